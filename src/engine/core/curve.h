@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <boost/describe/class.hpp>
+
+#include <vector>
+
+namespace engine {
+
+/// A point of a Curve. The tangents are slopes, in value per unit of time.
+struct CurveKey {
+    float time = 0;
+    float value = 0;
+    float inTangent = 0;
+    float outTangent = 0;
+};
+BOOST_DESCRIBE_STRUCT(CurveKey, (), (time, value, inTangent, outTangent))
+
+/// A function drawn through keys in time order. It holds its end values outside them, and is 0 without any.
+struct Curve {
+    std::vector<CurveKey> keys;
+
+    static Curve Constant(float value);
+    static Curve Linear(float startTime, float startValue, float endTime, float endValue);
+    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
+
+    float Evaluate(float time) const;
+};
+BOOST_DESCRIBE_STRUCT(Curve, (), (keys))
+
+/// A point of a Gradient.
+struct GradientKey {
+    float time = 0;
+    Color color;
+};
+BOOST_DESCRIBE_STRUCT(GradientKey, (), (time, color))
+
+/// Colours blended between keys in time order. It holds its end colours outside them, and is white without any.
+struct Gradient {
+    std::vector<GradientKey> keys;
+
+    Color Evaluate(float time) const;
+};
+BOOST_DESCRIBE_STRUCT(Gradient, (), (keys))
+
+} // namespace engine
