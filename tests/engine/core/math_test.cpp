@@ -30,7 +30,7 @@ TEST(Math, EulerAnglesRoundTripWithinOneTurn) {
 
 TEST(Math, TurnsTolerateDegenerateDirections) {
     EXPECT_EQ(LookRotation(Zero), Identity);
-    for (const Vector3 direction : {Up, Down, Back, Forward, Normalized(Vector3{1, 2, -3})}) {
+    for (const Vector3& direction : {Up, Down, Back, Forward, Normalized(Vector3{1, 2, -3})}) {
         EXPECT_TRUE(Near(LookRotation(direction) * Forward, direction));
         EXPECT_TRUE(Near(FromToRotation(direction, -direction) * direction, -direction));
     }

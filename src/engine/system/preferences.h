@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The player's saved values, for the main thread. A key holds one kind of value; read as another it gives the default.
+/// Every change reaches the disk within a second, together with the other changes of its frame.
+namespace engine::Preferences {
+
+int GetInt(std::string_view key, int defaultValue = 0);
+float GetFloat(std::string_view key, float defaultValue = 0);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+/// Refuses a value that is not finite, and keeps the stored one.
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Stands for every change made before it was issued.
+enum class SaveTicket : std::uint64_t {};
+
+/// Starts writing at the end of this frame.
+SaveTicket Save();
+/// Stays false for as long as the disk refuses the write.
+bool IsOnDisk(SaveTicket ticket);
+
+} // namespace engine::Preferences

@@ -1,0 +1,149 @@
+#include "engine/system/preferences_store.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Gathers a burst of changes into one write, and leaves the disk the other half of the promised second.
+constexpr double WRITE_DELAY = 0.5;
+
+PreferencesStore* current = nullptr;
+
+} // namespace
+
+/// The thread that writes snapshots to the file. A newer snapshot replaces one that is still waiting.
+class PreferencesStore::Writer {
+public:
+    explicit Writer(const std::string& folder) : file(folder), _thread([this] { Run(); }) {}
+
+    ~Writer() {
+        std::unique_lock lock(_mutex);
+        _isStopping = true;
+        _changed.notify_all();
+        lock.unlock();
+        _thread.join();
+    }
+
+    void Submit(PreferenceValues values, std::uint64_t revision) {
+        const std::scoped_lock lock(_mutex);
+        _waiting = Snapshot{std::move(values), revision};
+        hasFailed = false;
+        _changed.notify_all();
+    }
+
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_waiting && !_isWriting; });
+    }
+
+    PreferencesFile file;
+    std::atomic<std::uint64_t> savedRevision = 0;
+    std::atomic<bool> hasFailed = false;
+
+private:
+    struct Snapshot {
+        PreferenceValues values;
+        std::uint64_t revision;
+    };
+
+    void Run() {
+        while (const std::optional<Snapshot> snapshot = Next()) {
+            const bool isWritten = file.Write(snapshot->values);
+            if (isWritten) savedRevision = snapshot->revision;
+            hasFailed = !isWritten;
+        }
+    }
+
+    /// Blocks until there is a snapshot; empty once the last one has been written and the writer is stopping.
+    std::optional<Snapshot> Next() {
+        std::unique_lock lock(_mutex);
+        _isWriting = false;
+        _changed.notify_all();
+        _changed.wait(lock, [this] { return _waiting || _isStopping; });
+        _isWriting = _waiting.has_value();
+        return std::exchange(_waiting, std::nullopt);
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<Snapshot> _waiting;
+    bool _isWriting = false;
+    bool _isStopping = false;
+    std::thread _thread;
+};
+
+PreferencesStore::PreferencesStore(const std::string& dataFolder) {
+    if (!dataFolder.empty()) {
+        _writer = std::make_unique<Writer>(dataFolder);
+        _values = _writer->file.Read();
+    }
+    current = this;
+}
+
+PreferencesStore::~PreferencesStore() {
+    WaitForDisk();
+    if (NeedsWrite()) StartWrite();
+    if (current == this) current = nullptr;
+}
+
+PreferencesStore& PreferencesStore::Current() {
+    if (!current) throw std::logic_error("Preferences were used without a running application");
+    return *current;
+}
+
+const PreferenceValue* PreferencesStore::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
+    const PreferenceValue* stored = Find(key);
+    if (stored && *stored == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    ++_revision;
+}
+
+void PreferencesStore::Delete(std::string_view key) { _revision += _values.erase(std::string(key)); }
+
+void PreferencesStore::DeleteAll() {
+    _values.clear();
+    ++_revision;
+}
+
+std::uint64_t PreferencesStore::RequestSave() {
+    _isSaveRequested = true;
+    return _revision;
+}
+
+std::uint64_t PreferencesStore::SavedRevision() const {
+    return _writer ? _writer->savedRevision.load() : _submittedRevision;
+}
+
+void PreferencesStore::EndFrame(double realSeconds) {
+    const bool isRequested = std::exchange(_isSaveRequested, false);
+    if (!NeedsWrite()) return;
+    if (!_writeTime) _writeTime = realSeconds + WRITE_DELAY;
+    if (isRequested || realSeconds >= *_writeTime) StartWrite();
+}
+
+void PreferencesStore::WaitForDisk() {
+    if (_writer) _writer->Wait();
+}
+
+bool PreferencesStore::NeedsWrite() const {
+    return !_isAbandoned && (_revision != _submittedRevision || (_writer && _writer->hasFailed));
+}
+
+void PreferencesStore::StartWrite() {
+    if (_writer) _writer->Submit(_values, _revision);
+    _submittedRevision = _revision;
+    _writeTime.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/system/preferences_file.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+/// The running application's preferences: holds the values and decides when they are written.
+class PreferencesStore {
+public:
+    /// Throws when another game holds the folder. With no folder the values live in memory only.
+    explicit PreferencesStore(const std::string& dataFolder = {});
+    /// Writes what is unsaved, and waits for it.
+    ~PreferencesStore();
+
+    static PreferencesStore& Current();
+
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Returns the present revision, a number that every change raises.
+    std::uint64_t RequestSave();
+    std::uint64_t SavedRevision() const;
+
+    /// The only place where a write starts, so that no frame is saved by halves. `realSeconds` is a clock reading.
+    void EndFrame(double realSeconds);
+    /// Blocks until the write under way has ended: before the process is suspended, or to keep a run repeatable.
+    void WaitForDisk();
+    /// Writes nothing more, as if the process had been killed.
+    void Abandon() { _isAbandoned = true; }
+
+private:
+    class Writer;
+
+    bool NeedsWrite() const;
+    void StartWrite();
+
+    PreferenceValues _values;
+    std::unique_ptr<Writer> _writer;
+    std::uint64_t _revision = 0;
+    std::uint64_t _submittedRevision = 0;
+    std::optional<double> _writeTime;
+    bool _isSaveRequested = false;
+    bool _isAbandoned = false;
+};
+
+} // namespace engine
