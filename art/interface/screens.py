@@ -1,0 +1,2 @@
+import hud
+SCREENS={"scope":hud.scope,"damage_overlay":hud.damage_overlay}
