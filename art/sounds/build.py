@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""Synthesises the game's sounds and encodes them as Ogg Vorbis. Usage: build.py [name ...]"""
+
+import subprocess
+import sys
+from pathlib import Path
+
+import numpy as np
+
+sys.path.append(str(Path(__file__).resolve().parent.parent))
+
+from library import SOUNDS
+from recipes import CONTENT, chosen, random_for
+from synth import RATE, Synth, band
+
+CEILING = 0.68  # Leaves room for the encoder's overshoot.
+SILENCE = 0.0012
+LOUDNESS_WINDOW = round(0.15 * RATE)
+
+
+def loudness(signal):
+    """The loudest stretch in dB, discounting the bass that a phone's speaker and the ear both lose."""
+    energy = np.cumsum(band(np.pad(signal, LOUDNESS_WINDOW), 110, 16000) ** 2)
+    return 10 * np.log10((energy[LOUDNESS_WINDOW:] - energy[:-LOUDNESS_WINDOW]).max() / LOUDNESS_WINDOW)
+
+
+def master(signal, target):
+    signal = band(np.pad(signal, (32, 0)), 32, 16000)
+    gain = 10 ** ((target - loudness(signal)) / 20)
+    # Rounding off the peaks costs loudness, so the gain is found in a few passes.
+    for _ in range(4):
+        limited = CEILING * np.tanh(signal * gain / CEILING)
+        gain *= 10 ** ((target - loudness(limited)) / 20)
+    trimmed = limited[:np.flatnonzero(np.abs(limited) > SILENCE)[-1]]
+    return trimmed * np.interp(np.arange(len(trimmed)), [0, 16, len(trimmed) - 256, len(trimmed)], [0, 1, 1, 0])
+
+
+def encode(signal, target):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    command = ["oggenc", "--quiet", "--raw", "--raw-chan=1", f"--raw-rate={RATE}", "--quality=3", "--serial=1",
+               f"--output={target}", "-"]
+    subprocess.run(command, input=(signal * 32767).round().astype("<i2").tobytes(), check=True)
+
+
+def main():
+    for name, sound in chosen(SOUNDS):
+        for take in range(1, sound.takes + 1):
+            signal = sound.make(Synth(random_for(f"{name}_{take}")), *sound.arguments)
+            encode(master(signal, sound.loudness), CONTENT / "sounds" / sound.folder / f"{name}_{take}.ogg")
+
+
+if __name__ == "__main__":
+    main()
