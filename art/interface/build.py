@@ -35,12 +35,17 @@ def bleed(image):
     return Image.fromarray(pixels.round().astype(np.uint8))
 
 
+def paletted(image):
+    """256 colours keep a full-screen picture to well under half the size."""
+    return image.convert("RGB").quantize(256, Image.Quantize.LIBIMAGEQUANT)
+
+
 def render(picture, target):
     drawn = subprocess.run(["rsvg-convert"], input=document(picture).encode(), stdout=subprocess.PIPE, check=True)
     image = Image.open(io.BytesIO(drawn.stdout)).convert("RGBA")
     is_opaque = image.getextrema()[3][0] == 255
     target.parent.mkdir(parents=True, exist_ok=True)
-    (image.convert("RGB") if is_opaque else bleed(image)).save(target)
+    (paletted(image) if is_opaque else bleed(image)).save(target)
 
 
 def write_borders(sprites, target):

@@ -51,7 +51,8 @@ GLYPHS = {
     "arrow_up": ARROW,
     "arrow_down": turned(180, ARROW),
     "restart": group(circular_arrow(), transform="translate(100 0) scale(-1 1)"),
-    "reload": circular_arrow() + place(48, 31, cartridge(0), scale=0.42),
+    "reload": line("M89 63A41 41 0 1 1 80 22", 10, cap="butt") + path("M97 8V38H67Z")
+              + place(48, 24, cartridge(0), scale=0.53),
     "video": cut(rect(3, 16, 94, 68, 12), path("M40 33L68 50L40 67Z") + "".join(
         rect(x, y, 9, 10, 2) for x in (10, 81) for y in (26, 45, 64))),
     "cart": line("M5 14H19L31 66H82", 9) + path("M21 24H96L86 56H29Z") + circle(38, 85, 9) + circle(75, 85, 9),

@@ -134,9 +134,12 @@ def glow(x, y, radius, colour, opacity=1, squash=1):
     return ellipse(x, y, radius, radius * squash, radial(*falloff), opacity=opacity)
 
 
+def masked(body, stencil):
+    return group(body, mask=define("mask", stencil, x="-50%", y="-50%", width="200%", height="200%"))
+
+
 def cut(solid, holes):
-    stencil = rect(-2000, -2000, 6000, 6000, fill=WHITE) + group(holes, fill="#000", color="#000")
-    return group(solid, mask=define("mask", stencil, x="-50%", y="-50%", width="200%", height="200%"))
+    return masked(solid, rect(-2000, -2000, 6000, 6000, fill=WHITE) + group(holes, fill="#000", color="#000"))
 
 
 def clipped(shape, *children):

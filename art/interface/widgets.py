@@ -113,7 +113,8 @@ def sprites():
                                                                  (1, WHITE, 0)))),
         "glow": Picture(256, 256, glow(128, 128, 127, WHITE)),
         "glow_rays": rays(),
-        "sparkle": Picture(96, 96, glow(48, 48, 40, WHITE) + path("M48 2Q52 44 94 48Q52 52 48 94Q44 52 2 48Q44 44 48 2")),
+        "sparkle": Picture(96, 96, glow(48, 48, 40, WHITE)
+                           + path("M48 2Q52 44 94 48Q52 52 48 94Q44 52 2 48Q44 44 48 2")),
         "spinner": spinner(),
         "badge_alert": Picture(80, 80, circle(40, 40, 39, INK) + circle(40, 40, 35) + circle(40, 40, 30, face(RED))
                                + line("M40 23V42", 10) + circle(40, 56, 5.5)),
