@@ -37,7 +37,9 @@ def bleed(image):
 
 def paletted(image):
     """256 colours keep a full-screen picture to well under half the size."""
-    return image.convert("RGB").quantize(256, Image.Quantize.LIBIMAGEQUANT)
+    colours = image.convert("RGB")
+    # Only the palette is taken from libimagequant: its own dithering leaves bright specks in dark gradients.
+    return colours.quantize(palette=colours.quantize(256, Image.Quantize.LIBIMAGEQUANT))
 
 
 def render(picture, target):
