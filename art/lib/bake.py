@@ -13,6 +13,7 @@ class Lamp:
     color: str
     reach: float
     power: float = 1.0
+    focus: float = 0.0  # 0 shines all round, 1 only downwards
 
 
 class Occluders:
@@ -78,6 +79,7 @@ def lamp_light(mesh, lamps, occluders, shadow=0.85):
         distances, directions = np.linalg.norm(offsets, axis=1), space.unit(offsets)
         facing = np.clip((directions * mesh.normals).sum(axis=1) * 0.75 + 0.25, 0, 1)
         amount = lamp.power * facing * np.clip(1 - distances / lamp.reach, 0, 1) ** 2
+        amount *= 1 - lamp.focus * (1 - np.maximum(directions[:, 1], 0) ** 2)
         lit = np.flatnonzero(amount > 0)
         hidden = np.isfinite(occluders.distances(starts[lit], directions[lit], distances[lit] - 4 * occluders.cell))
         amount[lit[hidden]] *= 1 - shadow

@@ -11,14 +11,14 @@ from .model import as_list, walk, world_matrices
 MIRROR = np.array([-1.0, 1.0, 1.0])
 CHANNELS = {"position": ("translation", MIRROR), "rotation": ("rotation", np.array([1.0, -1.0, -1.0, 1.0])),
             "scale": ("scale", 1.0), "weights": ("weights", 1.0)}
-COMPONENTS = {"uint8": 5121, "int16": 5122, "uint16": 5123, "uint32": 5125, "float32": 5126}
+COMPONENTS = {"int8": 5120, "uint8": 5121, "int16": 5122, "uint16": 5123, "uint32": 5125, "float32": 5126}
 TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 VERTICES, INDICES = 34962, 34963
 
 
-def write(path, roots, clips=()):
-    """`roots` is a Node or a list of them. Returns the file's size."""
-    writer = _Writer(roots)
+def write(path, roots, clips=(), compact=False):
+    """`roots` is a Node or a list of them; `compact` stores normals as bytes. Returns the file's size."""
+    writer = _Writer(roots, compact)
     for clip in clips:
         writer.add_clip(clip)
     path = Path(path)
@@ -27,7 +27,8 @@ def write(path, roots, clips=()):
 
 
 class _Writer:
-    def __init__(self, roots):
+    def __init__(self, roots, compact):
+        self.compact = compact
         nodes = list(walk(roots))
         self.indices = {node.name: index for index, node in enumerate(nodes)}
         if len(self.indices) != len(nodes):
@@ -81,7 +82,7 @@ class _Writer:
         colors = np.round(np.clip(np.hstack([mesh.colors, alphas]), 0, 1) * 65535).astype(np.uint16)
         normals = np.where(np.abs(mesh.normals).sum(axis=1, keepdims=True) < 0.5, (0, 1, 0), mesh.normals)
         attributes = {"POSITION": self._floats(mesh.positions * MIRROR, VERTICES, bounds=True),
-                      "NORMAL": self._floats(space.unit(normals) * MIRROR, VERTICES),
+                      "NORMAL": self._normals(space.unit(normals) * MIRROR),
                       "COLOR_0": self._accessor(colors, VERTICES, normalized=True)}
         if mesh.uvs is not None:
             attributes["TEXCOORD_0"] = self._floats(mesh.uvs, VERTICES)
@@ -93,6 +94,20 @@ class _Writer:
         primitive = {"attributes": attributes, "indices": self._accessor(indices, INDICES), **_present(targets=targets),
                      "material": self._once("materials", node.material, lambda: self._material(node.material))}
         return _present(name=node.name, primitives=[primitive], extras=_present(targetNames=list(mesh.morphs)))
+
+    def _normals(self, normals):
+        if not self.compact:
+            return self._floats(normals, VERTICES)
+        self._declare("KHR_mesh_quantization", "extensionsUsed", "extensionsRequired")
+        padded = np.round(np.insert(normals, 3, 0, axis=1) * 127).astype(np.int8)
+        view = self._view(padded.tobytes(), VERTICES)
+        self.document["bufferViews"][view]["byteStride"] = 4
+        return self._append("accessors", {"bufferView": view, "componentType": COMPONENTS["int8"], "normalized": True,
+                                          "count": len(normals), "type": "VEC3"})
+
+    def _declare(self, extension, *sections):
+        for section in sections:
+            self.document[section] = sorted({*self.document.get(section, ()), extension})
 
     def _skin_attributes(self, mesh):
         weights = np.round(mesh.weights / mesh.weights.sum(axis=1, keepdims=True) * 255).astype(int)
@@ -111,7 +126,7 @@ class _Writer:
             image = self._append("images", {"bufferView": self._view(material.texture), "mimeType": "image/png"})
             surface["baseColorTexture"] = {"index": self._append("textures", {"source": image})}
         if material.unlit:
-            self.document["extensionsUsed"] = ["KHR_materials_unlit"]
+            self._declare("KHR_materials_unlit", "extensionsUsed")
         return _present(name=material.name, pbrMetallicRoughness=surface, doubleSided=material.double_sided,
                         emissiveFactor=any(material.emissive) and [float(channel) for channel in material.emissive],
                         alphaMode=material.blend and "BLEND", extensions=material.unlit and {"KHR_materials_unlit": {}})

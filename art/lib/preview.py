@@ -38,23 +38,26 @@ def orbit(subject, yaw=30, pitch=15, fov=25, zoom=1.0):
     return Camera(center + space.rotation_matrix((-pitch, yaw, 0))[:, 2] * distance, center, fov)
 
 
-def render(subject, camera=None, size=(540, 540), lighting=Lighting(), samples=2):
-    """`subject` is a Mesh, a Node, or a list of those or of (mesh, material) pairs as `posed` gives. Returns RGBA."""
+def render(subject, camera=None, size=(540, 540), lighting=Lighting(), samples=2, backdrop=None):
+    """`subject` is a Mesh, a Node, or a list of those or of (mesh, material) pairs as `posed` gives. Returns RGBA.
+
+    `backdrop` is a picture to show in place of the background colour.
+    """
     camera = camera or orbit(subject)
     width, height = size[0] * samples, size[1] * samples
-    corners = _clip_near(np.vstack([_corners(*part, camera, lighting) for part in _parts(subject)]))
-    focal = height / 2 / np.tan(np.radians(camera.fov / 2))
-    screen = corners[..., :2] / corners[..., 2:3] * (focal, -focal) + (width / 2, height / 2)
-    pixels, values = _rasterise(screen, corners, width, height)
-    color = values[:, 3:6]
-    if lighting.fog:
-        start, end = lighting.fog
-        color = mix(color, lighting.background, (np.linalg.norm(values[:, :3], axis=1) - start) / (end - start))
-    image = np.zeros((height * width, 4), np.uint8)
-    if lighting.background is not None:
-        image[:] = np.append(srgb(linear(lighting.background)), 1) * 255
-    image[pixels] = np.column_stack([srgb(color), np.ones(len(color))]) * 255
-    return Image.fromarray(image.reshape(height, width, 4)).resize(size, Image.LANCZOS)
+    image, depths = np.zeros((height * width, 4)), np.full(height * width, np.inf)
+    if backdrop is not None:
+        image[:] = np.asarray(backdrop.convert("RGBA").resize((width, height))).reshape(-1, 4) / 255
+    elif lighting.background is not None:
+        image[:] = np.append(srgb(linear(lighting.background)), 1)
+    solid, blended = ([part for part in _parts(subject) if part[1].blend == blend] for blend in (False, True))
+    if solid:
+        pixels, values = _rasterise(*_project(solid, camera, lighting, width, height), width, height)
+        image[pixels] = np.column_stack([srgb(_fogged(values, lighting)), np.ones(len(pixels))])
+        depths[pixels] = values[:, 2]
+    if blended:
+        _blend(image, depths, *_project(blended, camera, lighting, width, height), lighting, width, height)
+    return Image.fromarray((image * 255).round().astype(np.uint8).reshape(height, width, 4)).resize(size, Image.LANCZOS)
 
 
 def save_sheet(path, images, columns=None):
@@ -79,15 +82,50 @@ def _parts(subject):
     return [part for item in subject for part in _parts(item)]
 
 
+def _project(parts, camera, lighting, width, height):
+    corners = _clip_near(np.vstack([_corners(*part, camera, lighting) for part in parts]))
+    focal = height / 2 / np.tan(np.radians(camera.fov / 2))
+    screen = corners[..., :2] / corners[..., 2:3] * (focal, -focal) + (width / 2, height / 2)
+    homogeneous = np.concatenate([screen, np.ones_like(screen[..., :1])], axis=2)
+    kept = np.abs(np.linalg.det(homogeneous)) > 1e-6
+    # Row i holds the screen-space plane of corner i's weight divided by depth.
+    planes = np.linalg.inv(homogeneous[kept]).transpose(0, 2, 1) / corners[kept][..., 2:3]
+    return screen[kept], planes, corners[kept]
+
+
+def _blend(image, depths, screen, planes, corners, lighting, width, height):
+    """Layers are not sorted, which is close enough for glass and glare."""
+    for triangles, x, y in _fragments(screen, planes, width, height):
+        pixels = y * width + x
+        values = _interpolate(planes[triangles], corners[triangles], x, y)
+        values[values[:, 2] > depths[pixels], 6] = 0
+        colors = np.column_stack([srgb(_fogged(values, lighting)), np.ones(len(pixels))])
+        np.add.at(image, pixels, (colors - image[pixels]) * values[:, 6:])
+    np.clip(image, 0, 1, out=image)
+
+
+def _interpolate(planes, corners, x, y):
+    weights = np.einsum("pij,pj->pi", planes, np.column_stack([x + 0.5, y + 0.5, np.ones(len(x))]))
+    return np.einsum("pi,pik->pk", weights / weights.sum(axis=1, keepdims=True), corners)
+
+
+def _fogged(values, lighting):
+    if not lighting.fog:
+        return values[:, 3:6]
+    start, end = lighting.fog
+    return mix(values[:, 3:6], lighting.background, (np.linalg.norm(values[:, :3], axis=1) - start) / (end - start))
+
+
 def _corners(mesh, material, camera, lighting):
-    """View-space position and lit colour of each corner of the triangles that face the camera."""
+    """View-space position, lit colour and alpha of each corner of the triangles that face the camera."""
     mesh = mesh.two_sided() if material.double_sided else mesh
     color = np.clip(mesh.colors, 0, 1) * material.color[:3]
     if not material.unlit:
         sunlight = np.maximum(mesh.normals @ space.unit(lighting.to_sun), 0)[:, None] * linear(lighting.sun)
         color = color * (linear(lighting.ambient) + sunlight) + material.emissive
     view = (mesh.positions - camera.position) @ space.basis(np.subtract(camera.target, camera.position))
-    corners = np.hstack([view, color])[mesh.triangles]
+    alphas = material.color[3] * (np.ones((len(view), 1)) if mesh.alphas is None else mesh.alphas)
+    corners = np.hstack([view, color, alphas])[mesh.triangles]
     return corners[np.linalg.det(corners[..., :3]) < 0]
 
 
@@ -103,13 +141,8 @@ def _clip_near(corners):
     return np.vstack(pieces)
 
 
-def _rasterise(screen, corners, width, height):
+def _rasterise(screen, planes, corners, width, height):
     """The covered pixels, and the corner values of the nearest triangle interpolated at each."""
-    homogeneous = np.concatenate([screen, np.ones_like(screen[..., :1])], axis=2)
-    solid = np.abs(np.linalg.det(homogeneous)) > 1e-6
-    screen, corners = screen[solid], corners[solid]
-    # Row i holds the screen-space plane of corner i's weight divided by depth.
-    planes = np.linalg.inv(homogeneous[solid]).transpose(0, 2, 1) / corners[..., 2:3]
     depth_planes = planes.sum(axis=1)
     nearest = np.zeros(width * height, np.int64)
     for triangles, x, y in _fragments(screen, planes, width, height):
@@ -123,9 +156,7 @@ def _rasterise(screen, corners, width, height):
             nearest[pixels] = keys
     pixels = np.flatnonzero(nearest)
     triangles = nearest[pixels] & 0xFFFFFFFF
-    centers = np.column_stack([pixels % width + 0.5, pixels // width + 0.5, np.ones(len(pixels))])
-    weights = np.einsum("pij,pj->pi", planes[triangles], centers)
-    return pixels, np.einsum("pi,pik->pk", weights / weights.sum(axis=1, keepdims=True), corners[triangles])
+    return pixels, _interpolate(planes[triangles], corners[triangles], pixels % width, pixels // width)
 
 
 def _fragments(screen, planes, width, height):
