@@ -122,6 +122,8 @@ class _Writer:
 
     def _material(self, material):
         surface = {"baseColorFactor": [float(channel) for channel in material.color], "metallicFactor": 0}
+        if material.roughness != 1:
+            surface["roughnessFactor"] = material.roughness
         if material.texture:
             image = self._append("images", {"bufferView": self._view(material.texture), "mimeType": "image/png"})
             surface["baseColorTexture"] = {"index": self._append("textures", {"source": image})}

@@ -16,6 +16,7 @@ class Material:
     blend: bool = False
     double_sided: bool = False
     texture: bytes = None  # a PNG file
+    roughness: float = 1.0  # below 0.9 the game adds a highlight
 
 
 LIT = Material()
