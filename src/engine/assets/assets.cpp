@@ -1,0 +1,208 @@
+#include "engine/assets/assets.h"
+
+#include "engine/assets/tree_builder.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+/// Owns what has been loaded.
+class AssetStore {
+public:
+    struct LoadedTemplate {
+        Ref<GameObject> root;
+        bool staysLoaded = false;
+    };
+
+    ~AssetStore() {
+        while (!owned.empty()) owned.pop_back();
+    }
+
+    Asset& Own(std::unique_ptr<Asset> asset, std::string path) {
+        asset->_path = std::move(path);
+        return *owned.emplace_back(std::move(asset));
+    }
+
+    static void Name(Asset& asset, std::string path) { asset._path = std::move(path); }
+
+    std::vector<std::unique_ptr<Asset>> owned;
+    std::map<std::pair<std::string, TypeId>, Asset*> files;
+    std::map<std::string, Asset*> configs;
+    /// By the place in content that describes them, so that loading a template again does not add more.
+    std::map<std::string, Asset*> inlineConfigs;
+    std::map<std::string, LoadedTemplate> templates;
+    std::unordered_map<const Object*, int> loadCounts;
+    std::vector<std::function<void()>> pendingLoads;
+    bool mayHaveUnused = false;
+};
+
+namespace {
+
+constexpr int LONGEST_EXTENDS_CHAIN = 16;
+
+AssetStore& Store() { return Global<AssetStore>(); }
+
+std::string ConfigFile(const std::string& name) { return name.ends_with(".json") ? name : name + ".json"; }
+
+/// The config's members on top of those of the configs it extends.
+Json Flatten(const Json& json, int depth = 0) {
+    Require(depth < LONGEST_EXTENDS_CHAIN, "\"extends\" goes round in a circle");
+    const Json* base = json.Find("extends");
+    Json fields = base ? Flatten(Content::ReadJson(ConfigFile(base->AsString())), depth + 1) : Json::EmptyObject();
+    Json::Members own = json.AsObject();
+    std::erase_if(own, [](const Json::Member& member) { return member.key == "extends" || member.key == "abstract"; });
+    fields.Merge(own);
+    return fields;
+}
+
+/// `slot` is filled before the fields are read, so that content may refer back to what is being loaded.
+Asset& ReadConfig(const Json& json, const std::type_info* fallbackType, FieldReader& reader, Asset*& slot) {
+    const Json fields = Flatten(json);
+    const Json* typeName = fields.Find("$type");
+    Require(typeName || fallbackType, "\"$type\" is missing");
+    const TypeInfo& type = typeName ? TypeRegistry::Get(typeName->AsString()) : TypeRegistry::Get(*fallbackType);
+    Require(type.isAsset && type.create, fmt::format("{} is not a config that can be made", type.name));
+
+    Asset& asset = Store().Own(std::unique_ptr<Asset>(static_cast<Asset*>(type.create())), reader.File());
+    slot = &asset;
+    try {
+        type.read(asset, fields, reader);
+        asset.OnLoaded();
+        if (Content::IsChecking()) asset.Validate();
+    } catch (...) {
+        slot = nullptr;
+        throw;
+    }
+    return asset;
+}
+
+/// A template is counted by its root, whichever of its components was asked for.
+const Object* CountedObject(const Object& loaded) {
+    const auto* component = dynamic_cast<const Component*>(&loaded);
+    return component ? &component->GetObject() : &loaded;
+}
+
+/// Holds the load behind an instance that InstantiateAsync made.
+class TrackedInstance final : public Component {
+public:
+    ~TrackedInstance() override {
+        if (original) Assets::Release(*original);
+    }
+
+    Ref<GameObject> original;
+
+    ENGINE_COMPONENT(TrackedInstance, (Component), ())
+};
+ENGINE_REGISTER(TrackedInstance)
+
+} // namespace
+
+std::string Asset::Name() const {
+    const std::string file = _path.substr(_path.rfind('/') + 1);
+    return file.substr(0, file.rfind('.'));
+}
+
+Asset& Assets::LoadFile(const std::string& path, TypeId type, std::unique_ptr<Asset> (*load)(const std::string&)) {
+    Asset*& slot = Store().files[{path, type}];
+    if (!slot) FieldReader(path).Run([&] { slot = &Store().Own(load(path), path); });
+    return *slot;
+}
+
+Asset& Assets::LoadConfig(const std::string& name, const std::type_info* fallbackType) {
+    const std::string path = ConfigFile(name);
+    Asset*& slot = Store().configs[path];
+    if (slot) return *slot;
+    const Json& json = Content::ReadJson(path);
+    FieldReader reader(path);
+    reader.Run([&] { ReadConfig(json, fallbackType, reader, slot); });
+    return *slot;
+}
+
+Asset& Assets::ReadInlineConfig(const Json& json, const std::type_info& fallbackType, FieldReader& reader) {
+    Asset*& slot = Store().inlineConfigs[reader.Location() + json.Dump()];
+    return slot ? *slot : ReadConfig(json, &fallbackType, reader, slot);
+}
+
+GameObject& Assets::LoadTemplate(const std::string& name, bool staysLoaded) {
+    AssetStore::LoadedTemplate& loaded = Store().templates[name];
+    loaded.staysLoaded |= staysLoaded;
+    if (loaded.root && !loaded.root->IsDestroyed()) return *loaded.root;
+    return BuildTree(TemplateFile(name), Scenes::Templates(), &loaded.root);
+}
+
+void Assets::ThrowWrongType(std::string_view name, std::string_view expected) {
+    throw std::runtime_error(fmt::format("\"{}\" is no {}", name, expected));
+}
+
+Asset& Assets::Adopt(std::unique_ptr<Asset> asset, std::string path) {
+    return Store().Own(std::move(asset), std::move(path));
+}
+
+std::unique_ptr<Asset> Assets::Copy(const Asset& original) {
+    const TypeInfo& type = TypeRegistry::Get(typeid(original));
+    std::unique_ptr<Asset> copy(static_cast<Asset*>(type.create()));
+    type.copy(original, *copy, CopyMap());
+    AssetStore::Name(*copy, original.Path());
+    copy->OnLoaded();
+    return copy;
+}
+
+std::vector<std::string> Assets::TemplatesIn(std::string_view folder) {
+    constexpr std::string_view PREFIX = "templates/";
+    constexpr std::string_view ENDING = ".json";
+    std::vector<std::string> names;
+    for (const std::string& path : Content::List(fmt::format("{}{}", PREFIX, folder))) {
+        if (!path.ends_with(ENDING) || Content::ReadJson(path).Find("abstract")) continue;
+        names.push_back(path.substr(PREFIX.size(), path.size() - PREFIX.size() - ENDING.size()));
+    }
+    return names;
+}
+
+void Assets::Enqueue(std::function<void()> load) { Store().pendingLoads.push_back(std::move(load)); }
+
+void Assets::Retain(const Object& loaded) { ++Store().loadCounts[CountedObject(loaded)]; }
+
+void Assets::Release(const Object& loaded) {
+    const auto found = Store().loadCounts.find(CountedObject(loaded));
+    if (found == Store().loadCounts.end() || --found->second > 0) return;
+    Store().loadCounts.erase(found);
+    Store().mayHaveUnused = true;
+}
+
+int Assets::LoadCount(const Object& loaded) {
+    const auto found = Store().loadCounts.find(CountedObject(loaded));
+    return found == Store().loadCounts.end() ? 0 : found->second;
+}
+
+void Assets::CompleteLoads() {
+    for (const auto& load : std::exchange(Store().pendingLoads, {})) Guarded(load);
+}
+
+void Assets::UnloadUnused() {
+    if (!std::exchange(Store().mayHaveUnused, false)) return;
+    for (const auto& [name, loaded] : Store().templates) {
+        if (loaded.root && !loaded.staysLoaded && LoadCount(*loaded.root) == 0) loaded.root->Destroy();
+    }
+}
+
+void Assets::InstantiateAsync(AssetRef<GameObject> reference, Transform* parent, Callback<Ref<GameObject>> onMade) {
+    const auto instantiate = [hasParent = parent != nullptr, parent = Ref<Transform>(parent),
+                              onMade = std::move(onMade)](Ref<GameObject> original) {
+        if (!original) return onMade(nullptr);
+        if (onMade.IsOrphaned() || (hasParent && !parent)) {
+            Release(*original);
+            return onMade(nullptr);
+        }
+        GameObject& instance = Instantiate(*original, parent);
+        instance.AddComponent<TrackedInstance>().original = original;
+        onMade(instance);
+    };
+    LoadAsync(std::move(reference), Callback<Ref<GameObject>>::Unowned(instantiate));
+}
+
+bool Assets::ReleaseInstance(GameObject& instance) {
+    const bool isTracked = instance.GetComponent<TrackedInstance>();
+    if (isTracked) instance.Destroy();
+    return isTracked;
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace engine {
+
+/// A fault in content, whose message names the file and the path inside it.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// States a rule of content, in a Validate, Read or Load function. The caller adds where it was broken.
+void Require(bool holds, std::string_view rule);
+
+/// The files of the game. Paths are relative to the content folder and cannot leave it.
+namespace Content {
+
+/// A file is looked for in each folder in turn.
+void SetFolders(std::vector<std::string> folders);
+/// A file that exists only in memory, in front of the folders; for tests.
+void Define(const std::string& path, std::string bytes);
+
+bool Exists(std::string_view path);
+/// Throws when the file cannot be read.
+std::string Read(std::string_view path);
+/// Parsed once.
+const Json& ReadJson(const std::string& path);
+/// The paths of all files below a folder, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+/// Loads every config, material, animator, template and scene with all their rules, and returns what is wrong.
+std::vector<std::string> Check();
+bool IsChecking();
+
+} // namespace Content
+} // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/assets/tree_builder.h"
+
+#include <cctype>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int DEEPEST_NESTING = 64;
+
+/// One description of a node; a node is the sum of those it extends and its own.
+struct Description {
+    const Json* node;
+    std::string file;
+};
+
+/// All that the descriptions say of one component.
+struct PendingFields {
+    Component* component;
+    std::string key;
+    Json fields;
+    std::string files;
+};
+
+class TreeBuilder {
+public:
+    /// Everything but the components' fields, which may refer to objects that are yet to come.
+    void Apply(const Json& node, const std::string& file, GameObject& object, int depth = 0) {
+        std::vector<Description> descriptions;
+        Gather(node, file, descriptions, depth);
+        ApplyModel(descriptions, object);
+        for (const Description& description : descriptions) {
+            for (const Json::Member& member : description.node->AsObject()) {
+                At(description.file, object, member.key, [&] { ApplyKey(member, description.file, object, depth); });
+            }
+        }
+    }
+
+    void ReadFields() {
+        ForEachPending([](PendingFields& pending, FieldReader& reader) {
+            pending.component->Type().read(*pending.component, pending.fields, reader);
+        });
+        if (Content::IsChecking()) ForEachPending([](PendingFields& pending, FieldReader&) { pending.component->Validate(); });
+    }
+
+private:
+    template <class Function>
+    static void At(const std::string& file, const GameObject& object, std::string_view key, Function function) {
+        try {
+            function();
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& exception) {
+            throw ContentError(fmt::format("{}: {}: {}: {}", file, object.Path(), key, exception.what()));
+        }
+    }
+
+    template <class Function>
+    void ForEachPending(Function function) {
+        for (PendingFields& pending : _pending) {
+            GameObject& object = pending.component->GetObject();
+            FieldReader reader(pending.files, &object, object.Path() + ": " + pending.key);
+            reader.Run([&] { function(pending, reader); });
+        }
+    }
+
+    static void Gather(const Json& node, const std::string& file, std::vector<Description>& descriptions, int depth) {
+        Require(depth < DEEPEST_NESTING, "templates contain or extend each other");
+        for (const char* key : {"extends", "template"}) {
+            const Json* bases = node.Find(key);
+            if (!bases) continue;
+            for (const Json& base : bases->IsArray() ? bases->AsArray() : Json::Array{*bases}) {
+                const std::string baseFile = TemplateFile(base.AsString());
+                Gather(Content::ReadJson(baseFile), baseFile, descriptions, depth + 1);
+            }
+        }
+        descriptions.push_back({&node, file});
+    }
+
+    /// Only the last model counts, and it comes first so that a base can patch the nodes of its heir's model.
+    static void ApplyModel(const std::vector<Description>& descriptions, GameObject& object) {
+        for (auto description = descriptions.rbegin(); description != descriptions.rend(); ++description) {
+            const Json* model = description->node->Find("model");
+            if (!model) continue;
+            return At(description->file, object, "model", [&] { AddModelNodes(model->AsString(), object); });
+        }
+    }
+
+    static void AddModelNodes(const std::string&, GameObject&) { Require(false, "models cannot be loaded"); }
+
+    void ApplyKey(const Json::Member& member, const std::string& file, GameObject& object, int depth) {
+        const auto& [key, value] = member;
+        Transform& transform = object.GetTransform();
+        if (key.find("::") != key.npos || std::isupper(static_cast<unsigned char>(key[0]))) {
+            ApplyComponent(key, value, file, object);
+        } else if (key == "name") {
+            object.SetName(value.AsString());
+        } else if (key == "layer") {
+            object.SetLayer(Layers::Index(value.AsString()));
+        } else if (key == "layerWithChildren") {
+            object.SetLayerWithChildren(Layers::Index(value.AsString()));
+        } else if (key == "active") {
+            object.SetActive(value.AsBool());
+        } else if (key == "position") {
+            transform.SetLocalPosition(ReadVector(value));
+        } else if (key == "rotation") {
+            transform.SetLocalEulerAngles(ReadVector(value));
+        } else if (key == "scale") {
+            transform.SetLocalScale(ReadVector(value));
+        } else if (key == "children") {
+            for (const Json& child : value.AsArray()) AddChild(child, file, object, depth);
+        } else if (key == "patch") {
+            for (const Json::Member& patch : value.AsObject()) ApplyPatch(patch, file, object, depth);
+        } else {
+            Require(key == "extends" || key == "template" || key == "model" || key == "abstract", "unknown key");
+        }
+    }
+
+    static Vector3 ReadVector(const Json& json) {
+        FieldReader reader("");
+        Vector3 vector;
+        ReadValue(json, vector, reader);
+        return vector;
+    }
+
+    void AddChild(const Json& node, const std::string& file, GameObject& parent, int depth) {
+        const Json* original = node.Find("template");
+        const std::string path = original && original->IsString() ? original->AsString() : "Object";
+        GameObject& child = GameObject::Create(path.substr(path.rfind('/') + 1), parent.GetTransform());
+        Apply(node, file, child, depth + 1);
+    }
+
+    /// A path that ends in "?" may be missing; a null patch removes the node.
+    void ApplyPatch(const Json::Member& patch, const std::string& file, GameObject& object, int depth) {
+        std::string_view path = patch.key;
+        const bool isOptional = path.ends_with('?');
+        if (isOptional) path.remove_suffix(1);
+        Transform* target = path == "." ? &object.GetTransform() : object.GetTransform().Find(path).Get();
+        if (!target) return Require(isOptional, fmt::format("there is no object \"{}\"", path));
+        if (!patch.value.IsNull()) return Apply(patch.value, file, target->GetObject(), depth + 1);
+
+        Require(path != ".", "a node cannot remove itself");
+        std::erase_if(_pending, [&](const PendingFields& each) { return each.component->GetTransform().IsChildOf(*target); });
+        target->GetObject().Destroy();
+        target->SetParent(nullptr);
+    }
+
+    void ApplyComponent(const std::string& key, const Json& fields, const std::string& file, GameObject& object) {
+        const auto earlier = std::find_if(_pending.rbegin(), _pending.rend(), [&](const PendingFields& each) {
+            return &each.component->GetObject() == &object && each.key == key;
+        });
+        if (fields.IsNull()) {
+            Require(earlier != _pending.rend(), "there is no such component to remove");
+            earlier->component->DestroyComponent();
+            _pending.erase(std::next(earlier).base());
+        } else if (earlier != _pending.rend()) {
+            earlier->fields.Merge(fields);
+            if (!earlier->files.starts_with(file)) earlier->files = file + " over " + earlier->files;
+        } else {
+            _pending.push_back({&FindOrAddComponent(key, object), key, fields, file});
+        }
+    }
+
+    /// A model's nodes come with components that the file may go on to describe.
+    static Component& FindOrAddComponent(std::string_view key, GameObject& object) {
+        const size_t hash = key.find('#');
+        const TypeInfo& type = TypeRegistry::Get(key.substr(0, hash));
+        for (const auto& component : object.Components()) {
+            if (hash == key.npos && &component->Type() == &type && !component->IsDestroyed()) return *component;
+        }
+        return object.AddHeldComponent(type);
+    }
+
+    std::vector<PendingFields> _pending;
+};
+
+} // namespace
+
+std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.json", name); }
+
+GameObject& BuildTree(const std::string& file, Scene& scene, Ref<GameObject>* early) {
+    const Json& node = Content::ReadJson(file);
+    const std::string leaf = file.substr(file.rfind('/') + 1);
+    GameObject& root = GameObject::Create(leaf.substr(0, leaf.rfind('.')), scene.AsPlacement());
+    try {
+        TreeBuilder builder;
+        FieldReader(file).Run([&] { builder.Apply(node, file, root); });
+        if (early) *early = root;
+        builder.ReadFields();
+    } catch (...) {
+        root.Destroy();
+        throw;
+    }
+    return root;
+}
+
+} // namespace engine

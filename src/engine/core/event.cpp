@@ -1,0 +1,41 @@
+#include "engine/core/event.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool EventBase::HasSubscribers() const {
+    return _handlers && std::ranges::any_of(*_handlers, [](const Handler& each) { return each.owner.IsAlive(); });
+}
+
+void EventBase::RemoveAll(const Object* receiver) {
+    if (!_handlers) return;
+    std::erase_if(Edit(), [owner = LifetimeOf(receiver)](const Handler& each) { return each.owner == owner; });
+}
+
+void EventBase::Append(Handler handler) {
+    std::vector<Handler>& handlers = Edit();
+    std::erase_if(handlers, [](const Handler& each) { return !each.owner.IsAlive(); });
+    handlers.push_back(std::move(handler));
+}
+
+void EventBase::RemoveLast(Lifetime owner, const MethodBytes& method) {
+    for (size_t index = _handlers ? _handlers->size() : 0; index-- > 0;) {
+        const Handler& handler = (*_handlers)[index];
+        if (handler.owner != owner || handler.method != method) continue;
+        std::vector<Handler>& handlers = Edit();
+        handlers.erase(handlers.begin() + index);
+        return;
+    }
+}
+
+std::vector<EventBase::Handler>& EventBase::Edit() {
+    if (!_handlers) {
+        _handlers = std::make_shared<std::vector<Handler>>();
+    } else if (_handlers.use_count() > 1) {
+        _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+    }
+    return *_handlers;
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/system/application.h"
+
+#include <filesystem>
+
+#include "engine/core/date_time.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/system/preferences_store.h"
+#include "engine/system/project_settings.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+std::filesystem::path BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+} // namespace
+
+Application::Application(const Options& options)
+    : _dataFolder(options.dataFolder), _preferences(std::make_unique<PreferencesStore>(options.dataFolder)) {
+    current = this;
+    std::vector<std::string> folders = options.contentFolders;
+    if (folders.empty()) folders.push_back(DefaultContentFolder());
+    folders.push_back(BuildFolder() / "generated");
+    Content::SetFolders(std::move(folders));
+    Random::Seed(options.seed);
+    Calendar::Reset();
+}
+
+Application::~Application() {
+    SetFocus(false);
+    World::Get().SendQuit();
+    Scenes::UnloadAll();
+    Routines::StopEverything();
+    ResetGlobals();
+    _preferences.reset();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("No application is running");
+    return *current;
+}
+
+std::string Application::DefaultContentFolder() { return BuildFolder() / "content"; }
+
+void Application::Launch() { Scenes::Load(ProjectSettings::Get().scenes.at(0)); }
+
+void Application::Frame(float realDelta, const std::function<void()>& draw) {
+    World& world = World::Get();
+    Time::BeginFrame(realDelta);
+    Calendar::Advance(TimeSpan::FromSeconds(realDelta));
+    Assets::CompleteLoads();
+
+    PhysicsSteps();
+
+    world.StartNewComponents();
+    world.Update();
+
+    Routines::Resume(ERoutinePhase::Frame);
+
+    // What was made during this frame starts before it is first drawn.
+    world.StartNewComponents();
+    world.LateUpdate();
+
+    if (draw) Guarded(draw);
+    Routines::Resume(ERoutinePhase::EndOfFrame);
+    Assets::UnloadUnused();
+    Scenes::EndFrame();
+    _preferences->EndFrame(Time::RealNow());
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    World::Get().SendFocus(hasFocus);
+    if (!hasFocus) _preferences->RequestSave();
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    if (isPaused) SetFocus(false);
+    World::Get().SendPause(isPaused);
+    if (!isPaused) return;
+    // No further frame is promised.
+    _preferences->RequestSave();
+    _preferences->EndFrame(Time::RealNow());
+    _preferences->WaitForDisk();
+}
+
+void Application::Abandon() {
+    _preferences->Abandon();
+    Quit();
+}
+
+void Application::PhysicsSteps() {
+    while (Time::NextStep()) {
+        World::Get().PhysicsStep();
+        Routines::Resume(ERoutinePhase::PhysicsStep);
+    }
+}
+
+} // namespace engine

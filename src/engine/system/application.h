@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+class PreferencesStore;
+
+/// One run of the game: the frame loop, and the owner of everything global. There is one at a time.
+class Application {
+public:
+    struct Options {
+        /// Looked through in turn, before what the build generates. The content beside the program when empty.
+        std::vector<std::string> contentFolders;
+        /// Empty keeps the preferences in memory.
+        std::string dataFolder;
+        uint64_t seed = 0;
+    };
+
+    /// Throws when another game holds the data folder.
+    explicit Application(const Options& options);
+    ~Application();
+
+    static Application& Current();
+    static std::string DefaultContentFolder();
+
+    /// Loads the project's first scene.
+    void Launch();
+    /// Everything in a frame but reading input before it. `draw` runs at its place in the frame, if given.
+    void Frame(float realDelta, const std::function<void()>& draw = {});
+
+    void SetFocus(bool hasFocus);
+    /// The system suspends or resumes the program. Focus is lost first.
+    void SetPaused(bool isPaused);
+    /// Asks the program to end after this frame.
+    void Quit() { _isQuitRequested = true; }
+    /// Ends as a killed process would: nothing more is saved.
+    void Abandon();
+
+    bool HasFocus() const { return _hasFocus; }
+    bool IsPaused() const { return _isPaused; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+    const std::string& DataFolder() const { return _dataFolder; }
+
+    /// Frames a second; 0 leaves it to the display.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int frameRate) { _targetFrameRate = frameRate; }
+
+private:
+    void PhysicsSteps();
+
+    std::string _dataFolder;
+    std::unique_ptr<PreferencesStore> _preferences;
+    int _targetFrameRate = 0;
+    bool _hasFocus = true;
+    bool _isPaused = false;
+    bool _isQuitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#include "support/engine_test.h"
+
+namespace {
+
+enum class EFlavour { Plain = 1, Sour = 2 };
+ENGINE_ENUM(EFlavour, Plain, Sour)
+
+struct Dose {
+    int count = 1;
+    float size = 0.1f;
+    EFlavour flavour = EFlavour::Plain;
+    ENGINE_RECORD(Dose, (count, size, flavour))
+};
+
+struct Recipe : Asset {
+    Dose dose;
+    ENGINE_ASSET(Recipe, (), (dose))
+};
+ENGINE_REGISTER(Recipe)
+
+struct Potion : Component {
+    void Validate() const override { Require(dose.count > 0, "the count must be above zero"); }
+
+    Dose dose;
+    std::vector<Ref<Transform>> corks;
+    Ref<Recipe> recipe;
+    Template<Potion> refill;
+    ENGINE_COMPONENT(Potion, (Component), (dose, corks, recipe, refill))
+};
+ENGINE_REGISTER(Potion)
+
+using ContentTest = EngineTest;
+
+TEST_F(ContentTest, ATemplateExtendsPatchesAndNestsOthers) {
+    Content::Define("configs/sour.json", R"({"dose": {"flavour": "Sour"}})");
+    DefineTemplate("cork", R"({"position": [0, 1, 0]})");
+    DefineTemplate("base", R"({"Potion": {"dose": {"count": 2, "size": 3}, "refill": "base"},
+                               "children": [{"name": "Neck"}, {"name": "Label"}]})");
+    GameObject& made = Spawn(R"({"extends": "base", "patch": {
+        ".": {"Potion": {"dose": {"size": 5}, "corks": ["Neck/cork"], "recipe": "configs/sour"}},
+        "Neck": {"children": [{"template": "cork"}]}, "Label": null, "Handle?": {"active": false}}})");
+    const Potion& potion = *made.GetComponent<Potion>();
+    EXPECT_EQ(potion.dose.count, 2);
+    EXPECT_EQ(potion.dose.size, 5);
+    EXPECT_EQ(potion.corks.at(0)->Position().y, 1);
+    EXPECT_EQ(potion.recipe->dose.flavour, EFlavour::Sour);
+    EXPECT_TRUE(potion.refill->GetObject().IsTemplate());
+    EXPECT_EQ(made.GetTransform().Children().size(), 1);
+}
+
+TEST_F(ContentTest, EachFaultIsReportedWithItsFileAndPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Poison": {}})", "Poison"},
+        {R"({"Potion": {"dose": {"colour": 1}}})", "dose.colour"},
+        {R"({"Potion": {"dose": {"count": 1.5}}})", "dose.count"},
+        {R"({"Potion": {"dose": {"flavour": "Sweet"}}})", "Sweet"},
+        {R"({"Potion": {"corks": [".", "Lost"]}})", "corks[1]"},
+        {R"({"Potion": {"recipe": "../../etc/passwd"}})", "recipe"},
+        {R"({"Potion": {"dose": {"count": 0}}})", "above zero"},
+        {R"({"extends": "bad"})", "each other"},
+        {R"({"positon": 1})", "positon"},
+        {R"({"name": )", "line 1"},
+    };
+    for (const auto& [json, hint] : cases) {
+        Restart({.contentFolders = {"no-such-folder"}});
+        Content::Define("templates/bad.json", json);
+        EXPECT_THAT(Content::Check(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("templates/bad.json"),
+                                                                          testing::HasSubstr(hint))));
+    }
+}
+
+TEST_F(ContentTest, CountedLoadsAnswerLaterAndTheLastReleaseUnloads) {
+    Content::Define("templates/flask.json", R"({"Potion": {}})");
+    std::vector<Ref<Potion>> loaded;
+    for (const char* name : {"flask", "flask", "missing"}) {
+        Assets::LoadAsync(AssetRef<Potion>{name}, {this, [&](Ref<Potion> potion) { loaded.push_back(potion); }});
+    }
+    auto gone = std::make_unique<Object>();
+    Assets::LoadAsync(AssetRef<Potion>{"flask"}, {gone.get(), [] { FAIL(); }});
+    gone.reset();
+    EXPECT_TRUE(loaded.empty());
+
+    RunFrames();
+    ASSERT_EQ(loaded.size(), 3);
+    EXPECT_FALSE(loaded[2]);
+    EXPECT_EQ(TakeErrors().size(), 1);
+    Assets::Release(*loaded[0]);
+    RunFrames();
+    Assets::Release(*loaded[1]);
+    RunFrames();
+    EXPECT_FALSE(loaded[0]);
+}
+
+TEST(StoredRecord, RoundTripsInFieldOrderAndToleratesOtherMembers) {
+    EXPECT_EQ(ToJson(Dose{}).Dump(), R"({"count":1,"size":0.1,"flavour":1})");
+    const auto dose = FromJson<Dose>(R"({"flavour": 2, "future": []})");
+    EXPECT_EQ(dose->flavour, EFlavour::Sour);
+    EXPECT_EQ(dose->count, 1);
+    EXPECT_FALSE(FromJson<Dose>(R"({"count": "many"})"));
+}
+
+} // namespace
