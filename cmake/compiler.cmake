@@ -9,6 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # The standard library of Debian 12 calls its own deprecated functions in std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
     # Without the time stamp the compiler cache can serve files that use a precompiled header.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()

@@ -11,7 +11,8 @@
 
 using namespace engine;
 
-/// Runs a fresh application over the real content, and fails on any logged error or exception that the test did not take.
+/// Runs a fresh application over the real content, and fails on any logged error or exception that the test did not
+/// take.
 class EngineTest : public ::testing::Test, public Object {
 protected:
     static constexpr float FRAME = 1.0f / 60;

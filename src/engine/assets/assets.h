@@ -52,8 +52,8 @@ template <class T>
 T& Load(const std::string& name, bool staysLoaded = true) {
     T* loaded = nullptr;
     if constexpr (FileAsset<T>) {
-        loaded = static_cast<T*>(
-            &LoadFile(name, TypeOf<T>(), [](const std::string& path) -> std::unique_ptr<Asset> { return T::Load(path); }));
+        loaded = static_cast<T*>(&LoadFile(
+            name, TypeOf<T>(), [](const std::string& path) -> std::unique_ptr<Asset> { return T::Load(path); }));
     } else if constexpr (std::is_base_of_v<Asset, T>) {
         loaded = dynamic_cast<T*>(&LoadConfig(name, &typeid(T)));
     } else {

@@ -41,7 +41,8 @@ public:
         ForEachPending([](PendingFields& pending, FieldReader& reader) {
             pending.component->Type().read(*pending.component, pending.fields, reader);
         });
-        if (Content::IsChecking()) ForEachPending([](PendingFields& pending, FieldReader&) { pending.component->Validate(); });
+        if (Content::IsChecking())
+            ForEachPending([](PendingFields& pending, FieldReader&) { pending.component->Validate(); });
     }
 
 private:
@@ -141,7 +142,8 @@ private:
         if (!patch.value.IsNull()) return Apply(patch.value, file, target->GetObject(), depth + 1);
 
         Require(path != ".", "a node cannot remove itself");
-        std::erase_if(_pending, [&](const PendingFields& each) { return each.component->GetTransform().IsChildOf(*target); });
+        std::erase_if(_pending,
+                      [&](const PendingFields& each) { return each.component->GetTransform().IsChildOf(*target); });
         target->GetObject().Destroy();
         target->SetParent(nullptr);
     }

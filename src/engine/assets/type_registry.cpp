@@ -49,7 +49,8 @@ const TypeInfo& TypeRegistry::Get(const std::type_info& id) {
 const TypeInfo& TypeRegistry::Get(std::string_view name) {
     const auto found = Registered().byName.find(name);
     if (found == Registered().byName.end()) throw std::runtime_error(fmt::format("there is no type \"{}\"", name));
-    if (!found->second) throw std::runtime_error(fmt::format("\"{}\" needs its namespace: two types have that name", name));
+    if (!found->second)
+        throw std::runtime_error(fmt::format("\"{}\" needs its namespace: two types have that name", name));
     return *found->second;
 }
 
@@ -63,7 +64,8 @@ void CopyMap::AddComponent(const Object& original, Object& copy) {
 }
 
 void CopyMap::CopyFields() const {
-    for (const auto& [original, copy] : _components) static_cast<Component*>(copy)->Type().copy(*original, *copy, *this);
+    for (const auto& [original, copy] : _components)
+        static_cast<Component*>(copy)->Type().copy(*original, *copy, *this);
 }
 
 } // namespace engine

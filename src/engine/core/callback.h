@@ -43,7 +43,8 @@ public:
 private:
     template <class Function>
     static auto Adapt(Function function) {
-        return [function = std::move(function)](Arguments... arguments) mutable { CallHandler(function, arguments...); };
+        return
+            [function = std::move(function)](Arguments... arguments) mutable { CallHandler(function, arguments...); };
     }
 
     Lifetime _owner;

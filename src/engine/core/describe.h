@@ -90,6 +90,6 @@ constexpr bool HasFlag(Enum flags, Enum flag) {
 } // namespace engine
 
 /// Follows an enumeration of bits. Content gives a combination as a list of names.
-#define ENGINE_FLAGS(Enum)                                                                                            \
-    constexpr Enum operator|(Enum a, Enum b) { return Enum(static_cast<int64_t>(a) | static_cast<int64_t>(b)); }      \
+#define ENGINE_FLAGS(Enum)                                                                                       \
+    constexpr Enum operator|(Enum a, Enum b) { return Enum(static_cast<int64_t>(a) | static_cast<int64_t>(b)); } \
     constexpr Enum operator&(Enum a, Enum b) { return Enum(static_cast<int64_t>(a) & static_cast<int64_t>(b)); }

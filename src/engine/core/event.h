@@ -88,8 +88,9 @@ public:
         Thunk thunk = [](const Handler& handler, Arguments&... arguments) {
             CallHandler(*static_cast<Function*>(handler.closure.get()), arguments...);
         };
-        std::shared_ptr<void> closure(static_cast<void*>(new Function(std::move(function))),
-                                      +[](void* stored) { delete static_cast<Function*>(stored); });
+        std::shared_ptr<void> closure(
+            static_cast<void*>(new Function(std::move(function))),
+            +[](void* stored) { delete static_cast<Function*>(stored); });
         Append({LifetimeOf(owner), nullptr, {}, reinterpret_cast<void (*)()>(thunk), std::move(closure)});
     }
 

@@ -31,7 +31,8 @@ private:
     uint32_t _generation = 1;
 };
 
-/// Base of everything that can be the target of a Ref, receive events or own routines. Interfaces do not derive from it.
+/// Base of everything that can be the target of a Ref, receive events or own routines. Interfaces do not derive from
+/// it.
 class Object {
 public:
     Object();

@@ -14,7 +14,8 @@ const Binding::Contract* FindContract(const Binding& binding, TypeId type) {
 }
 
 bool Answers(const Binding& binding, const Container::Request& request) {
-    const bool hasType = binding.hasContracts ? FindContract(binding, request.type) != nullptr : binding.type == request.type;
+    const bool hasType =
+        binding.hasContracts ? FindContract(binding, request.type) != nullptr : binding.type == request.type;
     return hasType && binding.id == request.id && (!binding.onlyFor || binding.onlyFor == request.consumer);
 }
 
@@ -148,7 +149,8 @@ Binding* Container::Choose(const Request& request) {
 }
 
 Resolved Container::Provide(Binding& binding, TypeId contract) {
-    const bool exists = binding.source == Binding::ESource::Instance || (binding.instance.pointer && !binding.isTransient);
+    const bool exists =
+        binding.source == Binding::ESource::Instance || (binding.instance.pointer && !binding.isTransient);
     Resolved resolved = exists ? binding.instance : Create(binding);
     if (exists) InjectIfQueued(resolved.lifetime);
     if (!resolved.lifetime.IsAlive()) return {};
@@ -189,8 +191,8 @@ Resolved Container::CreateNew(Binding& binding) {
 Resolved Container::CreateComponent(Binding& binding) {
     const std::string_view className = binding.type->substr(binding.type->rfind(':') + 1);
     const std::string name(binding.objectName.empty() ? className : binding.objectName);
-    GameObject& object = binding.object ? *binding.object
-                                        : GameObject::Create(name, binding.parent ? binding.parent : HomePlacement());
+    GameObject& object =
+        binding.object ? *binding.object : GameObject::Create(name, binding.parent ? binding.parent : HomePlacement());
     Component& component = object.AddHeldComponent(*binding.componentType);
     const Resolved instance = binding.instance = {binding.fromObject(component), component.GetLifetime()};
     InjectWith(component, binding.type, &binding.arguments);
@@ -202,7 +204,8 @@ Resolved Container::CreateFromTemplate(Binding& binding) {
     GameObject& copy = binding.object->CopyHeld(binding.parent ? binding.parent : HomePlacement(binding.objectName));
     const auto components = copy.GetComponentsInChildren<Component>(EInactive::Include);
     const auto found = std::ranges::find_if(components, [&](Component* each) { return binding.fromObject(*each); });
-    if (found == components.end()) Fail(fmt::format("The template \"{}\" has no", binding.object->Name()), {binding.type});
+    if (found == components.end())
+        Fail(fmt::format("The template \"{}\" has no", binding.object->Name()), {binding.type});
     const Resolved instance = binding.instance = {binding.fromObject(**found), found->GetLifetime()};
 
     if (!binding.arguments.empty()) InjectWith(**found, binding.type, &binding.arguments);
@@ -214,7 +217,8 @@ Resolved Container::CreateFromTemplate(Binding& binding) {
 }
 
 Resolved Container::CreateInSubContainer(Binding& binding) {
-    auto& inner = static_cast<Container&>(*_owned.emplace_back(std::make_unique<Container>(this, _home, _placesAtRoot)));
+    auto& inner =
+        static_cast<Container&>(*_owned.emplace_back(std::make_unique<Container>(this, _home, _placesAtRoot)));
     _subContainers.push_back(&inner);
     binding.installSubContainer(inner);
     Binding* exposed = inner.Choose({binding.type});

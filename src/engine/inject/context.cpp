@@ -112,7 +112,8 @@ ProjectContext& ProjectContext::Instance() {
 
     const std::string& name = ProjectSettings::Get().projectContext;
     const Placement home = Scenes::Persistent().AsPlacement();
-    GameObject& object = name.empty() ? GameObject::Create("ProjectContext", home) : Assets::Load<GameObject>(name).CopyHeld(home);
+    GameObject& object =
+        name.empty() ? GameObject::Create("ProjectContext", home) : Assets::Load<GameObject>(name).CopyHeld(home);
     ProjectContext& context = object.GetOrAddComponent<ProjectContext>();
     project.context = context;
     project.preInstall(context);

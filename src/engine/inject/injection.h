@@ -38,8 +38,9 @@ struct Argument {
         } else if constexpr (std::is_base_of_v<Object, Plain> || std::is_abstract_v<Plain>) {
             return From(&value);
         } else {
-            std::shared_ptr<void> copy(static_cast<void*>(new Plain(std::forward<T>(value))),
-                                       +[](void* stored) { delete static_cast<Plain*>(stored); });
+            std::shared_ptr<void> copy(
+                static_cast<void*>(new Plain(std::forward<T>(value))),
+                +[](void* stored) { delete static_cast<Plain*>(stored); });
             return {TypeOf<Plain>(), {copy.get(), Lifetime::Forever()}, copy};
         }
     }

@@ -102,7 +102,9 @@ void GameObject::Destroy() {
 
 void GameObject::DestroyAfter(float seconds) { Routines::Start(DestroyRoutine(*this, seconds)); }
 
-Component& GameObject::AddHeldComponent(const std::type_info& type) { return AddHeldComponent(TypeRegistry::Get(type)); }
+Component& GameObject::AddHeldComponent(const std::type_info& type) {
+    return AddHeldComponent(TypeRegistry::Get(type));
+}
 
 Component& GameObject::AddHeldComponent(const TypeInfo& type) {
     if (!type.isComponent || !type.create) {

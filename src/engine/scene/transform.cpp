@@ -66,7 +66,9 @@ void Transform::SetParent(Transform* parent, EKeep keep) {
     _object.OnReparented();
 }
 
-int Transform::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Transform::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
@@ -97,6 +99,8 @@ void Transform::Refresh() const {
     _rotation = _parent->_rotation * _localRotation;
 }
 
-std::vector<Transform*>& Transform::Siblings() const { return _parent ? _parent->_children : _object.GetScene()._roots; }
+std::vector<Transform*>& Transform::Siblings() const {
+    return _parent ? _parent->_children : _object.GetScene()._roots;
+}
 
 } // namespace engine
