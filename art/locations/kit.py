@@ -57,7 +57,7 @@ def write(location, name, asset):
     if asset.moving_solids:
         template["patch"] = {node: {"children": _colliders(solids)} for node, solids in asset.moving_solids.items()}
         template["Animator"] = {"_controller": f"animators/gates/{location.name}.json"}
-        write_json(template["Animator"]["_controller"], {"base": "animators/gates/gate.json",
+        write_json(template["Animator"]["_controller"], {"extends": "animators/gates/gate.json",
                                                          "clipFiles": [template["model"]]})
     write_template(path, template)
     for variant, (module, port) in VARIANTS.items():

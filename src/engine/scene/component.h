@@ -43,6 +43,8 @@ protected:
     /// Once, before the first per-frame callback.
     virtual void OnStart() {}
     virtual void OnDisable() {}
+    /// The object has become inactive; a disabled component hears it too.
+    virtual void OnDeactivated() {}
     /// Only after OnCreate, at the end of the frame, while everything destroyed with it still exists.
     virtual void OnDestroy() {}
 

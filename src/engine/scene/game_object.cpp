@@ -155,7 +155,10 @@ void GameObject::RunDueCallbacks() {
     });
     const size_t end = stack.size();
     for (size_t index = first; index < end; ++index) {
-        if (!stack[index]->GetObject()._isActiveInHierarchy) stack[index]->StopAllRoutines();
+        if (!stack[index]->GetObject()._isActiveInHierarchy) {
+            stack[index]->StopAllRoutines();
+            if (stack[index]->_isCreated) Guarded([&] { stack[index]->OnDeactivated(); });
+        }
         stack[index]->CreateIfDue();
     }
     for (size_t index = first; index < end; ++index) stack[index]->EnableOrDisable();

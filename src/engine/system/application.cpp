@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/animation/animator.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences_store.h"
@@ -65,6 +67,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
 
     // What was made during this frame starts before it is first drawn.
     world.StartNewComponents();
+    Animator::AdvanceAll();
     world.LateUpdate();
 
     if (draw) Guarded(draw);
@@ -99,6 +102,7 @@ void Application::Abandon() {
 void Application::PhysicsSteps() {
     while (Time::NextStep()) {
         World::Get().PhysicsStep();
+        Global<PhysicsWorld>().Step(Time::Delta());
         Routines::Resume(ERoutinePhase::PhysicsStep);
     }
 }

@@ -1,0 +1,197 @@
+#include "engine/animation/animator.h"
+
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr auto Position = static_cast<std::size_t>(EAnimatedProperty::Position);
+constexpr auto Rotation = static_cast<std::size_t>(EAnimatedProperty::Rotation);
+constexpr auto Scale = static_cast<std::size_t>(EAnimatedProperty::Scale);
+constexpr std::size_t ExpectedEvents = 8;
+
+/// The enabled animators, and the working space that they share.
+struct Animators {
+    /// One that is disabled leaves a gap, which the next frame closes.
+    std::vector<Animator*> enabled;
+    AnimatedPose pose, mixed, next;
+};
+
+} // namespace
+
+ENGINE_REGISTER(Animator)
+
+void Animator::AdvanceAll() {
+    std::vector<Animator*>& enabled = Global<Animators>().enabled;
+    for (std::size_t index = 0; index < enabled.size(); ++index) {
+        Animator* animator = enabled[index];
+        if (!animator) continue;
+        Guarded([&] { animator->Advance(animator->_useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
+    }
+    std::erase(enabled, nullptr);
+}
+
+void Animator::SetController(Ref<AnimatorController> controller) {
+    if (controller.Get() == _controller.Get()) return;
+    // What only the old graph animates must not be left in mid-movement.
+    if (_graph) Write(_restPose);
+    _controller = controller;
+    _graph = nullptr;
+    _layers.clear();
+}
+
+void Animator::SetFloat(NameHash name, float value) {
+    const int index = Prepare() && std::isfinite(value) ? _graph->FindParameter(name) : AnimatorGraph::None;
+    if (index != AnimatorGraph::None) _parameters[index].value = value;
+}
+
+float Animator::GetFloat(NameHash name) {
+    const int index = Prepare() ? _graph->FindParameter(name) : AnimatorGraph::None;
+    return index == AnimatorGraph::None ? 0 : _parameters[index].value;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (LayerPlayer* player = FindLayer(layer)) player->SetWeight(weight);
+}
+
+float Animator::LayerWeight(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? player->Weight() : 0;
+}
+
+void Animator::Play(NameHash state, int layer, float normalizedTime) {
+    for (int index = 0; LayerPlayer* player = FindLayer(index); ++index) {
+        if ((layer == AnyLayer || layer == index) && player->Play(state, normalizedTime, _parameters)) return;
+    }
+}
+
+bool Animator::IsInState(NameHash state, int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player && player->StateName() == state;
+}
+
+float Animator::StateLength(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? player->StateLength(_parameters) : 0;
+}
+
+float Animator::NormalizedTime(int layer) {
+    const LayerPlayer* player = FindLayer(layer);
+    return player ? player->NormalizedTime() : 0;
+}
+
+void Animator::Advance(float seconds) {
+    if (!Prepare()) return;
+    Animators& shared = Global<Animators>();
+    shared.pose = _restPose;
+    _dueEvents.clear();
+    for (LayerPlayer& layer : _layers) {
+        layer.TakeTransition(_parameters);
+        layer.Advance(seconds, _parameters);
+        layer.CollectEvents(_dueEvents);
+        layer.Apply(shared.pose, shared.mixed, shared.next);
+    }
+    for (std::size_t index = 0; index < _parameters.size(); ++index) {
+        const bool isTrigger = _graph->parameters[index].type == EParameterType::Trigger;
+        if (std::exchange(_parameters[index].isTaken, false) && isTrigger) _parameters[index].value = 0;
+    }
+    if (const int root = _graph->rootNode; root != AnimatorGraph::None) {
+        shared.pose.nodes[root][Position].x = _restPose.nodes[root][Position].x;
+        shared.pose.nodes[root][Position].z = _restPose.nodes[root][Position].z;
+    }
+    const Vector3 travel = InWorld(shared.pose.rootTravel);
+    Write(shared.pose);
+    Notify(travel);
+}
+
+Vector3 Animator::InWorld(Vector3 rootTravel) const {
+    const Transform* root =
+        _graph->rootNode == AnimatorGraph::None ? nullptr : _targets[_graph->rootNode].transform.Get();
+    return root ? root->Parent()->TransformVector(rootTravel) : Math::Zero;
+}
+
+void Animator::Write(const AnimatedPose& pose) {
+    for (std::size_t index = 0; index < _targets.size(); ++index) {
+        Transform* transform = _targets[index].transform;
+        if (!transform) continue;
+        const NodePose& node = pose.nodes[index];
+        const std::array<bool, 4>& isAnimated = _graph->nodes[index].isAnimated;
+        const Vector4& turn = node[Rotation];
+        if (isAnimated[Position]) transform->SetLocalPosition(Vector3(node[Position]));
+        if (isAnimated[Rotation]) transform->SetLocalRotation({turn.w, turn.x, turn.y, turn.z});
+        if (isAnimated[Scale]) transform->SetLocalScale(Vector3(node[Scale]));
+    }
+}
+
+void Animator::Notify(Vector3 rootTravel) {
+    Moved(rootTravel);
+    Posed();
+    _lookAt.Apply(GetTransform());
+    // A handler may kill or pool the figure, whose remaining events are then void.
+    for (std::size_t index = 0; index < _dueEvents.size() && IsActiveAndEnabled(); ++index) {
+        Guarded([&] { EventRaised(*_dueEvents[index]); });
+    }
+}
+
+void Animator::OnEnable() { Global<Animators>().enabled.push_back(this); }
+
+void Animator::OnDisable() { std::ranges::replace(Global<Animators>().enabled, this, static_cast<Animator*>(nullptr)); }
+
+bool Animator::Prepare() {
+    if (!_controller) return false;
+    if (!_graph) Bind();
+    if (!std::exchange(_needsRestart, false)) return true;
+    _parameters.clear();
+    for (const AnimatorGraph::Parameter& parameter : _graph->parameters) _parameters.push_back({parameter.initial});
+    for (LayerPlayer& layer : _layers) layer.Restart(_parameters);
+    return true;
+}
+
+void Animator::Bind() {
+    _graph = &_controller->Graph();
+    _needsRestart = true;
+    _targets.clear();
+    _restPose.nodes.clear();
+    _dueEvents.reserve(ExpectedEvents);
+    for (const AnimatorGraph::Node& node : _graph->nodes) {
+        _targets.push_back(TargetFor(node.name));
+        _restPose.nodes.push_back(_targets.back().rest);
+    }
+    for (const AnimatorGraph::Layer& layer : _graph->layers) _layers.emplace_back(*_graph, layer, MaskFor(layer));
+
+    Animators& shared = Global<Animators>();
+    for (AnimatedPose* pose : {&shared.mixed, &shared.next}) pose->nodes.reserve(_targets.size());
+}
+
+Animator::Target Animator::TargetFor(const std::string& name) {
+    Transform* transform = name == "." ? &GetTransform() : GetTransform().Find(name).Get();
+    if (!transform) return {.rest = {Vector4{0}, Vector4{0, 0, 0, 1}, Vector4{1}, Vector4{1}}};
+    for (const Target& known : _everAnimated) {
+        if (known.transform == transform) return known;
+    }
+    const Quaternion turn = transform->LocalRotation();
+    const NodePose rest{Vector4{transform->LocalPosition(), 0}, Vector4{turn.x, turn.y, turn.z, turn.w},
+                        Vector4{transform->LocalScale(), 0}, Vector4{1}};
+    return _everAnimated.emplace_back(transform, nullptr, rest);
+}
+
+std::vector<char> Animator::MaskFor(const AnimatorGraph::Layer& layer) const {
+    const auto isMasked = [&](const Transform* node) {
+        if (node && layer.mask.empty()) return true;
+        for (; node && node != &GetTransform(); node = node->Parent()) {
+            if (std::ranges::count(layer.mask, node->GetObject().Name()) > 0) return true;
+        }
+        return false;
+    };
+    std::vector<char> mask;
+    for (const Target& target : _targets) mask.push_back(isMasked(target.transform));
+    return mask;
+}
+
+LayerPlayer* Animator::FindLayer(int layer) {
+    return Prepare() && layer >= 0 && layer < std::ssize(_layers) ? &_layers[layer] : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/physics/convex_shapes.h"
+
+#include <glm/common.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float TouchDistance = 1e-4f;
+constexpr int MaxAdvances = 32;
+
+Vector3 ClosestOnSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float sqrLength = Math::SqrLength(along);
+    return sqrLength > 0 ? from + along * Math::Clamp01(Math::Dot(point - from, along) / sqrLength) : from;
+}
+
+// A convex shape lies wholly behind the plane through its closest point, so the sphere can always advance to that
+// plane. This is Newton's method on the distance, and arrives in a few rounds.
+template <class Shape>
+std::optional<SweepHit> Advance(const Sweep& sweep, const Shape& shape) {
+    SweepHit hit{.normal = -sweep.ray.direction};
+    for (int round = 0; round < MaxAdvances; ++round) {
+        const Vector3 center = sweep.ray.GetPoint(hit.distance);
+        hit.point = shape.ClosestPoint(center);
+        const float separation = Math::Distance(center, hit.point);
+        const float gap = separation - sweep.radius;
+        if (gap <= TouchDistance) return round == 0 && sweep.radius == 0 ? std::nullopt : std::optional(hit);
+
+        hit.normal = (center - hit.point) / separation;
+        const float approach = -Math::Dot(hit.normal, sweep.ray.direction);
+        if (approach <= 0) return std::nullopt;
+        hit.distance += gap / approach;
+        if (hit.distance > sweep.distance) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Vector3 RoundedBox::ClosestPoint(Vector3 point) const {
+    const Vector3 local = Math::Inverse(pose.rotation) * (point - pose.position);
+    const Vector3 core = glm::clamp(local, -extents, extents);
+    const float distance = Math::Distance(local, core);
+    if (distance <= radius) return point;
+    return pose.position + pose.rotation * (core + (local - core) * (radius / distance));
+}
+
+Bounds RoundedBox::WorldBounds() const {
+    Vector3 reach{radius};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (extents[axis] == 0) continue;
+        Vector3 edge{0};
+        edge[axis] = extents[axis];
+        reach += glm::abs(pose.rotation * edge);
+    }
+    return {pose.position, reach};
+}
+
+Vector3 Triangle::ClosestPoint(Vector3 point) const {
+    const Vector3 normal = Math::Cross(b - a, c - a);
+    const auto isInside = [&](Vector3 from, Vector3 to) {
+        return Math::Dot(Math::Cross(to - from, point - from), normal) > 0;
+    };
+    if (isInside(a, b) && isInside(b, c) && isInside(c, a)) {
+        return point - normal * (Math::Dot(point - a, normal) / Math::SqrLength(normal));
+    }
+    Vector3 closest = ClosestOnSegment(point, a, b);
+    for (const Vector3& other : {ClosestOnSegment(point, b, c), ClosestOnSegment(point, c, a)}) {
+        if (Math::SqrLength(other - point) < Math::SqrLength(closest - point)) closest = other;
+    }
+    return closest;
+}
+
+std::optional<SweepHit> Cast(const Sweep& sweep, const RoundedBox& shape) { return Advance(sweep, shape); }
+
+std::optional<SweepHit> Cast(const Sweep& sweep, const Triangle& shape) { return Advance(sweep, shape); }
+
+} // namespace engine
