@@ -20,21 +20,25 @@ FINGERS = ((27, 1.0, 10.6), (5, 1.04, 11), (-16.5, 0.99, 10.6), (-36, 0.88, 9.4)
 
 
 class Outfit(NamedTuple):
+    sleeve_start: float  # behind the wrist; what lies between it and the glove is `forearm`
     glove: Finish
     fingertips: Finish
+    suede: Finish  # between thumb and index
     pads: Finish
     sleeve: Finish
     blotches: Finish
-    sleeve_start: float  # behind the wrist; what lies between it and the glove is `forearm`
     forearm: Finish
 
 
-SKIN = Finish("#d9a07a")
+def _outfit(sleeve_start, *colors):
+    return Outfit(sleeve_start, *map(Finish, colors))
+
+
+SKIN = "#c4906e"
 OUTFITS = {
-    "vh_fp": Outfit(Finish("#75664f"), Finish("#3d3a37"), BLACK, Finish("#66744a"), Finish("#39442e"), 42, SKIN),
-    "vh_bow": Outfit(Finish("#7d5233"), SKIN, Finish("#4a3020"), Finish("#3f6b58"), Finish("#2f5344"), 170,
-                     Finish("#5c3a24")),
-    "hw_fp": Outfit(Finish("#4a4d55"), SKIN, Finish("#b8452c"), Finish("#3f5a82"), Finish("#2f4463"), 105, SKIN),
+    "vh_fp": _outfit(42, "#7d6d54", "#3d3a37", "#4a4339", "#2d3036", "#5f6c47", "#36402d", SKIN),
+    "vh_bow": _outfit(170, "#54504a", SKIN, "#38342f", "#8a6238", "#3f6b58", "#2f5344", "#4a3222"),
+    "hw_fp": _outfit(105, "#555962", SKIN, "#32343a", "#a8432c", "#3f5678", "#2f4160", SKIN),
 }
 
 
@@ -85,13 +89,15 @@ def _digit(outfit, name, joints, radius):
 def _thumb(outfit):
     base, knuckle, joint, tip = THUMB
     ball = sweep(outfit.glove, [base + (6, -12, -16), base, (base + knuckle) / 2, knuckle, (knuckle + joint) / 2, joint,
-                                joint * 0.75 + tip * 0.25], [12, 22, 19, 14.5, 12, 12.8, 12], 10, Y)
+                                joint * 0.75 + tip * 0.25], [12, 21, 17, 14, 11.4, 12.6, 11.6], 12, Y)
     end = sweep(outfit.fingertips, [joint, (joint + tip) / 2, joint * 0.15 + tip * 0.85, tip + (0, 0, 2)],
                 [11.5, 11.4, 9.5, 5], 8, Y)
-    web = sweep(outfit.glove, [(28, 26, 4), (22, 26, -22), (4, 26, -38), (-12, 28, -32)], [10, 13, 14, 10], 8, Y)
-    patch = sweep(outfit.pads, [knuckle + (joint - knuckle) * share + (-2, 8.5, 0) for share in (-0.2, -0.05, 0.65, 0.8)],
+    web = sweep(outfit.suede, [(29, 30, 8), (23, 30, -20), (5, 30, -38), (-14, 31, -31)], [10, 13.5, 15, 10], 10, Y)
+    patch = sweep(outfit.pads, [knuckle + (joint - knuckle) * share + (-2, 8.5, 0)
+                                for share in (-0.2, -0.05, 0.65, 0.8)],
                   [(3, 4), (6.5, 8), (5.5, 7.5), (3, 4)], 8, Y)
-    return [_bound(patch, "Thumb1"), _bound(ball, "Thumb1", "Hand", _past(ball, base, knuckle - base, 30)), _bound(end, "Thumb2"),
+    return [_bound(patch, "Thumb1"), _bound(ball, "Thumb1", "Hand", _past(ball, base, knuckle - base, 30)),
+            _bound(end, "Thumb2"),
             _bound(web, "Thumb1", "Hand", (22 - web.positions[:, 0]) / 34)]
 
 
@@ -102,9 +108,11 @@ def _palm(outfit):
                  [(3, 14), (6, 20), (6, 28), (3, 24)], 8, X, 1.8)
     guard = sweep(outfit.pads, [(40, -44, 0), (41, -38, 2), (43, -5, 5), (41, 30, 4), (40, 36, 3)],
                   [(3, 7), (7, 12), (8, 13), (7, 12), (3, 7)], 8, X, 1.5)
-    studs = [sweep(outfit.glove, [(46, height * 0.9, 4), (53, height * 0.9, 5)], [7, 4.5], 6, Y) for height, _, _ in FINGERS]
+    studs = [sweep(outfit.glove, [(46, height * 0.9, 4), (53, height * 0.9, 5)], [7, 4.5], 6, Y)
+             for height, _, _ in FINGERS]
+    piping = sweep(outfit.suede, [(22, 18, -74), (28, 26, -58), (35, 35, -26), (37, 37, 2)], 2.2, 4)
     return [_bound(palm, "Forearm", "Hand", _past(palm, WRIST, -Z, 30)),
-            *(_bound(piece, "Hand") for piece in (back, guard, *studs))]
+            *(_bound(piece, "Hand") for piece in (back, guard, piping, *studs))]
 
 
 def _forearm(outfit, watch):
@@ -116,11 +124,14 @@ def _forearm(outfit, watch):
     girth = 25 + start * 0.07
     folds = [(0, 1), (2, 6), (22, 7), (25, 3), (36, 8), (54, 12), (68, 8), (88, 14), (108, 11), (140, 17), (200, 18),
              (420, 22)]
+    cuff = [(-2, 1), (-1, 6), (3, 8.5), (20, 9), (24, 6)]
     sleeve = band(outfit.sleeve, *((start + behind, girth + extra) for behind, extra in folds))
     blotch = color.noise(sleeve.positions, 34, 3)
     sleeve = sleeve.painted(color.mix(outfit.sleeve.color, outfit.blotches.color, (blotch - 0.45) * 7))
-    pieces = [band(outfit.pads, (4, 21), (6, 25), (20, 25.5), (22, 22)), band(outfit.glove, (18, 23), (30, 25), (32, 21)),
-              band(outfit.forearm, (26, 21), (60, 24), (start + 10, girth + 1)), sleeve]
+    pieces = [band(outfit.pads, (4, 21), (6, 25), (20, 25.5), (22, 22)),
+              band(outfit.glove, (18, 23), (30, 25), (32, 21)),
+              band(outfit.forearm, (26, 21), (60, 24), (start + 10, girth + 1)), sleeve,
+              band(outfit.blotches, *((start + behind, girth + extra) for behind, extra in cuff))]
     if watch:
         centre = WRIST + (4, 24, -14)
         pieces += [sweep(finish, [centre, centre + (1, rise, 0)], radius, 10)

@@ -1,6 +1,7 @@
 """Submachine guns and automatic rifles."""
 import fittings as fit
-from palette import *  # noqa: F403 - a design reads as a list of finishes
+from palette import (BLACK, BLUED, BONE, BRASS, CHERRY, COPPER, EARTH, GLOW_AMBER, GLOW_CYAN, GLOW_GREEN, GOLD,
+                     GUNMETAL, NAVY, OAK, OLIVE, RED, RUST, STEEL, TAN, TEAL, VOID, WALNUT, WHITE, YELLOW)
 
 
 def _lower_receiver(gun, finish, grip, well=(88, 164)):
@@ -30,6 +31,8 @@ def rattler(gun):
     fit.charging_handle(gun, 270, 108, 12)
     fit.ejection_port(gun, 110, 98, 21)
     fit.peep_sight(gun, -30, 118)
+    fit.rail(gun, (16, 160), 117)
+    gun.prism(BLACK, (-60, -42), "22,70 23,101 17.5,115 8,121")
     fit.hooded_post(gun, 320, 80, 136)
     fit.box_magazine(gun, GUNMETAL, 114, 30, 150, 36, 0.26, 23)
     fit.wire_stock(gun, GUNMETAL, -56, 98, 180)
@@ -54,6 +57,8 @@ def bootlegger(gun):
     gun.slab(BLUED, 38, "-60,74 90,74 86,44 -40,44 -60,54", 3)
     _upper_receiver(gun, BLUED, (-66, 190), 90, 110, 21)
     fit.selector(gun, -8, 58, 19)
+    gun.box(BRASS, 10, (-20, 180), (109, 111))
+    gun.rod(BRASS, 94, (-70, -60), 8)
     fit.screws(gun, 42, [(-48, 84), (168, 84)], BRASS)
     gun.box(BRASS, 43, (118, 156), (80, 94))
     gun.rod(GUNMETAL, 90, (188, 440), 10)
@@ -124,7 +129,7 @@ def legion(gun):
     gun.box(BLACK, 40, (-200, -80), (104, 118), 4)
     gun.slab(BLACK, 24, "-56,104 -44,156 220,156 244,104 220,104 206,138 -22,138 -30,104", 3)
     gun.ribs(VOID, 48.8, (130, 226), (78, 94), 5, 0.45, 5)
-    gun.box(WHITE, 48.8, (-40, 0), (84, 90))
+    gun.ribs(WHITE, 48.8, (-60, -24), (72, 98), 2, 0.5, 10)
     fit.screws(gun, 48, [(-110, 70), (-30, 62), (100, 62)])
     gun.wire(BLACK, (8, 4), "0,48,104 0,-20,92 0,-56,70 0,-56,0")
     gun.rod(GUNMETAL, 84, (256, 370), 10)

@@ -4,7 +4,8 @@ import numpy as np
 import ammunition
 import fittings as fit
 import solids
-from palette import *  # noqa: F403 - a design reads as a list of finishes
+from palette import (BLACK, BLUED, BONE, BRASS, CHERRY, GLOW_AMBER, GLOW_GREEN, GOLD, LIME, OAK, OLIVE, PLUM, RED,
+                     STEEL, TEAL, VOID, WALNUT, WHITE)
 from solids import X, Y
 
 DECK = 88  # height of a crossbow's string
@@ -21,7 +22,7 @@ def _string(gun, tips, nock, finish=BONE):
 
 def _crossbow(gun, limb, limb_finish, vanes, string=BONE):
     """`limb` is the right limb seen from above, (x, z) from root to tip."""
-    radii = [(height, 8 - 4 * share) for share, height in zip(np.linspace(0, 1, len(limb)), np.linspace(19, 9, len(limb)))]
+    radii = list(np.linspace((19, 8), (9, 4), len(limb)))
     for side in (-1, 1):
         gun.wire(limb_finish, radii, [(x * side, DECK - 4, z) for x, z in limb], 8, Y, 2.2)
     reach, tip = limb[-1]
@@ -34,8 +35,8 @@ def _crossbow(gun, limb, limb_finish, vanes, string=BONE):
 
 
 def _stirrup(gun, finish, z):
-    gun.wire(finish, 5, [(x, 68, z + ahead) for x, ahead in ((-20, 0), (-46, 40), (-38, 84), (38, 84), (46, 40), (20, 0))],
-             across=Y)
+    loop = ((-20, 0), (-46, 40), (-38, 84), (38, 84), (46, 40), (20, 0))
+    gun.wire(finish, 5, [(x, 68, z + ahead) for x, ahead in loop], across=Y)
 
 
 def poacher(gun):
@@ -80,7 +81,8 @@ def nightwing(gun):
     gun.slab(PLUM, 38, "-62,70 -40,112 100,112 126,102 58,98 54,70", 4)
     fit.screws(gun, 38, [(-26, 90), (28, 90)], GOLD, 4)
     fit.reflex_sight(gun, -10, 112, BLACK, GLOW_GREEN)
-    wing = [(16, 420), (90, 432), (160, 396), (224, 316), (176, 346), (150, 330), (122, 366), (88, 346), (62, 378), (16, 366)]
+    wing = [(16, 420), (90, 432), (160, 396), (224, 316), (176, 346), (150, 330), (122, 366), (88, 346), (62, 378),
+            (16, 366)]
     for side in (-1, 1):
         gun.plate(PLUM, (72, 80), [(x * side, z) for x, z in wing], 2.5)
         gun.wire(BONE, [9, 7, 1], [(90 * side, 84, 424), (100 * side, 92, 456), (92 * side, 100, 494)])
@@ -91,15 +93,15 @@ def nightwing(gun):
 
 def willow(gun):
     """Held in the left hand at the origin, and modelled at full draw."""
-    gun.slab(WALNUT, 30, "-18,-50 -24,-10 -14,34 -20,60 -12,150 6,190 24,150 30,70 20,40 22,-40 30,-80 22,-150 4,-190 -12,-150",
-             6)
+    gun.slab(WALNUT, 30, "-18,-50 -24,-10 -14,34 -20,60 -12,150 6,190 24,150 30,70 20,40 22,-40 30,-80 22,-150 "
+                         "4,-190 -12,-150", 6)
     gun.wire(BLACK, (18, 25), "0,-50,0 0,-20,-2 0,30,2", 8)
     gun.box(BRASS, 20, (-14, 20), (44, 50), 1.5, -18)
     limb = [(160, 8), (250, -8), (340, -48), (420, -104), (480, -146), (524, -156), (552, -136)]
     radii = [(half, 10 - index * 0.8) for index, half in enumerate((17, 22, 22, 19, 15, 11, 6))]
     for side in (-1, 1):
-        gun.wire(TAN, radii, [(0, y * side, z) for y, z in limb], 8, X, 2.2)
-        gun.wire(RED, (20, 20), [(0, 138 * side, 6), (0, 150 * side, 6), (0, 166 * side, 6)], 8, X, 1.6)
+        gun.wire(CHERRY, radii, [(0, y * side, z) for y, z in limb], 8, X, 2.2)
+        gun.wire(TEAL, (20, 20), [(0, 138 * side, 6), (0, 150 * side, 6), (0, 166 * side, 6)], 8, X, 1.6)
         gun.wire(BONE, (18.5, 23), [(0, 108 * side, 6), (0, 116 * side, 6)], 8, X, 1.6)
         gun.pin(BRASS, 5, 84 * side, 6, 33)
     gun.box(BLACK, 30, (6, 12), (92, 97), x=-26)

@@ -1,4 +1,5 @@
 """How each class of gun is carried, fired and reloaded."""
+from dataclasses import replace
 from typing import Callable, NamedTuple
 
 import numpy as np
@@ -8,8 +9,8 @@ from holds import AWAY, Hold
 from lib.space import matrix
 from takes import REST, Take
 
-PISTOL_HIP = (68, -196, 400, -7, -12, -4)
-LONG_HIP = (100, -238, 395, -3, -8, -5)
+PISTOL_HIP = (66, -190, 405, -8, -12, -4)
+LONG_HIP = (92, -240, 410, -3, -9, -3)
 BOW_HIP = (30, -230, 700, -5, -7, -58)
 SIGHT_DROP = 0.15  # aimed sights stay this far below the crosshair, per unit of distance, to leave the target clear
 
@@ -49,7 +50,8 @@ def _aim_pose(gun, hip):
 
 def _breathing(name, pose, depth):
     beats = np.linspace(0, 2 * np.pi, 9)
-    sway = [(np.sin(beat) * 1.2, np.sin(2 * beat) * 1.6, 0, np.sin(2 * beat) * -0.25, 0, np.sin(beat) * 0.5) for beat in beats]
+    sway = [(np.sin(beat) * 1.2, np.sin(2 * beat) * 1.6, 0, np.sin(2 * beat) * -0.25, 0, np.sin(beat) * 0.5)
+            for beat in beats]
     return Take(name, 4, {index / 8: _offset(pose, *move, times=depth) for index, move in enumerate(sway)}, loop=True)
 
 
@@ -66,10 +68,12 @@ def _shot(name, gun, handling, pose, strength):
 def takes(gun, handling):
     hip = hip_pose(gun, handling)
     aim = _aim_pose(gun, hip)
-    equip = Take("Equip", 0.6, {0: _offset(hip, 50, -260, -70, 42, -22, 26), 0.62: _offset(hip, -2, 8, 4, -3, 1, -4), 1: hip})
+    equip = Take("Equip", 0.6, {0: _offset(hip, 50, -260, -70, 42, -22, 26), 0.62: _offset(hip, -2, 8, 4, -3, 1, -4),
+                                1: hip})
     made = [_breathing("Idle", hip, 1), _breathing("Aim", aim, 0.35), equip,
-            _breathing("Lowered", _offset(hip, 0, -34, -24, 14, -20, 14), 1.6),
-            _shot("Fire", gun, handling, hip, 1), _shot("AimFire", gun, handling, aim, 0.65), *handling.reloads(gun, hip)]
+            _breathing("Lowered", _offset(hip, 0, -34, -24, 14, -20, 14 if gun.support else -12), 1.6),
+            _shot("Fire", gun, handling, hip, 1), _shot("AimFire", gun, handling, aim, 0.65),
+            *handling.reloads(gun, hip)]
     if gun.support is None:
         for take in made:
             _give_bow_hands(gun, take)
@@ -114,7 +118,8 @@ def _work_bolt(gun, take, pose):
 
 def _loose(gun, take, _pose):
     beat = 0.034 / take.length
-    take.slack = {0: 0, beat: gun.travel + 14, beat * 2: gun.travel - 12, beat * 3: gun.travel + 6, beat * 4: gun.travel}
+    take.slack = {0: 0, beat: gun.travel + 14, beat * 2: gun.travel - 12, beat * 3: gun.travel + 6,
+                  beat * 4: gun.travel}
     take.parts = {"Arrow": {0: REST, beat: _back(-gun.travel)}}
     take.hidden = {"Arrow": (beat * 1.1, 1)}
 
@@ -140,10 +145,9 @@ def _magazine_swap(name, length, gun, hip, shown, end):
 
 def _pistol_reloads(gun, hip):
     shown = _offset(hip, -14, 34, 40, -12, -18, -24)
-    made = []
+    magazine, made = holds.magazine(gun), []
     for name, length, end in (("Reload", 1.4, 0.76), ("ReloadEmpty", 1.7, 0.66)):
         take, support = _magazine_swap(name, length, gun, hip, shown, end)
-        magazine = take.left[0.96 * end]
         take.left = {0.02: support, 0.3 * end: AWAY, 0.5 * end: magazine, 0.96 * end: magazine, end + 0.16: support}
         made.append(take)
     made[1].parts["Slide"] = {0.8: _back(gun.travel), 0.83: REST}
@@ -160,18 +164,14 @@ def _rifle_reloads(gun, hip):
     plain.left[0.97], plain.gun[1] = support, hip
     empty, support = _magazine_swap("ReloadEmpty", 2.3, gun, hip, shown, 0.6)
     bolt, level = holds.bolt(gun), _offset(hip, 0, 4, 70, -3, -8, -12)
-    empty.left.update({0.69: bolt, 0.8: bolt, 0.97: support})
+    empty.left.update({0.69: bolt, 0.86 if gun.turn_bolt else 0.8: bolt, 0.98: support})
     empty.parts["Bolt"] = {0.7: REST, 0.78: _back(gun.travel), 0.8: _back(gun.travel), 0.84: REST}
-    if _has_turn_bolt(gun):
+    if gun.turn_bolt:
         empty.parts["Bolt"] = _bolt_stroke(gun, (0.68, 0.72), 0.77, 0.78, (0.83, 0.86))
-        empty.left = {(0.86 if share == 0.8 else share): hold for share, hold in empty.left.items()}
-    empty.gun.update({0.7: level, 0.79: _offset(level, 0, 0, -16, -2, 0, 3), 0.85: _offset(level, 0, -6, 10, 2, 1, 3), 1: hip})
+    empty.gun.update({0.7: level, 0.79: _offset(level, 0, 0, -16, -2, 0, 3), 0.85: _offset(level, 0, -6, 10, 2, 1, 3),
+                      1: hip})
     empty.events.update({0.74: "BoltBack", 0.83: "BoltForward"})
     return [plain, empty]
-
-
-def _has_turn_bolt(gun):
-    return gun.parts["Bolt"].pivot[2] < 20
 
 
 def _round_by_round(gun, hip, shown, path, held_open):
@@ -184,7 +184,8 @@ def _round_by_round(gun, hip, shown, path, held_open):
                 {"Round": {0: fetch, 0.42: near, 0.64: seated, 0.68: seated, 1: fetch},
                  **{name: {0: pose} for name, pose in held_open.items()}},
                 {0: carry}, hidden={"Round": (0.66, 1)}, events={0.62: "RoundIn"}, loop=True)
-    end = Take("ReloadEnd", 0.45, {0: shown, 0.75: _offset(hip, 0, -4, 0, 1, 0, 2), 1: hip}, left={0: carry, 0.8: support},
+    end = Take("ReloadEnd", 0.45, {0: shown, 0.75: _offset(hip, 0, -4, 0, 1, 0, 2), 1: hip},
+               left={0: carry, 0.8: support},
                parts={"Round": {0: fetch}, **{name: {0.1: pose, 0.6: REST} for name, pose in held_open.items()}})
     return [start, feed, end]
 
@@ -196,11 +197,12 @@ def _shell_reloads(gun, hip):
 
 def _cartridge_reloads(gun, hip):
     path = ((-130, -200, -60, 0, 20, 0), (-42, 14, -6, 8, 14, 0), (-6, -2, 0, 0, 0, 0))
-    return _round_by_round(gun, hip, _offset(hip, -6, 20, 90, -4, -16, -10), path, {"Bolt": (0, 0, -gun.travel, 0, 0, -55)})
+    return _round_by_round(gun, hip, _offset(hip, -6, 20, 90, -4, -16, -10), path,
+                           {"Bolt": (0, 0, -gun.travel, 0, 0, -55)})
 
 
 def _with_empty_twin(take):
-    return [take, Take(**{**vars(take), "name": "ReloadEmpty"})]
+    return [take, replace(take, name="ReloadEmpty")]
 
 
 def _swap_rounds():
@@ -227,7 +229,8 @@ def _break_reloads(gun, hip):
     support, rounds = holds.support(gun), holds.pinching("Rounds", (-30, 70, 80), roll=-30)
     shown = _offset(hip, -20, 40, 60, -10, -14, -6)
     return _with_empty_twin(Take(
-        "Reload", 2.0, {0: hip, 0.12: _offset(shown, 0, 10, 0, -6, 0, 0), 0.22: _offset(shown, 0, -8, 0, 4, 0, 0), 0.4: shown,
+        "Reload", 2.0, {0: hip, 0.12: _offset(shown, 0, 10, 0, -6, 0, 0), 0.22: _offset(shown, 0, -8, 0, 4, 0, 0),
+                        0.4: shown,
                         0.65: shown, 0.72: _offset(shown, 0, -5, 8, 2, 0, 0), 0.82: shown,
                         0.89: _offset(hip, -4, 30, 0, -10, -4, -3), 1: hip},
         {"Barrels": {0.1: REST, 0.2: _turn(36), 0.82: _turn(36), 0.89: REST}, "Rounds": _swap_rounds()},

@@ -4,7 +4,7 @@ import numpy as np
 import ammunition
 from lib.space import matrix
 from palette import BLACK, BLUED, BRASS, GLASS, GLOW_GREEN, GLOW_RED, GUNMETAL, STEEL, VOID
-from solids import slab
+from solids import slab, turned
 
 
 def trigger(gun, finish, top=42):
@@ -72,10 +72,17 @@ def reflex_sight(gun, z, y, finish=BLACK, dot=GLOW_RED, size=1.0):
     gun.sight = top - 10
 
 
+def _eyepiece(gun, z, y, radius):
+    """Glass that brightens towards its foot, as if it caught the sky."""
+    glass = turned(GLASS, [(z, 0), (z, radius)], np.array([0, y, 0]), 12, closed=False)
+    gun.add(glass.shaded(0.75 + (y - glass.positions[:, 1] + glass.positions[:, 0] / 2) / radius * 0.62))
+
+
 def tube_sight(gun, z, y, finish=BLACK):
     gun.box(finish, 26, (z + 10, z + 52), (y - 1, y + 14), 2)
     ring(gun, finish, z, y + 30, 20, 62, 4, 12)
-    ring(gun, GLOW_RED, z - 0.6, y + 30, 16.6, 2, 1.2, 12)
+    _eyepiece(gun, z + 4, y + 30, 17)
+    gun.disc(GLOW_RED, y + 30, z + 3.5, 2.2)
     gun.knob(GUNMETAL, z + 32, (y + 48, y + 57), 8)
     gun.pin(GUNMETAL, z + 32, y + 30, 8, 9, -23, 8)
     gun.sight = y + 48
@@ -85,7 +92,7 @@ def scope(gun, z, y, length, finish=BLACK, trim=BRASS, size=1.0):
     axis = y + 30 * size
     profile = [(0, 18), (0.012, 21), (0.17, 21), (0.26, 14), (0.66, 14), (0.8, 25), (0.988, 25), (1, 22)]
     gun.tube(finish, axis, [(z + along * length, radius * size) for along, radius in profile], sides=12)
-    gun.disc(GLASS, axis, z - 0.4, 16 * size, sides=12)
+    _eyepiece(gun, z - 0.4, axis, 16 * size)
     gun.disc(GLASS, axis, z + length + 0.4, 20 * size, sides=12, towards=1)
     gun.box(VOID, 31 * size, (z - 0.9, z - 0.5), (axis - 0.4, axis + 0.4))
     gun.box(VOID, 0.8, (z - 0.9, z - 0.5), (axis - 15.5 * size, axis + 15.5 * size))
@@ -117,7 +124,8 @@ def muzzle_brake(gun, z, y, finish=BLUED, width=44, length=70):
 
 
 def suppressor(gun, z, y, length, radius, finish=BLACK, band=STEEL):
-    gun.tube(finish, y, [(z, radius - 3), (z + 3, radius), (z + length - 3, radius), (z + length, radius - 3)], sides=12)
+    gun.tube(finish, y, [(z, radius - 3), (z + 3, radius), (z + length - 3, radius), (z + length, radius - 3)],
+             sides=12)
     for start in (z + 12, z + length - 22):
         gun.rod(band, y, (start, start + 7), radius + 0.8, sides=12)
     bore(gun, z + length, y, 6)
@@ -146,7 +154,8 @@ def box_magazine(gun, finish, z, top, length, depth=62, curve=0.0, width=27, flo
 def drum_magazine(gun, finish, trim, z, top, radius, depth=56):
     y, back, front = top - radius + 6, z - depth / 2, z + depth / 2
     with gun.part("Magazine", (0, top, z)):
-        gun.tube(finish, y, [(back, radius - 4), (back + 4, radius), (front - 4, radius), (front, radius - 4)], sides=16)
+        gun.tube(finish, y, [(back, radius - 4), (back + 4, radius), (front - 4, radius), (front, radius - 4)],
+                 sides=16)
         ring(gun, trim, back - 2, y, radius * 0.72, depth + 4, 5, 16)
         gun.rod(STEEL, y, (back - 6, front + 6), 12)
         gun.box(finish, 28, (back + 6, front - 6), (top - 10, top + 14))
@@ -192,7 +201,8 @@ def solid_stock(gun, finish, z, top, length=230):
     end = z - length
     gun.slab(finish, 38, [(z + 4, top), (z - 50, top - 12), (z - 80, top - 6), (end, top - 16), (end, top - 128),
                           (z - 70, top - 62), (z + 4, top - 46)], 7)
-    _grain(gun, finish, 38, end + 12, z - 60, [(top - back, top - front) for back, front in ((40, 24), (70, 38), (100, 50))])
+    _grain(gun, finish, 38, end + 12, z - 60, [(top - back, top - front)
+                                               for back, front in ((40, 24), (70, 38), (100, 50))])
     gun.box(BLACK, 41, (end - 14, end + 3), (top - 131, top - 13), 3)
 
 
@@ -239,10 +249,9 @@ def torch(gun, z, y, x, light):
 def wrapping(gun, finish, z, y, half_width, half_height, turns):
     """Tape or cord wound round a part."""
     for turn in range(turns):
-        start, slant = z + turn * 13, 3 * (-1) ** turn
-        gun.slab(finish, half_width * 2 + turn % 2, [(start - slant, y - half_height), (start + 12 - slant, y - half_height),
-                                                     (start + 12 + slant, y + half_height + turn % 2),
-                                                     (start + slant, y + half_height + turn % 2)], 2)
+        foot, head = z + turn * 13 - 3 * (-1) ** turn, z + turn * 13 + 3 * (-1) ** turn
+        low, high = y - half_height, y + half_height + turn % 2
+        gun.slab(finish, half_width * 2 + turn % 2, [(foot, low), (foot + 12, low), (head + 12, high), (head, high)], 2)
 
 
 def place(gun, shapes, position, euler=(0, 0, 0)):

@@ -33,6 +33,7 @@ class Gun:
         self.magazine_hold = None
         self.magazine_way = (0, -1, 0)  # the direction in which the magazine leaves
         self.bolt_hold = None
+        self.turn_bolt = False  # its handle is lifted before it is drawn
         self.travel = 0  # how far the slide, bolt, pump or string moves back
         self.port = None  # where single rounds go in
         self.nock = None  # the middle of a drawn string

@@ -2,7 +2,8 @@
 import numpy as np
 
 import fittings as fit
-from palette import *  # noqa: F403 - a design reads as a list of finishes
+from palette import (BLACK, BLUED, BONE, BRASS, CHERRY, COPPER, EARTH, GLOW_AMBER, GLOW_CYAN, GLOW_GREEN, GLOW_RED,
+                     GOLD, GUNMETAL, RED, STEEL, TAN, VOID, WALNUT, YELLOW)
 
 
 def _frame(gun, finish, panels, front, magazine_length=0):
@@ -28,13 +29,14 @@ def _slide(gun, finish, front, top=88, half=16, grooves=BLACK):
     gun.prism(finish, (-44, front), [(half, 57), (half, top - 10), (half - 7, top)])
     gun.ribs(grooves, half * 2 + 0.8, (-36, 2), (60, top - 11), 6, 0.4, 3)
     gun.box(VOID, half + 2, (22, 62), (top - 13, top + 0.4), x=half / 2 - 0.7)
-    gun.box(BRASS, half - 3, (25, 59), (top - 11, top + 0.9), x=half / 2 - 2)
+    gun.box(GUNMETAL, half - 3, (25, 59), (top - 11, top + 0.9), x=half / 2 - 2)
     gun.box(grooves, 13, (-44.5, -43), (60, top - 8))
 
 
 def _hammer(gun, finish, z=-46):
     with gun.part("Hammer", (0, 56, z + 2)):
-        gun.slab(finish, 9, [(z + 4, 54), (z, 66), (z - 10, 74), (z - 18, 72), (z - 17, 65), (z - 8, 61), (z - 5, 52)], 1.2)
+        gun.slab(finish, 9, [(z + 4, 54), (z, 66), (z - 10, 74), (z - 18, 72), (z - 17, 65), (z - 8, 61), (z - 5, 52)],
+                 1.2)
 
 
 def _barrel(gun, front, y=72):

@@ -10,7 +10,7 @@ from solids import facing
 FIST = (0, 0, -12, 0, 0, 0, 0)
 TRIGGER = (-2, 0, 0, 28, 0, 0, 0)
 CUP = (-3, 22, 0, 14, 10, 14, 10)
-CRADLE = (-26, 4, 6, 16, 28, 14, 28)
+CRADLE = (-20, -8, 0, 18, 30, 16, 30)
 CLASP = (-20, 26, -8, 20, 14, 16, 12)
 PINCH = (4, 20, -10, 4, 6, -12, -8)
 OPEN = (-14, 10, 10, 34, 40, 28, 34)
@@ -37,7 +37,7 @@ def support(gun):
         return Hold(part, matrix((-12, -16, 12), (6, 8, 0)), CUP)
     if kind == "upright":
         return Hold(part, matrix(position, (0, 24, 0)), FIST)
-    return Hold(part, facing(np.add(position, (-3, -13, 0)), (0.82, 0.2, 0.52), (-0.5, -0.08, 0.86)), CRADLE)
+    return Hold(part, facing(np.add(position, (0, -17, 0)), (0.82, 0.2, 0.52), (-0.5, -0.08, 0.86)), CRADLE)
 
 
 def magazine(gun):
@@ -50,7 +50,7 @@ def pinching(part, position, roll=0):
 
 
 def bolt(gun):
-    return pinching("Bolt", gun.bolt_hold)
+    return pinching("Bolt", gun.bolt_hold, roll=45 if gun.turn_bolt else 0)
 
 
 def from_above(part, position):

@@ -1,7 +1,8 @@
 """Shotguns and marksman's rifles."""
 import ammunition
 import fittings as fit
-from palette import *  # noqa: F403 - a design reads as a list of finishes
+from palette import (BLACK, BLUED, BRASS, CHERRY, EARTH, GLOW_AMBER, GLOW_GREEN, GLOW_RED, GUNMETAL, NAVY, OAK, OLIVE,
+                     ORANGE, RED, STEEL, VOID, WALNUT, WHITE, YELLOW)
 from solids import Y
 
 
@@ -100,7 +101,7 @@ def _turn_bolt(gun, y):
         gun.tube(STEEL, y, "-34,7 -31,11 -12,12 -12,10 110,10", sides=8)
         gun.disc(GLOW_RED, y, -34.3, 3, sides=6)
         gun.wire(STEEL, [5, 4, 4, 10, 11, 5], [(-out, y - out ** 2 / 190, 14) for out in (6, 28, 44, 50, 60, 67)], 8, Y)
-    gun.bolt_hold, gun.travel = (-56, y - 16, 14), 70
+    gun.bolt_hold, gun.travel, gun.turn_bolt = (-56, y - 16, 14), 70, True
     fit.ejection_port(gun, 100, y + 2, 17)
 
 
@@ -166,6 +167,7 @@ def thunderclap(gun):
     gun.ribs(VOID, 54.8, (250, 450), (85, 98), 6, 0.6, 5)
     gun.ribs(NAVY, 54.8, (-40, 20), (80, 102), 2, 0.65, 14)
     fit.screws(gun, 46, [(-30, 58), (60, 56), (180, 44)], STEEL, 4.5)
+    gun.prism(BLACK, (-220, -60), "28.5,88 28.5,106 16,124", 3)
     fit.rail(gun, (-30, 300), 118)
     gun.rod(BLUED, 92, (468, 730), 15, sides=8)
     gun.plate(BLACK, (74, 110), "-16,716 -44,730 -30,800 30,800 44,730 16,716", 4)

@@ -1,6 +1,6 @@
 """Store icons, and the sheets on which guns and clips are judged from the player's eye."""
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 from lib import preview
 from lib.mesh import merge
@@ -10,6 +10,7 @@ FIELD_OF_VIEW = 65
 AIM_ZOOM = 0.8
 ICON_SIZE = (512, 256)
 ICON_MARGIN = 12
+TITLE_FONT = "BebasNeue-Bold.otf"
 ICON_LIGHT = preview.Lighting((0.85, 0.85, 0.92), (0.95, 0.9, 0.8), (-0.45, 0.85, 0.25), None)
 VIEW_LIGHT = preview.Lighting((0.6, 0.6, 0.68), (0.9, 0.8, 0.65), (-0.4, 0.8, -0.3), "#5b5468")
 ICON_ANGLES = {"crossbow": (-62, 38, 0), "bow": (-90, 0, 68)}  # yaw, pitch, and the turn of the picture
@@ -30,8 +31,21 @@ def icon(roots, handling):
     halo = Image.new("RGBA", ICON_SIZE, "#c8d4e8")
     halo.putalpha(outline.getchannel("A").filter(ImageFilter.MaxFilter(5)).point(lambda alpha: alpha * 0.45))
     pixels = np.array(Image.alpha_composite(Image.alpha_composite(halo, outline), framed))
-    pixels[..., :3] &= 0xFC  # two bits that no eye misses make the file a third smaller
+    pixels[..., :3] &= 0xFC  # two bits that no eye misses, for a smaller file
     return Image.fromarray(pixels)
+
+
+def catalogue(icons, titles, columns=4):
+    """All the icons on one page, each under its name."""
+    width, height = 384, 208
+    sheet = Image.new("RGB", (width * columns, height * -(-len(icons) // columns)), "#23252e")
+    font = ImageFont.truetype(TITLE_FONT, 26)
+    for index, (picture, title) in enumerate(zip(icons, titles)):
+        x, y = index % columns * width, index // columns * height
+        picture = picture.resize((352, 176), Image.LANCZOS)
+        sheet.paste(picture, (x + 16, y + 28), picture)
+        ImageDraw.Draw(sheet).text((x + 20, y + 8), title, "#e8d9a8", font)
+    return sheet
 
 
 def view(roots, clip, share, size=(270, 480)):

@@ -144,7 +144,8 @@ def sweep(finish, path, radii, sides=6, across=X, squareness=1.0):
     section = np.sign(section) * np.abs(section) ** (1 / squareness)
     steps = unit(np.diff(path, axis=0))
     rings = []
-    for point, tangent, radius in zip(path, unit(np.vstack([steps[:1], steps]) + np.vstack([steps, steps[-1:]])), radii):
+    tangents = unit(np.vstack([steps[:1], steps]) + np.vstack([steps, steps[-1:]]))
+    for point, tangent, radius in zip(path, tangents, radii):
         across = unit(across - tangent * (across @ tangent))
         rings.append(point + (section * radius) @ np.array([across, np.cross(tangent, across)]))
     return loft(finish, rings)

@@ -11,7 +11,7 @@ from solids import facing
 
 REST = (0, 0, 0, 0, 0, 0)
 HIDDEN_SCALE = 0.001
-ELBOWS = {"Right": np.array([230, -430, 90]), "Left": np.array([-200, -440, 170])}  # camera space
+ELBOWS = {"Right": np.array([230, -430, 90]), "Left": np.array([-190, -500, 240])}  # camera space
 TOLERANCES = {"position": 0.0004, "rotation": 0.002, "scale": 0.002}
 
 
@@ -103,7 +103,8 @@ def _pose(gun, take, share):
             pose.update(_string_pose(gun, name, _eased(take.slack or {0: 0}, share)[0]))
         elif part.parent and part.solids:
             move = _eased(take.parts.get(name, {0: REST}), share)
-            carried[name] = carried[part.parent] @ space.matrix(part.pivot + move[:3], move[3:]) @ space.matrix(-part.pivot)
+            about_pivot = space.matrix(part.pivot + move[:3], move[3:]) @ space.matrix(-part.pivot)
+            carried[name] = carried[part.parent] @ about_pivot
             start, end = take.hidden.get(name, (0, 1) if part.hidden else (-1, -1))
             pose[name, "position"] = (part.pivot - gun.parts[part.parent].pivot + move[:3]) / 1000
             pose[name, "rotation"] = space.euler(*move[3:])
