@@ -1,0 +1,118 @@
+#include "engine/render/gl/camera_pass.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// The layout of shaders/include/view.glsl.
+struct ViewBlock {
+    Matrix4 viewProjection;
+    Vector4 eye;
+    Vector4 ambientSky;
+    Vector4 ambientEquator;
+    Vector4 ambientGround;
+    Vector4 toSun;
+    Color fogColor;
+    Vector4 fogRange;
+};
+
+Vector4 FogRange(const Environment& environment) {
+    if (!environment.fog) return Vector4(0);
+    const float perMetre = 1 / Math::Max(environment.fogEnd - environment.fogStart, 0.01f);
+    return {perMetre, -environment.fogStart * perMetre, 0, 0};
+}
+
+/// A unit sphere with a panorama's texture coordinates.
+MeshData SkyDome() {
+    constexpr std::uint32_t Columns = 48, Rows = 32;
+    MeshData dome;
+    for (std::uint32_t row = 0; row <= Rows; ++row) {
+        for (std::uint32_t column = 0; column <= Columns; ++column) {
+            const Vector2 uv{float(column) / Columns, float(row) / Rows};
+            dome.positions.push_back(Math::Euler(uv.y * 180 - 90, uv.x * 360 - 180, 0) * Math::Forward);
+            dome.uvs.push_back(uv);
+            if (row == Rows || column == Columns) continue;
+            const std::uint32_t top = row * (Columns + 1) + column, bottom = top + Columns + 1;
+            dome.indices.insert(dome.indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
+        }
+    }
+    dome.normals = dome.positions;
+    dome.colors.resize(dome.positions.size(), MeshData::White);
+    dome.sections.push_back({0, static_cast<std::uint32_t>(dome.indices.size())});
+    return dome;
+}
+
+} // namespace
+
+CameraPass::CameraPass(Device& device)
+    : _device(device), _meshes(device, _lighting), _sprites(device), _skyDome(SkyDome()) {}
+
+void CameraPass::BeginStack(const Camera& base) {
+    _isSkyPending = base.ClearFlags() == ECameraClear::Skybox && Environment::Current().sky;
+    _isDepthClear = base.ClearFlags() != ECameraClear::Depth;
+    if (base.ClearsColor()) _device.Clear(base.BackgroundColor());
+}
+
+void CameraPass::Draw(const Camera& camera, const MeshPass::Options& options) {
+    const RenderScene& scene = Global<RenderScene>();
+    _queue.Reset(camera.View());
+    for (Renderer* renderer : scene.renderers) {
+        if (renderer->IsOnAny(camera.CullingMask())) renderer->Collect(_queue);
+    }
+    if (_queue.IsEmpty()) return;
+
+    if (!std::exchange(_isDepthClear, false)) _device.ClearDepth();
+    _lighting.Gather(scene.lights.All(), _queue.View().eye);
+    UploadView(_queue.View(), options.upsideDown);
+    _meshes.Prepare(_queue.Meshes(), _queue.View(), options);
+    _sprites.Prepare(_queue);
+
+    glEnable(GL_DEPTH_TEST);
+    _meshes.DrawSolid();
+    DrawPendingSky();
+    _sprites.Draw(SpriteRun::Placement::OnSurface);
+    _meshes.DrawSeeThrough();
+    _sprites.Draw(SpriteRun::Placement::InAir);
+}
+
+void CameraPass::EndStack(const Camera& base, bool upsideDown) {
+    if (!_isSkyPending) return;
+    UploadView(base.View(), upsideDown);
+    DrawPendingSky();
+}
+
+void CameraPass::UploadView(const Viewpoint& view, bool upsideDown) {
+    const Environment& environment = Environment::Current();
+    Matrix4 flip(1);
+    flip[1][1] = upsideDown ? -1 : 1;
+    const ViewBlock block{flip * view.viewProjection,
+                          {view.eye, Time::Now()},
+                          environment.ambientSky.Linear(),
+                          environment.ambientEquator.Linear(),
+                          environment.ambientGround.Linear(),
+                          {_lighting.ToSun(), 0},
+                          environment.fogColor,
+                          FogRange(environment)};
+    glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBlockBinding, _viewBlock.Name());
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void CameraPass::DrawPendingSky() {
+    if (!std::exchange(_isSkyPending, false) || !Environment::Current().sky->Use(0)) return;
+    _device.Composite(Compositing::Replace);
+    glDisable(GL_CULL_FACE);
+    UseDepthSlice(DepthSlice::World);
+    _skyDome.Bind();
+    _device.DrawIndexed(_skyDome.Data().sections.front());
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gl/lighting.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/sprite_pass.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws what cameras see into the bound framebuffer.
+class CameraPass {
+public:
+    explicit CameraPass(Device& device);
+
+    /// Clears as a base camera asks. Its sky is put off until a camera of the stack has drawn its solids.
+    void BeginStack(const Camera& base);
+    void Draw(const Camera& camera, const MeshPass::Options& options);
+    /// Draws the sky if no camera saw anything.
+    void EndStack(const Camera& base, bool upsideDown);
+
+private:
+    void UploadView(const Viewpoint& view, bool upsideDown);
+    void DrawPendingSky();
+
+    Device& _device;
+    Lighting _lighting;
+    DrawQueue _queue;
+    MeshPass _meshes;
+    SpritePass _sprites;
+    Mesh _skyDome;
+    GpuHandle _viewBlock{GpuHandle::Kind::Buffer};
+    bool _isSkyPending = false;
+    bool _isDepthClear = false;
+};
+
+} // namespace engine

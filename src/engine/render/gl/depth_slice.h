@@ -1,0 +1,15 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+/// The depth buffer is shared out so that what the player holds can never sink into the world.
+enum class DepthSlice { Foreground, OverWorld, World };
+
+inline void UseDepthSlice(DepthSlice slice) {
+    constexpr float Boundary = 0.0625f;
+    glDepthRangef(slice == DepthSlice::Foreground ? 0 : Boundary, slice == DepthSlice::World ? 1 : Boundary);
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/gl/flat_pass.h"
+
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+void Clip(const std::optional<Rect>& clip) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(Math::RoundToInt(clip->x), Math::RoundToInt(clip->y), Math::Max(Math::RoundToInt(clip->width), 0),
+              Math::Max(Math::RoundToInt(clip->height), 0));
+}
+
+} // namespace
+
+FlatPass::FlatPass(Device& device)
+    : _device(device),
+      _buffer({sizeof(Vertex2D), 2, offsetof(Vertex2D, uv), offsetof(Vertex2D, color), offsetof(Vertex2D, edge)}) {}
+
+void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
+    if (list.Batches().empty()) return;
+    _buffer.Upload(std::as_bytes(list.Vertices()), list.Indices());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const auto& [style, firstIndex, indexCount] : list.Batches()) {
+        const Material& material = style.material ? *style.material : _material;
+        const Program* program = material.Use(style.texture ? ShaderFeature::Textured : 0);
+        if (!program) continue;
+        program->Set(Uniform::ScreenSize, Vector2(screenSize));
+        if (style.texture) style.texture->Bind();
+        Clip(style.clip);
+        _device.Composite(material.Blend() == EBlend::Additive ? Compositing::Add : Compositing::Alpha);
+        _device.DrawIndexed({firstIndex, indexCount});
+    }
+    Clip(std::nullopt);
+}
+
+} // namespace engine

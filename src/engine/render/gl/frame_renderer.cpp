@@ -1,0 +1,130 @@
+#include "engine/render/gl/frame_renderer.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/static_scenery.h"
+#include "engine/render/volume.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+void BindWindow(Vector2Int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+bool WantsEffects(const Camera* base) {
+    const auto wants = [](const Camera* camera) { return camera && camera->HasPostProcessing(); };
+    return wants(base) || std::ranges::any_of(base->Stack(), wants);
+}
+
+} // namespace
+
+DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality, const DrawList2D& interface) {
+    for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
+    SortCameras();
+    for (const Camera* camera : _textureCameras) DrawToTexture(*camera, quality);
+    DrawToScreen(size, quality);
+    _flat.Draw(interface, size);
+    return _device.TakeStatistics();
+}
+
+Picture FrameRenderer::Read(Vector2Int size) const {
+    std::vector<Color32> bottomUp(static_cast<size_t>(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    Picture picture{size.x, size.y};
+    for (int row = size.y - 1; row >= 0; --row) {
+        for (const Color32 pixel : std::span(bottomUp).subspan(static_cast<size_t>(row) * size.x, size.x)) {
+            picture.pixels.emplace_back(pixel.r, pixel.g, pixel.b, 255);
+        }
+    }
+    return picture;
+}
+
+void FrameRenderer::SortCameras() {
+    _textureCameras.clear();
+    _screenCameras.clear();
+    for (const Camera* camera : Global<RenderScene>().cameras) {
+        if (camera->RenderType() != ECameraRenderType::Base) continue;
+        auto& cameras = camera->TargetTexture() ? _textureCameras : _screenCameras;
+        cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+    }
+    // Whatever lies under a camera that clears the colour would only be painted over.
+    const auto topmostClear = std::find_if(_screenCameras.rbegin(), _screenCameras.rend(),
+                                           [](const Camera* camera) { return camera->ClearsColor(); });
+    if (topmostClear != _screenCameras.rend()) _screenCameras.erase(_screenCameras.begin(), topmostClear.base() - 1);
+}
+
+void FrameRenderer::DrawToTexture(const Camera& camera, const QualityLevel& quality) {
+    const Camera* const only[] = {&camera};
+    camera.TargetTexture()->BeginDrawing(quality.antiAliasing);
+    DrawStacks(only, quality, true);
+    camera.TargetTexture()->EndDrawing();
+}
+
+void FrameRenderer::DrawToScreen(Vector2Int size, const QualityLevel& quality) {
+    // Stacks above the last one that asks for effects are drawn after them.
+    const std::span<const Camera* const> all(_screenCameras);
+    const auto lastAffected = std::find_if(all.rbegin(), all.rend(), WantsEffects);
+    const bool isAffected = lastAffected != all.rend();
+    const PostEffects effects = isAffected ? PostEffects::Blended() : PostEffects{};
+    const auto below = all.first(isAffected ? all.rend() - lastAffected : all.size());
+
+    const Vector2Int scaled(Vector2(size) * quality.resolutionScale + 0.5f);
+    const bool isIndirect = !all.empty() && (scaled != size || quality.antiAliasing > 0 || effects.NeedsCopy());
+    if (isIndirect) {
+        if (!_picture || _picture->Size() != scaled) _picture = std::make_unique<Texture>(scaled.x, scaled.y);
+        _picture->BeginDrawing(quality.antiAliasing);
+    } else {
+        BindWindow(size);
+    }
+    if (all.empty() || !all.front()->ClearsColor()) _device.Clear(Color::Black);
+    DrawStacks(below, quality, false);
+    DrawVignette(effects.vignette);
+    if (isIndirect) CopyToWindow(size, effects);
+    DrawStacks(all.subspan(below.size()), quality, false);
+}
+
+void FrameRenderer::DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality, bool upsideDown) {
+    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones, upsideDown};
+    for (const Camera* base : bases) {
+        _cameras.BeginStack(*base);
+        _cameras.Draw(*base, options);
+        for (const Camera* overlay : base->Stack()) {
+            if (overlay && overlay->IsStacked()) _cameras.Draw(*overlay, options);
+        }
+        _cameras.EndStack(*base, upsideDown);
+    }
+}
+
+void FrameRenderer::CopyToWindow(Vector2Int size, const PostEffects& effects) {
+    _picture->EndDrawing();
+    BindWindow(size);
+    _post.SetFloat("_Glitch", effects.glitch);
+    _post.SetFloat("_Time", Time::UnscaledNow());
+    _post.SetFloat("_GrayscalePower", effects.grayscale);
+    _post.SetVector("_GrayscaleVector", {effects.grayscaleWeights, 0});
+    if (!_post.Use(effects.glitch > 0 ? ShaderFeature::Glitch : 0)) return;
+    _picture->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    _device.ClearDepth();
+    _device.DrawGeneratedStrip(3);
+}
+
+void FrameRenderer::DrawVignette(Color color) {
+    constexpr int RingVertices = 50;
+    if (color.a <= 0) return;
+    _vignette.SetColor("_BaseColor", color);
+    if (!_vignette.Use(0)) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    _device.Composite(Compositing::Alpha);
+    _device.DrawGeneratedStrip(RingVertices);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/gl/depth_slice.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Device;
+class Lighting;
+struct MeshDraw;
+struct Viewpoint;
+
+/// Sorts and draws one camera's meshes.
+class MeshPass {
+public:
+    struct Options {
+        /// Layers that show through everything in the world.
+        std::uint32_t layersOnTop = 0;
+        bool fourBones = true;
+        bool upsideDown = false;
+    };
+
+    MeshPass(Device& device, const Lighting& lighting) : _device(device), _lighting(lighting) {}
+
+    void Prepare(std::span<const MeshDraw> draws, const Viewpoint& view, const Options& options);
+    /// Near to far, so that hidden pixels are never shaded.
+    void DrawSolid();
+    /// Far to near.
+    void DrawSeeThrough();
+
+private:
+    struct Item {
+        const MeshDraw* draw;
+        DepthSlice slice;
+        float distance;
+        float zoom;
+    };
+
+    /// Keeps the inside of a fading solid from showing through its front.
+    void DrawDepthOnly(const Item& item);
+    /// False when the material cannot be drawn.
+    bool Bind(const Item& item);
+
+    Device& _device;
+    const Lighting& _lighting;
+    Options _options;
+    std::vector<Item> _solid;
+    std::vector<Item> _seeThrough;
+};
+
+} // namespace engine

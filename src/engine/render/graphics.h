@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/draw_statistics.h"
+#include "engine/render/picture.h"
+
+#include <string>
+
+namespace engine {
+
+class DrawList2D;
+
+/// Draws the application's frames. Until a window is opened or a picture is asked for, OpenGL is never touched.
+namespace Graphics {
+
+/// A window of the screen's size. Throws, with a message for the player, when there are no usable graphics.
+void OpenWindow(const std::string& title, const std::string& iconPath = {});
+bool HasWindow();
+
+/// Draws a frame and shows it; without a window it does nothing.
+void Present();
+/// Draws a frame, off screen when there is no window, and waits until it is done.
+DrawStatistics Draw();
+/// Draws a frame and reads it back.
+Picture Screenshot();
+/// Of the last frame drawn.
+DrawStatistics Statistics();
+
+/// An index into the pipeline's quality levels. A window on a software driver always draws at the lowest.
+int QualityLevel();
+void SetQualityLevel(int level);
+
+/// Raised for each frame that is drawn, to collect what lies over the cameras: first the interface, then the tools.
+Event<DrawList2D&>& DrawingInterface();
+Event<DrawList2D&>& DrawingTools();
+
+} // namespace Graphics
+} // namespace engine

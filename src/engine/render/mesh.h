@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/render/gl/gpu_handle.h"
+#include "engine/render/mesh_data.h"
+
+#include <span>
+
+namespace engine {
+
+/// Triangles that never change. They reach the graphics driver when they are first drawn.
+class Mesh : public Asset {
+public:
+    /// A joint that moves some of the vertices, with the box round those in the joint's own space.
+    struct Influence {
+        int joint = 0;
+        Bounds bounds;
+    };
+
+    /// Content names a mesh by its model and node: "models/arms/bare.glb#LeftArm".
+    static std::unique_ptr<Mesh> Load(const std::string& path);
+
+    /// `bindPoses` take the mesh into each joint's space. Throws when a vertex names a joint that has none.
+    explicit Mesh(MeshData data, std::vector<Matrix4> bindPoses = {});
+
+    const MeshData& Data() const { return _data; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    std::span<const Matrix4> BindPoses() const { return _bindPoses; }
+    /// Ordered by joint; empty when the mesh is rigid.
+    std::span<const Influence> Influences() const { return _influences; }
+    bool NeedsFourBones() const { return _needsFourBones; }
+
+    /// For the renderer: makes this the source of vertices, with two of its blend shapes.
+    void Bind(std::array<int, 2> blendShapes = {}) const;
+
+private:
+    void FindInfluences();
+    void Upload() const;
+
+    MeshData _data;
+    std::vector<Matrix4> _bindPoses;
+    std::vector<Influence> _influences;
+    Bounds _bounds;
+    bool _needsFourBones = false;
+
+    mutable GpuHandle _array;
+    mutable GpuHandle _vertices;
+    mutable GpuHandle _indices;
+    mutable size_t _blendShapesOffset = 0;
+};
+
+} // namespace engine

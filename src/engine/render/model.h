@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/animation/animation_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// A glTF file in engine space: a tree of nodes with their meshes, materials and skins, and its clips.
+class Model : public Asset {
+public:
+    struct Node {
+        std::string name;
+        Vector3 position{0};
+        Quaternion rotation = Math::Identity;
+        Vector3 scale{1};
+        /// Index of a node, or -1.
+        int parent = -1;
+        Ref<Mesh> mesh;
+        std::vector<Ref<Material>> materials;
+        /// The nodes that bend the mesh; empty when it is rigid.
+        std::vector<int> joints;
+    };
+
+    /// Throws when the file is damaged.
+    static std::unique_ptr<Model> Load(const std::string& path);
+
+    const std::vector<Node>& Nodes() const { return _nodes; }
+    const Node* FindNode(std::string_view name) const;
+    const std::vector<AnimationClip>& Clips() const { return _clips; }
+    const AnimationClip* FindClip(std::string_view name) const;
+
+    /// Makes an object for each node beneath `root`. Their renderers are held until `root` is released.
+    void AddNodesTo(GameObject& root) const;
+
+private:
+    friend class GltfImporter;
+
+    std::vector<Node> _nodes;
+    std::vector<AnimationClip> _clips;
+    std::vector<std::unique_ptr<Mesh>> _meshes;
+    std::vector<std::unique_ptr<Material>> _materials;
+    std::vector<std::unique_ptr<Texture>> _textures;
+};
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+
+class PaintableSurface;
+
+/// Draws a mesh bent by bones. Its own transform does not move it.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    /// A vertex in the pose in which the mesh was modelled, and how far its present place is from a point.
+    struct NearestVertex {
+        Vector3 bindPosition{0};
+        float distance = Math::Infinity;
+    };
+
+    const std::vector<Ref<Transform>>& Bones() const { return _bones; }
+    void SetBones(std::vector<Ref<Transform>> bones) { _bones = std::move(bones); }
+
+    Bounds WorldBounds() const override;
+    NearestVertex FindNearestVertex(Vector3 point) const;
+    void ShowMarksOf(Ref<PaintableSurface> surface) { _paint = surface; }
+
+    void Collect(DrawQueue& queue) override;
+
+private:
+    bool CanBeMerged() const override { return false; }
+    /// A bone that is missing stands where the renderer does.
+    const Matrix4& BoneToWorld(size_t joint) const;
+    Matrix4 SkinMatrix(size_t joint) const;
+
+    std::vector<Ref<Transform>> _bones;
+    Ref<PaintableSurface> _paint;
+    std::vector<Vector4> _palette;
+
+    ENGINE_COMPONENT(SkinnedMeshRenderer, (MeshRenderer), (_bones))
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+
+std::unique_ptr<Texture> Texture::Load(const std::string& path) {
+    const std::string bytes = Content::Read(path);
+    const std::span encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    Require(!Content::IsChecking() || Picture::Decode(encoded), "the image is damaged");
+    return std::make_unique<Texture>(encoded, EWrap::Clamp);
+}
+
+Texture::Texture(std::span<const std::uint8_t> encoded, EWrap wrap)
+    : _wrap(wrap), _encoded(encoded.begin(), encoded.end()) {
+    const auto size = Picture::Measure(encoded);
+    Require(size.has_value(), "this is not an image of a size that can be drawn");
+    _size = *size;
+}
+
+Texture::Texture(int width, int height, ETextureFormat format)
+    : _size(Math::Max(width, 1), Math::Max(height, 1)), _format(format) {}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    const bool isInside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _size.x - x && height <= _size.y - y;
+    Require(_encoded.empty() && isInside && pixels.size() == RowBytes(width) * height, "the pixels do not fit");
+    _written.resize(RowBytes(_size.x) * _size.y);
+    for (int row = 0; row < height; ++row) {
+        std::ranges::copy(pixels.subspan(row * RowBytes(width), RowBytes(width)),
+                          _written.data() + (y + row) * RowBytes(_size.x) + RowBytes(x));
+    }
+    _firstStaleRow = _firstStaleRow < _staleRowsEnd ? Math::Min(_firstStaleRow, y) : y;
+    _staleRowsEnd = Math::Max(_staleRowsEnd, y + height);
+}
+
+Picture Texture::Decode() const {
+    if (auto picture = Picture::Decode(_encoded)) return std::move(*picture);
+    Log::Error("{}: the image is damaged", Path().empty() ? "a model's texture" : Path());
+    return {1, 1, {Color32(255, 0, 255, 255)}};
+}
+
+void Texture::Bind() const {
+    if (!_handle) Create();
+    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    if (_firstStaleRow < _staleRowsEnd) UploadWritten();
+}
+
+void Texture::BeginDrawing(int samples) {
+    if (!_handle) Create();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    _target.Begin(_handle.Name(), _size, samples);
+}
+
+void Texture::Create() const {
+    _handle = GpuHandle(GpuHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, _wrap == EWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (!_encoded.empty()) return UploadEncoded();
+
+    glTexStorage2D(GL_TEXTURE_2D, 1, _format == ETextureFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y);
+    if (_format == ETextureFormat::Alpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    _firstStaleRow = 0;
+    _staleRowsEnd = _written.empty() ? 0 : _size.y;
+}
+
+void Texture::UploadEncoded() const {
+    const Picture picture = Decode();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::UploadWritten() const {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _size.x, _staleRowsEnd - _firstStaleRow,
+                    _format == ETextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                    &_written[_firstStaleRow * RowBytes(_size.x)]);
+    _firstStaleRow = _staleRowsEnd = 0;
+}
+
+} // namespace engine
