@@ -2,7 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
@@ -25,6 +25,18 @@ struct Environment {
 
     /// Without one, cameras that clear to the sky show their background colour.
     Ref<Material> sky;
+
+    ENGINE_RECORD(Environment, (ambientSky, ambientEquator, ambientGround, fog, fogColor, fogStart, fogEnd, sky))
+};
+
+/// Gives a scene the environment that it starts with.
+class SceneEnvironment : public Component {
+private:
+    void OnCreate() override { Environment::Current() = _environment; }
+
+    Environment _environment;
+
+    ENGINE_COMPONENT(SceneEnvironment, (Component), (_environment))
 };
 
 } // namespace engine
