@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/render/model.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -84,11 +85,10 @@ private:
         for (auto description = descriptions.rbegin(); description != descriptions.rend(); ++description) {
             const Json* model = description->node->Find("model");
             if (!model) continue;
-            return At(description->file, object, "model", [&] { AddModelNodes(model->AsString(), object); });
+            return At(description->file, object, "model",
+                      [&] { Assets::Load<Model>(model->AsString()).AddNodesTo(object); });
         }
     }
-
-    static void AddModelNodes(const std::string&, GameObject&) { Require(false, "models cannot be loaded"); }
 
     void ApplyKey(const Json::Member& member, const std::string& file, GameObject& object, int depth) {
         const auto& [key, value] = member;

@@ -73,7 +73,7 @@ void StaticScenery::Merge() {
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
         if (renderer->CanBeMerged()) AddPieces(*renderer, pieces);
     }
-    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return std::tie(piece.batch, piece.chunk); });
+    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::tie(piece.batch, piece.chunk); });
     for (size_t batch = 0; batch < _batches.size(); ++batch) {
         const auto own = std::ranges::equal_range(pieces, batch, {}, &Piece::batch);
         Fill(_batches[batch], {own.begin(), own.end()});

@@ -34,7 +34,8 @@ AnimationTrack ReadTrack(const tinygltf::Model& file, const tinygltf::AnimationS
     const size_t perKey = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
     const auto values = ReadVectors<Vector4>(file, sampler.output);
     Require(values.size() == track.times.size() * perKey, "a clip has more or fewer values than keys");
-    for (size_t i = perKey / 2; i < values.size(); i += perKey) track.values.push_back(ToEngineSpace(values[i], property));
+    for (size_t i = perKey / 2; i < values.size(); i += perKey)
+        track.values.push_back(ToEngineSpace(values[i], property));
     return track;
 }
 
@@ -68,8 +69,10 @@ AnimationClip ReadClip(const tinygltf::Model& file, const tinygltf::Animation& a
 
     const auto &loop = Member(animation.extras, "loop"), &events = Member(animation.extras, "events");
     clip.isLooping = loop.IsBool() && loop.Get<bool>();
-    for (size_t i = 0; i < events.ArrayLen(); ++i) clip.events.push_back(ReadEvent(events.Get(static_cast<int>(i))));
-    std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
+    for (size_t i = 0; i < events.ArrayLen(); ++i) {
+        const AnimationEvent event = ReadEvent(events.Get(static_cast<int>(i)));
+        clip.events.insert(std::ranges::upper_bound(clip.events, event.time, {}, &AnimationEvent::time), event);
+    }
     return clip;
 }
 

@@ -43,7 +43,7 @@ private:
         const auto positions = Attribute<Vector3>(_primitive.attributes, "POSITION");
         if (positions.empty()) throw std::runtime_error("a primitive has no positions");
         _count = positions.size();
-        for (const Vector3 position : positions) _mesh.positions.push_back(Mirrored(position));
+        for (const Vector3& position : positions) _mesh.positions.push_back(Mirrored(position));
     }
 
     void ReadTriangles() {
@@ -63,7 +63,7 @@ private:
 
     void ReadNormals() {
         const auto normals = Attribute<Vector3>(_primitive.attributes, "NORMAL");
-        for (const Vector3 normal : normals) _mesh.normals.push_back(Mirrored(normal));
+        for (const Vector3& normal : normals) _mesh.normals.push_back(Mirrored(normal));
         _mesh.normals.resize(_first + _count, Math::Zero);
         if (normals.empty()) AddFaceNormals();
         for (Vector3& normal : std::span(_mesh.normals).subspan(_first)) {
@@ -75,14 +75,15 @@ private:
         for (size_t i = _mesh.sections.back().first; i < _mesh.indices.size(); i += 3) {
             const auto corners = std::span(_mesh.indices).subspan(i, 3);
             const Vector3 origin = _mesh.positions[corners[0]];
-            const Vector3 face = Math::Cross(_mesh.positions[corners[1]] - origin, _mesh.positions[corners[2]] - origin);
+            const Vector3 face =
+                Math::Cross(_mesh.positions[corners[1]] - origin, _mesh.positions[corners[2]] - origin);
             for (const std::uint32_t corner : corners) _mesh.normals[corner] += face;
         }
     }
 
     void ReadColors() {
         const auto pack = [](float value) { return static_cast<std::uint16_t>(Math::Clamp01(value) * 65535 + 0.5f); };
-        for (const Vector4 color : Attribute<Vector4>(_primitive.attributes, "COLOR_0")) {
+        for (const Vector4& color : Attribute<Vector4>(_primitive.attributes, "COLOR_0")) {
             _mesh.colors.push_back({pack(color.x), pack(color.y), pack(color.z), pack(color.w)});
         }
         _mesh.colors.resize(_first + _count, MeshData::White);
@@ -126,7 +127,7 @@ private:
         if (_mesh.blendShapes.size() != _primitive.targets.size()) throw std::runtime_error("morph targets differ");
         for (size_t shape = 0; shape < _mesh.blendShapes.size(); ++shape) {
             auto& offsets = _mesh.blendShapes[shape];
-            for (const Vector3 offset : Attribute<Vector3>(_primitive.targets[shape], "POSITION")) {
+            for (const Vector3& offset : Attribute<Vector3>(_primitive.targets[shape], "POSITION")) {
                 offsets.push_back(Mirrored(offset));
             }
             offsets.resize(_first + _count, Math::Zero);
