@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
-pkg_check_modules(packages REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal stb tinygltf freetype2 raqm imgui)
+pkg_check_modules(packages REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal stb tinygltf freetype2 raqm fribidi imgui)
 
 # What public engine headers may include.
 add_library(public_libraries INTERFACE)

@@ -21,6 +21,7 @@ bool Register() {
         CopyFields(static_cast<const T&>(original), static_cast<T&>(copy), copies);
     };
     type.inject = [](Object& target, Injection& injection) { injection.CallConstructs(static_cast<T&>(target)); };
+    if constexpr (requires { typename T::Companion; }) type.companion = &typeid(typename T::Companion);
     return TypeRegistry::Add(type);
 }
 

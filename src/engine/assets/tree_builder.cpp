@@ -171,6 +171,7 @@ private:
         for (const auto& component : object.Components()) {
             if (hash == key.npos && &component->Type() == &type && !component->IsDestroyed()) return *component;
         }
+        if (type.companion) FindOrAddComponent(TypeRegistry::Get(*type.companion).name, object);
         return object.AddHeldComponent(type);
     }
 

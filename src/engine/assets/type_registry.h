@@ -26,6 +26,8 @@ struct TypeInfo {
     void (*read)(Object& target, const Json& fields, FieldReader& reader);
     void (*copy)(const Object& original, Object& copy, const CopyMap& copies);
     void (*inject)(Object& target, Injection& injection);
+    /// The component that content gets along with this one: its `using Companion = ...`.
+    const std::type_info* companion = nullptr;
 };
 
 /// The classes named by ENGINE_REGISTER. Content may leave out the namespace unless two classes share a name.

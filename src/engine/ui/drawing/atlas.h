@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/drawing/painter.h"
+#include "engine/ui/drawing/shelf_packer.h"
+
+namespace engine {
+
+class Sprite;
+class Typeface;
+struct Picture;
+
+/// A glyph's distance field in the atlas.
+struct AtlasGlyph {
+    TextureRegion region;
+    /// In ems from the pen; without area for a blank.
+    Rect box;
+};
+
+/// Packs sprites and glyphs together when they are first drawn, so that a whole screen shares a texture or two.
+class Atlas {
+public:
+    Atlas();
+    ~Atlas();
+
+    /// A large picture stays in a texture of its own.
+    TextureRegion RegionOf(const Sprite& sprite);
+    const AtlasGlyph& GlyphOf(const Typeface& typeface, unsigned index);
+    /// The distance field of a circle whose diameter is half the region.
+    const TextureRegion& Disc();
+    /// Plain white.
+    TextureRegion Blank();
+
+private:
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        ShelfPacker packer;
+    };
+
+    TextureRegion Add(const Picture& picture);
+
+    std::vector<Page> _pages;
+    std::map<const Texture*, TextureRegion> _sprites;
+    std::map<std::pair<const Typeface*, unsigned>, AtlasGlyph> _glyphs;
+    TextureRegion _disc;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/canvas/ui_element.h"
+
+namespace engine {
+
+class Button;
+
+/// Keeps the back key from the flow graph while it is on the screen. The one in front takes it, and clicks its button.
+class BackKeyCatcher : public UIElement {
+public:
+    /// Gives the key to the catcher in front or, without one, fires the back action.
+    static void DispatchBackKey();
+
+private:
+    /// Without one the key does nothing.
+    Ref<Button> _button;
+
+    ENGINE_COMPONENT(BackKeyCatcher, (UIElement), (_button))
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/layout/layout_group.h"
+
+namespace engine {
+
+/// Equal cells in rows from the top left.
+class GridLayout : public LayoutGroup {
+public:
+    Vector2 CellSize() const { return _cellSize; }
+    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetColumns(int columns) { _columns = columns; }
+
+private:
+    void Place(std::span<RectTransform* const> children) override;
+
+    Vector2 _cellSize{100, 100};
+    Vector2 _spacing{0};
+    /// 0 is as many as fit.
+    int _columns = 0;
+
+    ENGINE_COMPONENT(GridLayout, (LayoutGroup), (_cellSize, _spacing, _columns))
+};
+
+} // namespace engine
