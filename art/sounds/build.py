@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Synthesises the game's sounds and encodes them as Ogg Vorbis. Usage: build.py [name ...]"""
 
+import json
 import subprocess
 import sys
 from pathlib import Path
@@ -16,6 +17,34 @@ from synth import RATE, Synth, band
 CEILING = 0.68  # Leaves room for the encoder's overshoot.
 SILENCE = 0.0012
 LOUDNESS_WINDOW = round(0.15 * RATE)
+
+# By folder: the metres within which a sound is at full volume, and how far its pitch strays from play to play.
+PLAYBACK = {
+    "guns": (8, 0.04),
+    "impacts": (10, 0.08),
+    "props": (14, 0.05),
+    "zombies": (5, 0.08),
+    "civilian": (12, 0.03),
+    "player": (5, 0.03),
+    "ui": (5, 0),
+}
+
+
+def take_paths(name, sound):
+    return [f"sounds/{sound.folder}/{name}_{take}.ogg" for take in range(1, sound.takes + 1)]
+
+
+def write_library():
+    """The config through which the game finds every sound by its name."""
+    rows = []
+    for name, sound in SOUNDS.items():
+        distance, spread = PLAYBACK[sound.folder]
+        row = {"name": name, "minDistance": distance, "pitch": [1 - spread, 1 + spread],
+               "takes": take_paths(name, sound)}
+        rows.append(f"    {json.dumps(row)}")
+    target = CONTENT / "configs" / "sound_library.json"
+    target.parent.mkdir(exist_ok=True)
+    target.write_text('{\n  "$type": "SoundLibrary",\n  "_sounds": [\n' + ",\n".join(rows) + "\n  ]\n}\n")
 
 
 def loudness(signal):
@@ -44,9 +73,10 @@ def encode(signal, target):
 
 def main():
     for name, sound in chosen(SOUNDS):
-        for take in range(1, sound.takes + 1):
+        for take, path in enumerate(take_paths(name, sound), 1):
             signal = sound.make(Synth(random_for(f"{name}_{take}")), *sound.arguments)
-            encode(master(signal, sound.loudness), CONTENT / "sounds" / sound.folder / f"{name}_{take}.ogg")
+            encode(master(signal, sound.loudness), CONTENT / path)
+    write_library()
 
 
 if __name__ == "__main__":

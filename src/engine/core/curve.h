@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/describe.h"
 #include "engine/core/math.h"
-
-#include <boost/describe/class.hpp>
 
 #include <vector>
 
@@ -14,8 +13,9 @@ struct CurveKey {
     float value = 0;
     float inTangent = 0;
     float outTangent = 0;
+
+    ENGINE_RECORD(CurveKey, (time, value, inTangent, outTangent))
 };
-BOOST_DESCRIBE_STRUCT(CurveKey, (), (time, value, inTangent, outTangent))
 
 /// A function drawn through keys in time order. It holds its end values outside them, and is 0 without any.
 struct Curve {
@@ -26,22 +26,25 @@ struct Curve {
     static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
+
+    ENGINE_RECORD(Curve, (keys))
 };
-BOOST_DESCRIBE_STRUCT(Curve, (), (keys))
 
 /// A point of a Gradient.
 struct GradientKey {
     float time = 0;
     Color color;
+
+    ENGINE_RECORD(GradientKey, (time, color))
 };
-BOOST_DESCRIBE_STRUCT(GradientKey, (), (time, color))
 
 /// Colours blended between keys in time order. It holds its end colours outside them, and is white without any.
 struct Gradient {
     std::vector<GradientKey> keys;
 
     Color Evaluate(float time) const;
+
+    ENGINE_RECORD(Gradient, (keys))
 };
-BOOST_DESCRIBE_STRUCT(Gradient, (), (keys))
 
 } // namespace engine

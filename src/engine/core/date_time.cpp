@@ -1,5 +1,7 @@
 #include "engine/core/date_time.h"
 
+#include "engine/core/global.h"
+
 #include <fmt/chrono.h>
 
 #include <algorithm>
@@ -19,7 +21,11 @@ constexpr std::int64_t UTC_BIT = std::int64_t{1} << 62;
 constexpr std::int64_t LOCAL_BIT = std::int64_t{1} << 63;
 constexpr std::int64_t TICKS_MASK = UTC_BIT - 1;
 
-std::optional<DateTime> setTime;
+struct CalendarClock {
+    std::optional<DateTime> setTime;
+};
+
+std::optional<DateTime>& SetTime() { return Global<CalendarClock>().setTime; }
 
 std::time_t ToUnixSeconds(std::int64_t ticks) {
     return std::chrono::floor<std::chrono::seconds>(TickDuration(ticks - UNIX_EPOCH)).count();
@@ -50,7 +56,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() {
-    if (setTime) return *setTime;
+    if (SetTime()) return *SetTime();
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return FromTicks(UNIX_EPOCH + std::chrono::duration_cast<TickDuration>(sinceEpoch).count(), EDateKind::Utc);
 }
@@ -94,12 +100,10 @@ std::string DateTime::ToString() const {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(ToUnixSeconds(_ticks)));
 }
 
-void Calendar::Set(DateTime now) { setTime = now.ToUtc(); }
+void Calendar::Set(DateTime now) { SetTime() = now.ToUtc(); }
 
 void Calendar::Advance(TimeSpan span) {
-    if (setTime) setTime = *setTime + span;
+    if (SetTime()) SetTime() = *SetTime() + span;
 }
-
-void Calendar::Reset() { setTime.reset(); }
 
 } // namespace engine

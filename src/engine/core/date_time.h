@@ -78,7 +78,6 @@ namespace Calendar {
 void Set(DateTime now);
 /// Does nothing while the clock follows the device's.
 void Advance(TimeSpan span);
-void Reset();
 
 } // namespace Calendar
 } // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/core/random.h"
 
+#include "engine/core/global.h"
+
 namespace engine::Random {
 namespace {
 
-std::uint64_t state = 0;
+struct Generator {
+    std::uint64_t state = 0;
+};
 
 float Signed() { return Range(-1.0f, 1.0f); }
 
@@ -14,11 +18,11 @@ Vector2 OnUnitCircle() {
 
 } // namespace
 
-void Seed(std::uint64_t seed) { state = seed; }
+void Seed(std::uint64_t seed) { Global<Generator>().state = seed; }
 
 // SplitMix64. The standard library's distributions differ between implementations, so none is used.
 std::uint32_t Bits() {
-    std::uint64_t mixed = state += 0x9E3779B97F4A7C15u;
+    std::uint64_t mixed = Global<Generator>().state += 0x9E3779B97F4A7C15u;
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
     mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
     return static_cast<std::uint32_t>(mixed >> 32);

@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/system/notice.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
+#include "engine/tween/tween_runner.h"
 
 namespace engine {
 namespace {
@@ -30,7 +33,9 @@ Application::Application(const Options& options)
     folders.push_back(BuildFolder() / "generated");
     Content::SetFolders(std::move(folders));
     Random::Seed(options.seed);
-    Calendar::Reset();
+    if (options.audio != EAudioOutput::None && !Global<AudioMixer>().Open(options.audio)) {
+        TellPlayer("no sound device was found; the game will be silent");
+    }
 }
 
 Application::~Application() {
@@ -63,12 +68,14 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     world.StartNewComponents();
     world.Update();
 
+    Global<TweenRunner>().Update();
     Routines::Resume(ERoutinePhase::Frame);
 
     // What was made during this frame starts before it is first drawn.
     world.StartNewComponents();
     Animator::AdvanceAll();
     world.LateUpdate();
+    Global<AudioMixer>().Update({});
 
     if (draw) Guarded(draw);
     Routines::Resume(ERoutinePhase::EndOfFrame);
@@ -103,6 +110,7 @@ void Application::PhysicsSteps() {
     while (Time::NextStep()) {
         World::Get().PhysicsStep();
         Global<PhysicsWorld>().Step(Time::Delta());
+        Global<TweenRunner>().FixedUpdate();
         Routines::Resume(ERoutinePhase::PhysicsStep);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ public:
         /// Empty keeps the preferences in memory.
         std::string dataFolder;
         uint64_t seed = 0;
+        EAudioOutput audio = EAudioOutput::None;
     };
 
     /// Throws when another game holds the data folder.

@@ -1,4 +1,5 @@
 #include "engine/core/date_time.h"
+#include "engine/core/global.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(DateTime, NowFollowsASetCalendar) {
     Calendar::Set({2024, 2, 28, 12, 0, 0, EDateKind::Utc});
     Calendar::Advance(TimeSpan::FromDays(1.5));
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2024-03-01 00:00:00");
-    Calendar::Reset();
+    ResetGlobals();
 }
 
 } // namespace

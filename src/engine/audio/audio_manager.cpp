@@ -1,0 +1,70 @@
+#include "engine/audio/audio_manager.h"
+
+#include "engine/assets/register.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/global.h"
+#include "engine/core/random.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+AudioMixer& Mixer() { return Global<AudioMixer>(); }
+
+void MakeRoomFor(const Sound& sound) {
+    AudioMixer::Voice* oldest = nullptr;
+    int plays = 0;
+    for (AudioMixer::Voice& voice : Mixer().Voices()) {
+        if (voice.sound != &sound) continue;
+        ++plays;
+        if (!oldest || voice.serial < oldest->serial) oldest = &voice;
+    }
+    if (oldest && plays >= sound.maxPlays) Mixer().Stop(*oldest);
+}
+
+} // namespace
+
+ENGINE_REGISTER(AudioManager)
+
+SoundChannel AudioManager::Play(const Sound& sound) { return Launch(sound, {}); }
+
+SoundChannel AudioManager::Play(const Sound& sound, Vector3 position) {
+    return Launch(sound, {.spatialBlend = 1, .position = position});
+}
+
+SoundChannel AudioManager::Play(const Sound& sound, Ref<Transform> follows) {
+    return follows ? Launch(sound, {.spatialBlend = 1, .follows = follows}) : Play(sound);
+}
+
+void AudioManager::Stop(const Sound& sound) {
+    for (AudioMixer::Voice& voice : Mixer().Voices())
+        if (voice.sound == &sound) Mixer().Stop(voice);
+}
+
+void AudioManager::Stop(const Sound& sound, const Transform* follows) {
+    for (AudioMixer::Voice& voice : Mixer().Voices())
+        if (follows && voice.sound == &sound && voice.playback.follows == follows) Mixer().Stop(voice);
+}
+
+void AudioManager::SetMuted(bool isMuted) { Mixer().SetMuted(isMuted); }
+
+bool AudioManager::IsMuted() const { return Mixer().IsMuted(); }
+
+// Decoding while the scene loads keeps the first shot from stalling its frame.
+void AudioManager::OnCreate() {
+    if (!_library) return;
+    for (const Sound& sound : _library->Sounds())
+        for (const Ref<AudioClip>& take : sound.takes) Mixer().Prepare(*take);
+}
+
+SoundChannel AudioManager::Launch(const Sound& sound, Playback playback) {
+    if (sound.takes.empty()) return {};
+    MakeRoomFor(sound);
+    playback.volume = sound.volume;
+    playback.pitch = Random::Range(sound.pitch);
+    playback.loops = sound.loops;
+    playback.minDistance = sound.minDistance;
+    return Mixer().Play(this, *Random::Pick(sound.takes), playback, &sound);
+}
+
+} // namespace engine

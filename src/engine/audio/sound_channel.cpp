@@ -1,0 +1,19 @@
+#include "engine/audio/sound_channel.h"
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/global.h"
+
+namespace engine {
+
+bool SoundChannel::IsPlaying() const { return Global<AudioMixer>().Find(*this) != nullptr; }
+
+const Sound* SoundChannel::GetSound() const {
+    const AudioMixer::Voice* voice = Global<AudioMixer>().Find(*this);
+    return voice ? voice->sound : nullptr;
+}
+
+void SoundChannel::Stop() const {
+    if (AudioMixer::Voice* voice = Global<AudioMixer>().Find(*this)) Global<AudioMixer>().Stop(*voice);
+}
+
+} // namespace engine
