@@ -102,6 +102,7 @@ void Animator::Advance(float seconds) {
         shared.pose.nodes[root][Position].z = _restPose.nodes[root][Position].z;
     }
     const Vector3 travel = InWorld(shared.pose.rootTravel);
+    _lookAt.Undo();
     Write(shared.pose);
     Notify(travel);
 }

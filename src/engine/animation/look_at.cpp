@@ -4,7 +4,13 @@
 
 namespace engine {
 
-void LookAt::Apply(Transform& figure) const {
+void LookAt::Undo() {
+    for (Turned& turned : _turned) {
+        if (turned.node) std::exchange(turned.node, nullptr)->SetLocalRotation(turned.before);
+    }
+}
+
+void LookAt::Apply(Transform& figure) {
     Transform* headNode = weight > 0 ? figure.Find(head) : nullptr;
     if (!headNode) return;
     const Vector3 forward = figure.Forward();
@@ -14,8 +20,10 @@ void LookAt::Apply(Transform& figure) const {
 
     // Each node turns by its weight's share of what those that carry it have left to do.
     float done = 0;
+    auto turned = _turned.begin();
     const auto turn = [&](Transform* node, float nodeWeight) {
         if (!node) return;
+        *turned++ = {node, node->LocalRotation()};
         const float share = (1 - done) * Math::Clamp01(nodeWeight);
         node->SetRotation(Math::Slerp(Math::Identity, wholeTurn, share * Math::Clamp01(weight)) * node->Rotation());
         done += share;
