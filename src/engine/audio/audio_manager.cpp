@@ -50,11 +50,18 @@ void AudioManager::SetMuted(bool isMuted) { Mixer().SetMuted(isMuted); }
 
 bool AudioManager::IsMuted() const { return Mixer().IsMuted(); }
 
-// Decoding while the scene loads keeps the first shot from stalling its frame.
-void AudioManager::OnCreate() {
-    if (!_library) return;
-    for (const Sound& sound : _library->Sounds())
-        for (const Ref<AudioClip>& take : sound.takes) Mixer().Prepare(*take);
+void AudioManager::OnStart() {
+    if (_library && Mixer().Device()) StartRoutine(PrepareRoutine());
+}
+
+// Decoding everything at once would hold up the launch, and decoding on demand would stall the first shot.
+Routine AudioManager::PrepareRoutine() {
+    for (const Sound& sound : _library->Sounds()) {
+        for (const Ref<AudioClip>& take : sound.takes) {
+            Mixer().Prepare(*take);
+            co_await NextFrame();
+        }
+    }
 }
 
 SoundChannel AudioManager::Launch(const Sound& sound, Playback playback) {

@@ -26,8 +26,9 @@ public:
     bool IsMuted() const;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
 
+    Routine PrepareRoutine();
     SoundChannel Launch(const Sound& sound, Playback playback);
 
     Ref<SoundLibrary> _library;

@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/system/notice.h"
@@ -21,6 +22,11 @@ Application* current = nullptr;
 
 std::filesystem::path BuildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+Pose ListenerPose() {
+    const Camera* camera = Camera::Main();
+    return camera ? Pose{camera->GetTransform().Position(), camera->GetTransform().Rotation()} : Pose{};
 }
 
 } // namespace
@@ -75,7 +81,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     world.StartNewComponents();
     Animator::AdvanceAll();
     world.LateUpdate();
-    Global<AudioMixer>().Update({});
+    Global<AudioMixer>().Update(ListenerPose());
 
     if (draw) Guarded(draw);
     Routines::Resume(ERoutinePhase::EndOfFrame);

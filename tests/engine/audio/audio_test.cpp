@@ -45,8 +45,9 @@ TEST_F(AudioTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_GT(right.y, right.x * 2);
     EXPECT_NEAR(HearAt({8, 0, 0}).y, right.y / 4, right.y / 50);
 
-    Global<AudioMixer>().Update({.rotation = Math::Euler(0, 90, 0)});
-    const Vector2 left = HearAt({0, 0, 2});
+    Spawn(R"({"position": [50, 0, 0], "rotation": [0, 90, 0], "Camera": {"_isMain": true}})");
+    RunFrames();
+    const Vector2 left = HearAt({50, 0, 2});
     EXPECT_GT(left.x, left.y * 2);
 }
 
@@ -117,6 +118,7 @@ TEST_F(AudioTest, TheGamesLibraryLoadsAndDecodes) {
     Begin(EAudioOutput::Loopback);
     const auto manager =
         Spawn(R"({"AudioManager": {"_library": "configs/sound_library"}})").GetComponent<AudioManager>();
+    RunSeconds(5);
     const Sound* shot = manager->Library()->Find("Shot_Pistol");
     ASSERT_TRUE(shot);
     manager->Play(*shot);
