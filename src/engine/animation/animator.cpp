@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/engine.h"
+#include "engine/ui/canvas/canvas_group.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr auto Position = static_cast<std::size_t>(EAnimatedProperty::Position);
 constexpr auto Rotation = static_cast<std::size_t>(EAnimatedProperty::Rotation);
 constexpr auto Scale = static_cast<std::size_t>(EAnimatedProperty::Scale);
+constexpr auto Alpha = static_cast<std::size_t>(EAnimatedProperty::Alpha);
 constexpr std::size_t ExpectedEvents = 8;
 
 /// The enabled animators, and the working space that they share.
@@ -123,6 +125,7 @@ void Animator::Write(const AnimatedPose& pose) {
         if (isAnimated[Position]) transform->SetLocalPosition(Vector3(node[Position]));
         if (isAnimated[Rotation]) transform->SetLocalRotation({turn.w, turn.x, turn.y, turn.z});
         if (isAnimated[Scale]) transform->SetLocalScale(Vector3(node[Scale]));
+        if (CanvasGroup* group = _targets[index].group) group->SetAlpha(node[Alpha].x);
     }
 }
 
@@ -157,7 +160,7 @@ void Animator::Bind() {
     _restPose.nodes.clear();
     _dueEvents.reserve(ExpectedEvents);
     for (const AnimatorGraph::Node& node : _graph->nodes) {
-        _targets.push_back(TargetFor(node.name));
+        _targets.push_back(TargetFor(node));
         _restPose.nodes.push_back(_targets.back().rest);
     }
     for (const AnimatorGraph::Layer& layer : _graph->layers) _layers.emplace_back(*_graph, layer, MaskFor(layer));
@@ -166,16 +169,18 @@ void Animator::Bind() {
     for (AnimatedPose* pose : {&shared.mixed, &shared.next}) pose->nodes.reserve(_targets.size());
 }
 
-Animator::Target Animator::TargetFor(const std::string& name) {
-    Transform* transform = name == "." ? &GetTransform() : GetTransform().Find(name).Get();
+Animator::Target Animator::TargetFor(const AnimatorGraph::Node& node) {
+    Transform* transform = node.name == "." ? &GetTransform() : GetTransform().Find(node.name).Get();
     if (!transform) return {.rest = {Vector4{0}, Vector4{0, 0, 0, 1}, Vector4{1}, Vector4{1}}};
     for (const Target& known : _everAnimated) {
         if (known.transform == transform) return known;
     }
+    const Ref<CanvasGroup> group =
+        node.isAnimated[Alpha] ? transform->GetObject().GetComponent<CanvasGroup>() : nullptr;
     const Quaternion turn = transform->LocalRotation();
     const NodePose rest{Vector4{transform->LocalPosition(), 0}, Vector4{turn.x, turn.y, turn.z, turn.w},
-                        Vector4{transform->LocalScale(), 0}, Vector4{1}};
-    return _everAnimated.emplace_back(transform, nullptr, rest);
+                        Vector4{transform->LocalScale(), 0}, Vector4{group ? group->Alpha() : 1}};
+    return _everAnimated.emplace_back(transform, group, rest);
 }
 
 std::vector<char> Animator::MaskFor(const AnimatorGraph::Layer& layer) const {

@@ -67,7 +67,7 @@ private:
     /// Binds and restarts when that is due; false without a controller.
     bool Prepare();
     void Bind();
-    Target TargetFor(const std::string& name);
+    Target TargetFor(const AnimatorGraph::Node& node);
     std::vector<char> MaskFor(const AnimatorGraph::Layer& layer) const;
     LayerPlayer* FindLayer(int layer);
     Vector3 InWorld(Vector3 rootTravel) const;

@@ -1,19 +1,11 @@
 #include "engine/animation/animator_controller.h"
 
 #include "engine/engine.h"
+#include "engine/render/model.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-const AnimationClip* ClipNamed(std::span<const AnimationClip> clips, const std::string& name) {
-    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
-    return found == clips.end() ? nullptr : &*found;
-}
-
-} // namespace
-
 ENGINE_REGISTER(AnimatorController)
 
 void AnimatorController::OnLoaded() {
@@ -27,7 +19,10 @@ void AnimatorController::OnLoaded() {
 
 const AnimationClip* AnimatorController::FindClip(const std::string& name) const {
     if (name.empty()) return nullptr;
-    if (const AnimationClip* clip = ClipNamed(_ownClips, name)) return clip;
+    if (const auto own = std::ranges::find(_ownClips, name, &AnimationClip::name); own != _ownClips.end()) return &*own;
+    for (const std::string& file : clipFiles) {
+        if (const AnimationClip* clip = Assets::Load<Model>(file).FindClip(name)) return clip;
+    }
     throw std::runtime_error(fmt::format("there is no clip '{}'", name));
 }
 

@@ -103,11 +103,11 @@ private:
     ENGINE_COMPONENT(SphereCollider, (Collider), (_radius))
 };
 
-enum class EAxis { X, Y, Z };
-ENGINE_ENUM(EAxis, X, Y, Z)
-
 class CapsuleCollider : public Collider {
 public:
+    enum class EDirection { X, Y, Z };
+    ENGINE_NESTED_ENUM(EDirection, X, Y, Z)
+
     float Radius() const { return _radius; }
     void SetRadius(float radius);
     /// From tip to tip.
@@ -119,7 +119,7 @@ private:
 
     float _radius = 0.5f;
     float _height = 2;
-    EAxis _direction = EAxis::Y;
+    EDirection _direction = EDirection::Y;
 
     ENGINE_COMPONENT(CapsuleCollider, (Collider), (_radius, _height, _direction))
 };
