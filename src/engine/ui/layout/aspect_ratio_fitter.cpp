@@ -1,0 +1,17 @@
+#include "engine/ui/layout/aspect_ratio_fitter.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+ENGINE_REGISTER(AspectRatioFitter)
+
+void AspectRatioFitter::Fit() {
+    if (_aspectRatio <= 0) return;
+    const Vector2 parent = GetRectTransform().ParentRect().Size();
+    const float sameHeight = parent.y * _aspectRatio;
+    const float width = _coverParent ? Math::Max(parent.x, sameHeight) : Math::Min(parent.x, sameHeight);
+    GetRectTransform().SetSize({width, width / _aspectRatio});
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/text/font_library.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include "engine/ui/text/typeface.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> FilesOf(EFont font) {
+    const std::string weight = font == EFont::Regular ? "-Regular.ttf" : "-Bold.ttf";
+    std::vector<std::string> files;
+    if (font == EFont::Display) files.push_back("BebasNeue-Bold.otf");
+    for (const char* family :
+         {"RobotoCondensed", "NotoSansArabic", "NotoSansHebrew", "NotoSansThai", "NotoSansDevanagari"})
+        files.push_back(family + weight);
+    // For symbols, and for the replacement mark.
+    files.push_back("DejaVuSans-Bold.ttf");
+    return files;
+}
+
+} // namespace
+
+std::string FontLibrary::PathOf(std::string_view file) {
+    const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
+    return std::string(programFolder ? programFolder.get() : "").append("fonts/").append(file);
+}
+
+FontLibrary::FontLibrary() {
+    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Cannot start FreeType");
+    const int spread = Typeface::FIELD_SPREAD;
+    FT_Property_Set(_library, "bsdf", "spread", &spread);
+}
+
+FontLibrary::~FontLibrary() {
+    _typefaces.clear();
+    FT_Done_FreeType(_library);
+}
+
+const Font& FontLibrary::Get(EFont font) {
+    if (const auto found = _fonts.find(font); found != _fonts.end()) return found->second;
+    std::vector<const Typeface*> typefaces;
+    for (const std::string& file : FilesOf(font)) typefaces.push_back(Open(file));
+    return _fonts.emplace(font, std::move(typefaces)).first->second;
+}
+
+const Typeface* FontLibrary::Open(const std::string& file) {
+    std::unique_ptr<Typeface>& typeface = _typefaces[file];
+    if (!typeface) typeface = std::make_unique<Typeface>(_library, PathOf(file));
+    return typeface.get();
+}
+
+} // namespace engine

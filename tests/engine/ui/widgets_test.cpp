@@ -1,0 +1,122 @@
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/gui/gui.h"
+#include "engine/ui/pointer/pointers.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
+
+namespace {
+
+using enum ETouchPhase;
+using ::testing::ElementsAre;
+
+class WidgetsTest : public CanvasTest {
+protected:
+    void Count(std::string_view button) {
+        Get<Button>(button).Clicked.Add(this, [this] { ++clicks; });
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(WidgetsTest, AButtonChecksEveryReasonNotToClick) {
+    Build(R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "template": "ui/kit/button"}]})");
+    Count("Go");
+    const std::function<void(bool)> switches[] = {
+        [&](bool isOn) { Get<Button>("Go").SetEnabled(isOn); },
+        [&](bool isOn) { Get<Button>("Go").SetInteractable(isOn); },
+        [&](bool isOn) { Get<CanvasGroup>("Group").SetInteractable(isOn); },
+    };
+    for (const auto& turn : switches) {
+        turn(false);
+        Tap("Go");
+        Get<Button>("Go").OnPointerClick({});
+        turn(true);
+    }
+    Finger(Began, {270, 480});
+    Finger(Ended, {10, 10});
+    Finger(Began, {270, 480});
+    Finger(Canceled, {270, 480});
+    EXPECT_EQ(clicks, 0);
+    Tap("Go");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, ListenersOutliveTheButtonThatOneOfThemDestroys) {
+    Build(R"({"name": "Go", "template": "ui/kit/button"})");
+    Get<Button>("Go").Clicked.Add(this, [this] { Get<GameObject>("Go").Destroy(); });
+    Count("Go");
+    Tap("Go");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, HitsGoBySortingOrderAndRespectMasks) {
+    Build(R"({"name": "Front", "Canvas": {"_sortingOrder": 5}, "PointerArea": {}},
+             {"name": "Go", "template": "ui/kit/button"},
+             {"name": "Decoration", "Image": {}},
+             {"RectTransform": {"_anchor": "Top", "_size": [10, 10]}, "Mask": {},
+              "children": [{"RectTransform": {"_size": [9000, 9000]}, "PointerArea": {}}]})");
+    EXPECT_THAT(Pointers::CastAll({270, 480}), ElementsAre(&Get<GameObject>("Front"), &Get<GameObject>("Go")));
+    EXPECT_THROW(Inspector::Tap("Go"), std::runtime_error);
+    EXPECT_TRUE(Inspector::ReachableButtons().empty());
+}
+
+TEST_F(WidgetsTest, DraggingAListCancelsTheClickThenCoastsToItsEnd) {
+    Build(R"({"name": "List", "template": "ui/kit/scroll_view", "patch": {"Items": {
+        "GridLayout": {"_cellSize": [1000, 1200]}, "children": [{"name": "Item", "Button": {}}, {"Button": {}}]}}})");
+    Count("Item");
+    const ScrollRect& list = Get<ScrollRect>("List");
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+
+    Finger(Began, {270, 500});
+    Finger(Ended, {272, 503});
+    EXPECT_EQ(clicks, 1);
+
+    Finger(Began, {270, 500});
+    for (const float y : {520, 540, 560}) Finger(Moved, {270, y});
+    Finger(Ended, {270, 580});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(list.NormalizedPosition().y, 0.5f);
+    RunSeconds(2);
+    EXPECT_EQ(list.NormalizedPosition().y, 0);
+}
+
+TEST_F(WidgetsTest, SlidersAndTogglesAnnounceOnlyRealChanges) {
+    Build(R"({"name": "Stars", "template": "ui/kit/slider", "Slider": {"_maxValue": 5, "_wholeNumbers": true}},
+             {"name": "Sound", "template": "ui/kit/toggle", "RectTransform": {"_anchor": "Top"}})");
+    std::vector<float> values;
+    Get<Slider>("Stars").ValueChanged.Add(this, [&](float value) { values.push_back(value); });
+    Finger(Began, {234, 480});
+    Finger(Moved, {236, 480});
+    Finger(Ended, {530, 480});
+    Get<Slider>("Stars").SetValueSilently(1);
+    EXPECT_THAT(values, ElementsAre(2, 5));
+
+    Tap("Sound");
+    EXPECT_TRUE(Get<Toggle>("Sound").IsOn());
+    EXPECT_TRUE(Inspector::FindVisible("Sound/On"));
+}
+
+TEST_F(WidgetsTest, ImmediateModeButtonsTakeScaledTouches) {
+    bool isDisabled = true;
+    Gui::Drawing().Add(this, [&] {
+        Gui::SetScale(2);
+        const Gui::Area area({10, 10, 200, 100});
+        const Gui::Disabled disabled(isDisabled);
+        const Gui::Row row;
+        Gui::Button("Same");
+        clicks += Gui::Button("Same");
+    });
+    for (const bool disable : {true, false}) {
+        isDisabled = disable;
+        RunFrames(3);
+        Input::FeedTap({100, 920});
+        Input::FeedTap({320, 920});
+        RunFrames(5);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
