@@ -55,6 +55,7 @@ void Transform::SetParent(Transform* parent, EKeep keep) {
 
     std::erase(Siblings(), this);
     _parent = parent;
+    _kept = keep;
     Siblings().push_back(this);
     Invalidate();
 

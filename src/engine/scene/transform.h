@@ -75,6 +75,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     /// Null makes it a root of its scene.
     void SetParent(Transform* parent, EKeep keep = EKeep::WorldPose);
+    /// By the latest re-parenting.
+    EKeep Kept() const { return _kept; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -107,6 +109,7 @@ private:
     // A stale transform has only stale descendants.
     mutable bool _isStale = true;
     bool _isWatched = false;
+    EKeep _kept = EKeep::LocalPose;
     mutable Quaternion _rotation;
     mutable Matrix4 _localToWorld;
 };

@@ -14,6 +14,7 @@
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     World& world = World::Get();
     Time::BeginFrame(realDelta);
     Calendar::Advance(TimeSpan::FromSeconds(realDelta));
+    Global<UISystem>().HandleInput();
     Assets::CompleteLoads();
 
     PhysicsSteps();
@@ -81,6 +83,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     world.StartNewComponents();
     Animator::AdvanceAll();
     world.LateUpdate();
+    Global<UISystem>().Update();
     Global<AudioMixer>().Update(ListenerPose());
 
     if (draw) Guarded(draw);
@@ -92,6 +95,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
 
 void Application::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) Input::ReleaseAll();
     World::Get().SendFocus(hasFocus);
     if (!hasFocus) _preferences->RequestSave();
 }

@@ -36,5 +36,6 @@ protected:
 
 MATCHER_P4(Covers, x, y, width, height, "") {
     *result_listener << fmt::format("at {} {}, {} by {}", arg.x, arg.y, arg.width, arg.height);
-    return Math::Distance(arg.Min(), Vector2(x, y)) < 0.01f && Math::Distance(arg.Size(), Vector2(width, height)) < 0.01f;
+    return Math::Distance(arg.Min(), Vector2(x, y)) < 0.01f &&
+           Math::Distance(arg.Size(), Vector2(width, height)) < 0.01f;
 }

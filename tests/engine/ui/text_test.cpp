@@ -36,7 +36,8 @@ TEST_F(TextTest, FallbacksCoverTheSupportedScripts) {
 TEST_F(TextTest, RightToLeftTextWrapsInReadingOrder) {
     const TextLayout layout = LayOut("<color=red>א</color>בגד הוזח", {150, 200});
     ASSERT_EQ(layout.lineCount, 2);
-    const auto first = std::ranges::find_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.color.has_value(); });
+    const auto first =
+        std::ranges::find_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.color.has_value(); });
     ASSERT_EQ(first - layout.glyphs.begin(), 3) << "the first letter is the rightmost of the top line";
     EXPECT_GT(first->position.y, layout.glyphs.back().position.y);
 }

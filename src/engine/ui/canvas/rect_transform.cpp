@@ -121,8 +121,11 @@ void RectTransform::Attach(UIElement& element) {
 
 void RectTransform::Follow(const Rect& parentRect) {
     if (!_pivot || !_anchorMin || !_anchorMax || _margins != Vector4(0)) ResolveShorthands();
-    const Vector2 localPosition(GetTransform().LocalPosition());
-    if (localPosition != _placedAt) _position = localPosition - AnchorPoint(parentRect);
+    const Transform& transform = GetTransform();
+    const Vector2 localPosition(transform.LocalPosition());
+    const bool hasNewParent = std::exchange(_placedUnder, transform.Parent()) != transform.Parent();
+    if (localPosition != _placedAt || (hasNewParent && transform.Kept() == EKeep::WorldPose))
+        _position = localPosition - AnchorPoint(parentRect);
     Place(parentRect);
 }
 

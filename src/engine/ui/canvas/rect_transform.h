@@ -82,6 +82,7 @@ private:
     Rect _rect;
     /// What the Transform was last given, to notice when someone else has moved it.
     Vector2 _placedAt{0};
+    const Transform* _placedUnder = nullptr;
     std::vector<Ref<UIElement>> _elements;
 
     ENGINE_COMPONENT(RectTransform, (Component),
