@@ -1,0 +1,70 @@
+#pragma once
+
+#include "player/motion/equipment_motion_state.h"
+
+namespace player {
+
+/// Modules that the held item and the camera share.
+namespace EquipmentPhysics {
+
+struct SwayModule {
+    float LookInputMultiplier = 1;
+    float MaxLookInput = 5;
+    float AimMultiplier = 0.2f;
+    Vector3 LookPositionSway{0};
+    Vector3 LookRotationSway{0};
+    Vector3 StrafePositionSway{0};
+    Vector3 StrafeRotationSway{0};
+    Vector3 FallSway{0};
+
+    ENGINE_RECORD(SwayModule, (LookInputMultiplier, MaxLookInput, AimMultiplier, LookPositionSway, LookRotationSway,
+                               StrafePositionSway, StrafeRotationSway, FallSway))
+};
+
+/// A kick on both springs.
+struct KickModule {
+    bool Enabled = true;
+    SpringForce PositionForce;
+    SpringForce RotationForce;
+
+    ENGINE_RECORD(KickModule, (Enabled, PositionForce, RotationForce))
+};
+
+using JumpModule = KickModule;
+using FallImpactModule = KickModule;
+using StepForceModule = KickModule;
+
+} // namespace EquipmentPhysics
+
+/// How one weapon sways, bobs and settles in the hands.
+class EquipmentPhysicsInfo final : public Asset {
+public:
+    struct GeneralSettingsInfo {
+        Vector3 BasePosOffset{0};
+        Vector3 BaseRotOffset{0};
+
+        ENGINE_RECORD(GeneralSettingsInfo, (BasePosOffset, BaseRotOffset))
+    };
+
+    void Validate() const override;
+
+    GeneralSettingsInfo GeneralSettings;
+    EquipmentPhysics::SwayModule Sway;
+    EquipmentPhysics::JumpModule Jump;
+    EquipmentPhysics::FallImpactModule FallImpact;
+    EquipmentPhysics::StepForceModule WalkStepForce;
+    EquipmentPhysics::StepForceModule CrouchStepForce;
+    EquipmentPhysics::StepForceModule RunStepForce;
+    EquipmentMotionState IdleState;
+    EquipmentMotionState WalkState;
+    EquipmentMotionState RunState;
+    EquipmentMotionState AimState;
+    EquipmentMotionState CrouchState;
+    EquipmentMotionState ProneState;
+
+    ENGINE_ASSET(EquipmentPhysicsInfo, (),
+                 (GeneralSettings, Sway, Jump, FallImpact, WalkStepForce, CrouchStepForce, RunStepForce, IdleState,
+                  WalkState, RunState, AimState, CrouchState, ProneState))
+};
+
+} // namespace player

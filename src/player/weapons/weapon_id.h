@@ -1,0 +1,44 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace player {
+
+/// The names are part of the player's saved data, so their spelling must stay.
+enum class EWeaponId {
+    NONE = 0,
+    AKM = 101,
+    MP5 = 102,
+    HW_MP4 = 113,
+    HW_TOMMY_GUN = 121,
+    SCI_FI_TOMMY_GUN = 131,
+    F1 = 201,
+    M1911 = 301,
+    REVOLVER = 302,
+    HW_GUN_01 = 311,
+    HW_GUN_02 = 312,
+    HW_GUN_03 = 313,
+    HUNTING_RIFLE = 401,
+    M1A = 402,
+    HW_SNIPERRIFLE_01 = 411,
+    HW_SNIPERRIFLE_02 = 412,
+    DUOBLE_BARREL_SHOTGUN = 501,
+    R870 = 502,
+    HW_SHOTGUN_01 = 511,
+    HW_SHOTGUN_02 = 512,
+    CROSSBOW = 1001,
+    RECURVEBOW = 1002,
+    HW_CROSSBOW_01 = 1101,
+    HW_CROSSBOW_02 = 1102,
+    HW_RIFLE_AUTO_01 = 2101,
+    HW_RIFLE_AUTO_02 = 2102,
+    HW_RIFLE_AUTO_03 = 2103,
+    HW_RIFLE_AUTO_04 = 2104,
+    HW_RIFLE_AUTO_05 = 2105,
+};
+ENGINE_ENUM(EWeaponId, NONE, AKM, MP5, HW_MP4, HW_TOMMY_GUN, SCI_FI_TOMMY_GUN, F1, M1911, REVOLVER, HW_GUN_01,
+            HW_GUN_02, HW_GUN_03, HUNTING_RIFLE, M1A, HW_SNIPERRIFLE_01, HW_SNIPERRIFLE_02, DUOBLE_BARREL_SHOTGUN, R870,
+            HW_SHOTGUN_01, HW_SHOTGUN_02, CROSSBOW, RECURVEBOW, HW_CROSSBOW_01, HW_CROSSBOW_02, HW_RIFLE_AUTO_01,
+            HW_RIFLE_AUTO_02, HW_RIFLE_AUTO_03, HW_RIFLE_AUTO_04, HW_RIFLE_AUTO_05)
+
+} // namespace player
