@@ -1,0 +1,55 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace foundation {
+class SceneRoutinesRunner;
+}
+namespace ui {
+class UILevelLoadingView;
+}
+
+namespace game {
+
+class ILevelsSystem;
+class LevelConfig;
+class LevelsController;
+class LevelsPreloaderByTemplates;
+class PlayerSpawner;
+
+/// Loads the current level behind the loading screen, and waits for everything that a run needs.
+class GameLevelLoaderController final : public Object, public IInitializable {
+public:
+    Event<> LevelLoadStarted;
+    Event<const LevelConfig&> LevelLoaded;
+
+    static bool IsGameReady();
+    static void SetGameReady(bool isReady);
+
+    GameLevelLoaderController(ILevelsSystem& levelsSystem, LevelsController& levelsController,
+                              PlayerSpawner& playerSpawner, foundation::SceneRoutinesRunner& routinesRunner,
+                              ui::UILevelLoadingView& levelLoadingView, LevelsPreloaderByTemplates& preloader);
+
+    void Initialize() override;
+
+    /// Ignored while a load runs.
+    void LoadCurrentLevel(Callback<> callback = {});
+    void PreloadCurrentLevel(Callback<> callback = {});
+    void UnloadCurrentLevel(Callback<> callback = {});
+
+private:
+    void OnLevelLoaded(const LevelConfig& levelConfig);
+    Routine LoadCurrentLevelRoutine(Callback<> callback);
+    bool IsSegmentInitialized() const;
+
+    ILevelsSystem& _levelsSystem;
+    LevelsController& _levelsController;
+    PlayerSpawner& _playerSpawner;
+    foundation::SceneRoutinesRunner& _routinesRunner;
+    ui::UILevelLoadingView& _levelLoadingView;
+    LevelsPreloaderByTemplates& _levelsPreloaderByTemplates;
+    Ref<const LevelConfig> _currentLevelConfig;
+    RoutineHandle _loadRoutine;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace game {
+
+/// Turns the signals that the flow graph sends back into events.
+class GameUISignalsListener final : public Object, public IInitializable {
+public:
+    Event<> WinViewShopClosed;
+    Event<> WeaponRentOfferClosed;
+
+    void Initialize() override;
+};
+
+} // namespace game

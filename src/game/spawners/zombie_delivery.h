@@ -1,0 +1,14 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace enemies {
+class Zombie;
+}
+
+namespace game {
+
+/// Wraps the callback of a zombie that is frames away. If the requester's level is gone by then, so is the zombie.
+Callback<enemies::Zombie&> ZombieDelivery(Component& requester, Callback<enemies::Zombie&> onArrived);
+
+} // namespace game
