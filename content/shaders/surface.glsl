@@ -61,13 +61,15 @@ vec3 Shade(vec3 albedo, vec3 position, vec3 normal) {
     float edge = (1.0 - facing) * (1.0 - facing);
     edge *= edge;
 
-    // A fill from above the viewer and a bright edge keep a figure readable against any scenery.
-    light += _Rim * 0.5 * max(dot(normal, normalize(toEye + vec3(0.0, 0.6, 0.0))), 0.0);
+    // Scenery has its shading baked in. What moves is modelled by a key light over the viewer's shoulder, and lifted
+    // from the scenery by a bright edge.
+    float key = max(dot(normal, normalize(toEye + vec3(-toEye.z * 0.6, 0.9, toEye.x * 0.6))), 0.0);
+    light = mix(light, light * (0.3 + 0.6 * key) + 0.25 * key, min(_Rim + _Smoothness * 2.0, 1.0));
     vec3 surroundings = uAmbientSky.rgb + uSunColor * 0.35 + 0.15;
-    sheen = surroundings * (albedo + 0.12) * (_Rim * edge * (0.9 + 0.6 * normal.y));
+    sheen = surroundings * (albedo + 0.1) * (_Rim * edge * (0.7 + 0.6 * normal.y));
 
     float glint = pow(max(dot(normal, normalize(toEye + uToSun.xyz)), 1e-4), 6.0 + 30.0 * _Smoothness);
-    vec3 mirrored = Ambient(reflect(-toEye, normal)) * (0.1 + 0.4 * edge);
+    vec3 mirrored = Ambient(reflect(-toEye, normal)) * (0.03 + 0.2 * edge);
     sheen += (uSunColor * glint * 0.6 + mirrored) * (sqrt(albedo) + 0.05) * _Smoothness;
 
     float outline = step(1e-6, _ASEOutlineWidth) * smoothstep(0.0, 1.0, _ASEOutlineWidth * 50.0 / (facing + 0.05));

@@ -99,8 +99,8 @@ std::vector<Picture> Studio::Photograph(const std::string& name) {
 }
 
 void Studio::Hide(GameObject& object) const {
-    for (const std::string& prefix : _options.hidden) {
-        if (object.Name().starts_with(prefix)) return object.SetActive(false);
+    for (const std::string& part : _options.hidden) {
+        if (object.Name().find(part) != std::string::npos) return object.SetActive(false);
     }
     for (const Transform* child : object.GetTransform().Children()) Hide(child->GetObject());
 }

@@ -76,7 +76,7 @@ the game's renderer, each at every given time, onto one sheet. Only their render
   --columns N       pictures in a row
   --times A,B,...   seconds into the clip or the effect (0)
   --clip NAME       poses the subject with a clip of its own model, or of --clips MODEL
-  --hide A,B,...    switches off the nodes whose names start so
+  --hide A,B,...    switches off the nodes whose names contain one of these
   --yaw D --pitch D where the camera stands round the subject (25, 12)
   --eye X,Y,Z       puts the camera there instead, looking along z or --at X,Y,Z
   --fov D           vertical field of view (30, or 65 with --eye)

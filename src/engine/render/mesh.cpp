@@ -1,27 +1,13 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/extent.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/model.h"
-
-#include <glm/common.hpp>
 
 #include <stdexcept>
 
 namespace engine {
 namespace {
-
-/// A box that grows round points.
-struct Extent {
-    Vector3 min{Math::Infinity};
-    Vector3 max{-Math::Infinity};
-
-    void Add(Vector3 point) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    bool IsEmpty() const { return min.x > max.x; }
-    Bounds ToBounds() const { return IsEmpty() ? Bounds{} : Bounds::FromMinMax(min, max); }
-};
 
 template <class Element>
 void Append(std::vector<std::byte>& bytes, const std::vector<Element>& elements) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
@@ -18,31 +19,23 @@ public:
     void Collect(DrawQueue& queue) override;
 
 private:
-    struct Chunk {
-        Bounds bounds;
-        IndexRange indices;
-    };
-
     /// All the pieces of one look, chunk after chunk.
     struct Batch {
         Ref<Material> material;
         int layer = 0;
         std::unique_ptr<Mesh> mesh;
-        std::vector<Chunk> chunks;
+        std::vector<MeshMerger::Chunk> chunks;
     };
-
-    struct Piece;
 
     void OnEnable() override;
     void OnDisable() override;
 
-    void AddPieces(MeshRenderer& renderer, std::vector<Piece>& pieces);
+    void AddPieces(MeshRenderer& renderer, std::vector<MeshMerger>& mergers);
     size_t FindBatch(Material& material, int layer);
-    static void Fill(Batch& batch, std::span<const Piece> pieces);
     void Collect(DrawQueue& queue, const Batch& batch) const;
 
     /// Metres along each side of the squares that are culled as one.
-    float _chunkSize = 8;
+    float _chunkSize = 5;
     bool _isMerged = false;
     std::vector<Ref<MeshRenderer>> _merged;
     std::vector<Batch> _batches;
