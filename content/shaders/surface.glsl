@@ -51,9 +51,7 @@ vec3 Lamp(vec4 place, vec4 color, vec4 axis, vec3 position, vec3 normal) {
 vec3 Shade(vec3 albedo, vec3 position, vec3 normal) {
     // The sun wraps a little way round, which keeps facets on the shaded side apart.
     vec3 light = Ambient(normal) + uSunColor * max(dot(normal, uToSun.xyz) * 0.8 + 0.2, 0.0);
-#ifdef LAMPS
     for (int i = 0; i < uLampCount * 3; i += 3) light += Lamp(uLamps[i], uLamps[i + 1], uLamps[i + 2], position, normal);
-#endif
     vec3 sheen = vec3(0.0);
 #ifdef SHEEN
     vec3 toEye = normalize(uEye.xyz - position);

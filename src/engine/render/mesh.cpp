@@ -15,9 +15,19 @@ void Append(std::vector<std::byte>& bytes, const std::vector<Element>& elements)
     bytes.insert(bytes.end(), added.begin(), added.end());
 }
 
+MeshData Quad() {
+    return {.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+            .normals = std::vector(4, Math::Back),
+            .colors = std::vector(4, MeshData::White),
+            .uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}},
+            .indices = {0, 1, 2, 0, 2, 3},
+            .sections = {{0, 6}}};
+}
+
 } // namespace
 
 std::unique_ptr<Mesh> Mesh::Load(const std::string& path) {
+    if (path == "Quad") return std::make_unique<Mesh>(Quad());
     const size_t hash = path.find('#');
     Require(hash != path.npos, "a mesh is named by its model, a '#' and its node");
     const Model::Node* node = Assets::Load<Model>(path.substr(0, hash)).FindNode(path.substr(hash + 1));

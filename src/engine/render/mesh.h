@@ -17,7 +17,8 @@ public:
         Bounds bounds;
     };
 
-    /// Content names a mesh by its model and node: "models/arms/bare.glb#LeftArm".
+    /// Content names a mesh by its model and node: "models/arms/bare.glb#LeftArm". "Quad" is a square metre in the
+    /// xy plane, seen when looking along z.
     static std::unique_ptr<Mesh> Load(const std::string& path);
 
     /// `bindPoses` take the mesh into each joint's space. Throws when a vertex names a joint that has none.

@@ -88,8 +88,7 @@ void MeshPass::DrawDepthOnly(const Item& item) {
 bool MeshPass::Bind(const Item& item) {
     const MeshDraw& draw = *item.draw;
     const Lighting::Selection lights = _lighting.Select(draw.bounds, draw.layer);
-    const unsigned features = Features(draw, _options.fourBones) | (lights.lampCount > 0 ? ShaderFeature::Lamps : 0);
-    Program* program = draw.material->Use(features, draw.overrides);
+    Program* program = draw.material->Use(Features(draw, _options.fourBones), draw.overrides);
     if (!program) return false;
 
     if (draw.bones.empty()) program->SetTransform(draw.transform);

@@ -5,14 +5,13 @@
 
 #include <GLES3/gl3.h>
 
-
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-constexpr std::array FeatureSymbols{"TEXTURED", "SKINNED", "FOUR_BONES", "MORPHED", "LAMPS",
-                                    "SHEEN",    "CUTOUT",  "ADDITIVE",   "MARKED", "GLITCH"};
+constexpr std::array FeatureSymbols{"TEXTURED", "SKINNED",  "FOUR_BONES", "MORPHED", "SHEEN",
+                                    "CUTOUT",   "ADDITIVE", "MARKED",     "GLITCH"};
 constexpr std::array UniformNames{"uModel",     "uNormalMatrix", "uZoom",      "uBones", "uMorphWeights", "uSunColor",
                                   "uLampCount", "uLamps",        "uMarkCount", "uMarks", "uScreenSize"};
 static_assert(UniformNames.size() == static_cast<size_t>(Uniform::Count));

@@ -19,12 +19,11 @@ enum : unsigned {
     Skinned = 1 << 1,
     FourBones = 1 << 2,
     Morphed = 1 << 3,
-    Lamps = 1 << 4,
-    Sheen = 1 << 5,
-    Cutout = 1 << 6,
-    Additive = 1 << 7,
-    Marked = 1 << 8,
-    Glitch = 1 << 9,
+    Sheen = 1 << 4,
+    Cutout = 1 << 5,
+    Additive = 1 << 6,
+    Marked = 1 << 7,
+    Glitch = 1 << 8,
 };
 } // namespace ShaderFeature
 

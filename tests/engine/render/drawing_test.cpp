@@ -1,0 +1,226 @@
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/paintable_surface.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/static_scenery.h"
+#include "engine/render/volume.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int Side = 64;
+
+testing::AssertionResult IsNear(Color32 pixel, Color32 wanted) {
+    const int error = std::max({abs(pixel.r - wanted.r), abs(pixel.g - wanted.g), abs(pixel.b - wanted.b)});
+    if (error <= 12) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("the pixel is {} {} {}", pixel.r, pixel.g, pixel.b);
+}
+
+/// A camera at the origin that looks along z at a black background.
+class DrawingTest : public EngineTest {
+protected:
+    static constexpr Color Red{0.8f, 0, 0}, Green{0, 0.8f, 0};
+
+    DrawingTest() {
+        Screen::Resize(Side, Side);
+        Graphics::SetQualityLevel(0);
+        camera = Spawn(R"({"Camera": {"_fieldOfView": 90, "_foregroundLayers": ["Weapon"]}})").GetComponent<Camera>();
+    }
+
+    /// An unlit square that covers the middle quarter of the picture's width.
+    MeshRenderer& Square(Color color, float distance, std::string_view layer = "Default") {
+        GameObject& object =
+            Spawn(R"({"MeshRenderer": {"_mesh": "Quad", "_materials": [{"_properties": {"_Unlit": 1}}]}})");
+        object.SetLayer(Layers::Index(layer));
+        object.GetTransform().SetPosition({0, 0, distance});
+        object.GetTransform().SetLocalScale(Vector3(distance / 2));
+        object.GetComponent<MeshRenderer>()->SharedMaterial()->SetColor("_BaseColor", color);
+        return *object.GetComponent<MeshRenderer>();
+    }
+
+    static Color32 Center() { return Graphics::Screenshot().At(Side / 2, Side / 2); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraProjectsThemAtEveryQuality) {
+    Square(Red, 4).GetTransform().SetPosition({2, 2, 4});
+    EXPECT_TRUE(Math::Approximately(camera->WorldToScreenPoint({2, 2, 4}), {48, 48, 4}));
+    EXPECT_TRUE(Math::Approximately(camera->WorldToScreenPoint({2, 2, -4}), {16, 16, -4}));
+    EXPECT_LT(Math::Angle(camera->ScreenPointToRay({48, 48}).direction, {2, 2, 4}), 0.1f);
+
+    for (int level = 0; level < RenderPipeline::Current().QualityLevelCount(); ++level) {
+        Graphics::SetQualityLevel(level);
+        const Picture picture = Graphics::Screenshot();
+        EXPECT_TRUE(IsNear(picture.At(48, 16), Red));
+        EXPECT_TRUE(IsNear(picture.At(16, 48), Color::Black));
+    }
+}
+
+TEST_F(DrawingTest, MaskedFarAndUnseenMeshesAreNotDrawn) {
+    Square(Red, 4, "Props");
+    Square(Red, 50);
+    Square(Red, -4);
+    camera->SetCullingMask(~LayerMask::Of({"Props"}));
+    camera->SetFarClip(40);
+    EXPECT_EQ(Graphics::Draw().drawCalls, 0);
+}
+
+TEST_F(DrawingTest, ForegroundOverlaysAndTheOnTopPassIgnoreDistance) {
+    Square(Red, 1);
+    Square(Green, 5, "EnemyEye");
+    EXPECT_TRUE(IsNear(Center(), Red));
+    RenderPipeline::Current().SetPassActive(ERenderPass::RenderObjects, true, "EnemyEyeRenderObjects");
+    EXPECT_TRUE(IsNear(Center(), Green));
+    Square(Color::Gray, 9, "Weapon");
+    EXPECT_TRUE(IsNear(Center(), Color::Gray));
+
+    Square(Red, 20, "UI");
+    GameObject& overlay = Spawn(R"({"Camera": {"_renderType": "Overlay", "_cullingMask": ["UI"]}})");
+    EXPECT_TRUE(IsNear(Center(), Color::Gray));
+    camera->Stack().push_back(overlay.GetComponent<Camera>());
+    EXPECT_TRUE(IsNear(Center(), Red));
+    overlay.Destroy();
+    RunFrames();
+    EXPECT_TRUE(IsNear(Center(), Color::Gray));
+}
+
+TEST_F(DrawingTest, CopiesAndOverridesChangeOneRendererOnly) {
+    MeshRenderer& square = Square(Red, 4);
+    const Ref<Material> shared = square.SharedMaterial();
+    EXPECT_TRUE(shared->HasProperty("_Grayscale"));
+    EXPECT_FALSE(shared->HasProperty("_MeshScale"));
+
+    square.OwnMaterial().SetFloat("_Opacity", 0.5f);
+    EXPECT_TRUE(IsNear(Center(), Red * 0.5f));
+    square.Overrides().SetColor("_BaseColor", Green);
+    EXPECT_TRUE(IsNear(Center(), Green * 0.5f));
+    EXPECT_EQ(shared->GetFloat("_Opacity"), 1);
+    EXPECT_EQ(shared->GetColor("_BaseColor"), Red);
+}
+
+TEST_F(DrawingTest, LightsKeepToTheirLayersRangeAndConeAndFogToItsDistances) {
+    Square(Color::White, 4).SharedMaterial()->SetFloat("_Unlit", 0);
+    Environment::Current() = {Color::Black, Color::Black, Color::Black};
+    const std::pair<const char*, bool> lights[] = {
+        {R"("_type": "Directional")", true},
+        {R"("_type": "Directional", "_litLayers": ["Enemy"])", false},
+        {R"("_range": 20)", true},
+        {R"("_range": 3)", false},
+        {R"("_type": "Spot", "_range": 20, "_spotAngle": 80)", true},
+        {R"("_type": "Spot", "_range": 20, "_spotAngle": 10)", false},
+    };
+    for (const auto& [fields, reaches] : lights) {
+        GameObject& light = Spawn(fmt::format(R"({{"Light": {{{}}}}})", fields));
+        EXPECT_EQ(Center().r > 100, reaches) << fields;
+        light.Destroy();
+    }
+    Environment::Current() = {Color::Black, Color::Black, Color::Black, true, Green, 2, 6};
+    EXPECT_TRUE(IsNear(Center(), Green * 0.5f));
+}
+
+TEST_F(DrawingTest, AVolumeActsByItsWeightAndCostsNothingWhenItsPassIsOff) {
+    Square(Red, 4);
+    const Ref<Volume> volume = Spawn(R"({"Volume": {"_grayscale": 1}})").GetComponent<Volume>();
+    EXPECT_TRUE(IsNear(Center(), Color::White * 0.24f));
+    volume->SetWeight(0.5f);
+    EXPECT_TRUE(IsNear(Center(), Color{0.52f, 0.12f, 0.12f}));
+    RenderPipeline::Current().SetPassActive(ERenderPass::Grayscale, false);
+    EXPECT_TRUE(IsNear(Center(), Red));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, MergedSceneryLooksTheSameInOneDrawAndFollowsItsPieces) {
+    Transform& root = GameObject::Create("Scenery").GetTransform();
+    std::vector<Ref<MeshRenderer>> pieces;
+    for (const float x : {-2.5f, 0.0f, 2.5f}) {
+        Transform& piece = pieces.emplace_back(Square(Red, 4))->GetTransform();
+        piece.SetParent(&root);
+        piece.SetPosition({x, x, 4});
+        piece.SetLocalScale({x < 0 ? -2 : 2, 2, 2});
+    }
+    const Picture apart = Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 3);
+
+    root.GetObject().AddComponent<StaticScenery>();
+    EXPECT_TRUE(Graphics::Screenshot().pixels == apart.pixels);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    pieces[1]->GetObject().Destroy();
+    RunFrames();
+    EXPECT_TRUE(IsNear(Center(), Color::Black));
+    EXPECT_EQ(Graphics::Statistics().triangles, 4);
+}
+
+TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndPaintStaysOnOneSkin) {
+    MeshData data = Assets::Load<Mesh>("Quad").Data();
+    data.joints.resize(4);
+    data.weights.resize(4, {1, 0, 0, 0});
+    data.blendShapes = {std::vector(4, Math::Zero), std::vector(4, Math::Right * 2.0f)};
+    Mesh mesh(data, {Matrix4(1)});
+    const auto figure = [&](Vector3 position) -> SkinnedMeshRenderer& {
+        GameObject& object = Spawn(R"({"children": [{"name": "Bone"}], "PaintableSurface": {"_isActivated": true},
+            "SkinnedMeshRenderer": {"_bones": ["Bone"], "_materials": [{"_properties": {"_Unlit": 1}}]}})");
+        object.GetTransform().Find("Bone")->SetPosition(position);
+        object.GetComponent<SkinnedMeshRenderer>()->SetSharedMesh(mesh);
+        return *object.GetComponent<SkinnedMeshRenderer>();
+    };
+    SkinnedMeshRenderer &hit = figure({0, 0, 2}), &other = figure({0, 0, 9});
+    const auto white = [] { return Center().g > 200; };
+
+    Spawn(R"({"DecalBrush": {"_radius": 1.5}})").GetComponent<DecalBrush>()->Paint({0.5f, 0.5f, 2}, Math::Identity);
+    EXPECT_FALSE(white());
+    EXPECT_TRUE(other.GetComponent<PaintableSurface>()->Marks().empty());
+    hit.GetComponent<PaintableSurface>()->Clear();
+    EXPECT_TRUE(white());
+
+    other.SetEnabled(false);
+    hit.Bones().front()->SetPosition({-1, 0, 2});
+    EXPECT_FALSE(white());
+    hit.SetBlendShapeWeight(1, 50);
+    EXPECT_TRUE(white());
+}
+
+TEST_F(DrawingTest, ACamerasTextureIsUprightAndAWrittenTextureFollowsItsWrites) {
+    Square(Red, 4, "Preview").GetTransform().SetPosition({0, 2, 4});
+    camera->SetCullingMask({});
+    const Ref<Camera> preview =
+        Spawn(R"({"Camera": {"_fieldOfView": 90, "_targetSize": [32, 32]}})").GetComponent<Camera>();
+    const Texture* shown = preview->TargetTexture();
+    Graphics::DrawingInterface().Add(this, [&shown](DrawList2D& list) {
+        const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, Side}, {0, 0}}, {{Side, Side}, {1, 0}}, {{Side, 0}, {1, 1}}};
+        list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3},
+                 {.texture = shown, .clip = Rect{0, 0, 50, Side}});
+    });
+    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 16), Red));
+
+    Texture written(1, 2, ETextureFormat::Alpha);
+    shown = &written;
+    written.Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 60), Color::Black));
+    written.Write(0, 1, 1, 1, std::array<std::uint8_t, 1>{255});
+    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 60), Color::White));
+    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(55, 60), Color::Black));
+    EXPECT_ANY_THROW(written.Write(0, 2, 1, 1, std::array<std::uint8_t, 1>{255}));
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {
+    Content::Define("shaders/broken.glsl", "this is no shader");
+    Graphics::Draw();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& path : Content::List("shaders")) {
+            if (path.starts_with("shaders/include/")) continue;
+            for (const unsigned features : {0u, ~0u}) {
+                const bool isBroken = path == "shaders/broken.glsl";
+                if (!isBroken || features == 0) EXPECT_EQ(!Assets::Load<Shader>(path).Compiled(features), isBroken);
+            }
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/broken.glsl")));
+}
+
+} // namespace
