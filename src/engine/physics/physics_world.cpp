@@ -114,7 +114,7 @@ void PhysicsWorld::Step(float seconds) {
         Bullet().stepSimulation(seconds, 0);
         _simulationSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    for (Rigidbody* body : _bodies) body->FinishStep();
+    for (Rigidbody* body : _bodies) body->FinishStep(seconds);
     FindTouches();
     FindOverlaps();
     RaiseEvents();

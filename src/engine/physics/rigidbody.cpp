@@ -15,8 +15,13 @@ constexpr float MinMass = 1e-4f;
 constexpr float MaxSpeed = 1000;
 constexpr float SleepSpeed = 0.12f;
 constexpr float SleepAngularSpeed = 0.8f;
-/// Stands in for the friction in joints, without which a ragdoll never lies still.
-constexpr float JointedAngularDrag = 4;
+/// Joints have no friction, so a ragdoll would creep and rock for ever. Once it has had time to fall, its slow limbs
+/// are braked hard.
+constexpr float JointedAngularDrag = 1.5f;
+constexpr float SecondsToFall = 1.2f;
+constexpr float CreepSpeed = 0.3f;
+constexpr float CreepAngularSpeed = 2;
+constexpr float CreepDrag = 15;
 
 btVector3 FreeAxes(EAxes frozen) {
     const auto factor = [&](EAxes axis) { return HasFlag(frozen, axis) ? 0.0f : 1.0f; };
@@ -31,6 +36,13 @@ Pose PoseOf(const Transform& transform) { return {transform.Position(), transfor
 void LimitVelocities(btRigidBody& body, float maxAngularSpeed) {
     body.setLinearVelocity(ToBullet(Math::ClampLength(FromBullet(body.getLinearVelocity()), MaxSpeed)));
     body.setAngularVelocity(ToBullet(Math::ClampLength(FromBullet(body.getAngularVelocity()), maxAngularSpeed)));
+}
+
+void BrakeCreep(btRigidBody& body, float seconds) {
+    if (body.getLinearVelocity().length() > CreepSpeed) return;
+    const float kept = std::exp(-CreepDrag * seconds);
+    body.setLinearVelocity(body.getLinearVelocity() * kept);
+    body.setAngularVelocity(body.getAngularVelocity() * kept);
 }
 
 void Stop(btRigidBody& body) {
@@ -163,6 +175,7 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, flo
 btRigidBody* Rigidbody::PrepareForPush(Vector3 push) {
     btRigidBody* body = _isKinematic || !Math::IsFinite(push) ? nullptr : Prepare();
     if (body) body->activate();
+    _secondsSincePush = 0;
     return body;
 }
 
@@ -227,6 +240,7 @@ btRigidBody* Rigidbody::Prepare() {
 
 void Rigidbody::Rebuild() {
     _isDirty = false;
+    _secondsSincePush = 0;
     const Rigidbody* top = this;
     for (_depth = 0; const Rigidbody* above = Above(top->GetTransform().Parent()); ++_depth) top = above;
     if (_isKinematic && (top != this || _colliders.empty())) return;
@@ -241,7 +255,7 @@ void Rigidbody::Rebuild() {
     body.setLinearFactor(FreeAxes(_freezePosition));
     body.setAngularFactor(FreeAxes(_freezeRotation));
     body.setDamping(1 - std::exp(-_drag), 1 - std::exp(-_angularDrag - (isJointed ? JointedAngularDrag : 0)));
-    body.setSleepingThresholds(SleepSpeed, SleepAngularSpeed);
+    body.setSleepingThresholds(isJointed ? CreepSpeed : SleepSpeed, isJointed ? CreepAngularSpeed : SleepAngularSpeed);
     if (_isContinuous && !_colliders.empty()) {
         const RoundedBox shape = _colliders.front()->Shape();
         const float thickness = shape.radius + Math::Min(shape.extents.x, Math::Min(shape.extents.y, shape.extents.z));
@@ -250,7 +264,7 @@ void Rigidbody::Rebuild() {
     }
 }
 
-void Rigidbody::FinishStep() {
+void Rigidbody::FinishStep(float seconds) {
     if (_isKinematic || !IsSimulated()) return;
     btRigidBody& body = Bullet();
     // A sleeping body stays where it is, even when the one above it has just dragged its object along.
@@ -262,6 +276,8 @@ void Rigidbody::FinishStep() {
         return;
     }
     LimitVelocities(body, _maxAngularVelocity);
+    _secondsSincePush += seconds;
+    if (!_engagedJoints.empty() && _secondsSincePush > SecondsToFall) BrakeCreep(body, seconds);
     GetTransform().SetPose(pose.position, pose.rotation);
     _syncedPose = pose;
 }

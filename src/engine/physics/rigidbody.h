@@ -97,7 +97,7 @@ private:
     btRigidBody* Prepare();
     void Rebuild();
     btRigidBody* PrepareForPush(Vector3 push);
-    void FinishStep();
+    void FinishStep(float seconds);
     btRigidBody& Bullet();
     bool IsSimulated() const;
 
@@ -120,6 +120,7 @@ private:
     bool _hasClaimedColliders = false;
     /// How many bodies lie above this one.
     int _depth = 0;
+    float _secondsSincePush = 0;
     /// Where the object was when it last agreed with Bullet.
     Pose _syncedPose;
     std::unique_ptr<SimulatedBody> _simulated;

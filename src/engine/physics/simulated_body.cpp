@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Thin limbs turn too easily for the solver to keep a chain of them still.
-constexpr float JointedInertiaFactor = 4;
+constexpr float JointedInertiaFactor = 1.5f;
 
 float Volume(const RoundedBox& box) {
     const Vector3 size = box.extents + box.radius + 1e-3f;

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/constraints.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -119,6 +120,16 @@ TEST_F(AnimatorTest, OverrideSetsSwapClips) {
         RunFrames();
         EXPECT_EQ(Local("Leg").x, leg);
     }
+}
+
+TEST_F(AnimatorTest, InterfaceFadesInRealTimeWhileTheGameStandsStill) {
+    Content::Define("animators/hint.json", R"({"layers": [{"states": [{"name": "Fade"}]}],
+        "clips": [{"name": "Fade", "curves": [{"property": "Alpha", "keys": [[0, 0], [1, 1]]}]}]})");
+    GameObject& hint = Spawn(R"({"RectTransform": {}, "CanvasGroup": {},
+                                 "Animator": {"_controller": "animators/hint", "_useUnscaledTime": true}})");
+    Time::SetScale(0);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(hint.GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.01f);
 }
 
 TEST_F(AnimatorTest, FaultsInAGraphNameTheFileAndTheFault) {
