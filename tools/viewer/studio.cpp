@@ -8,6 +8,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/volume.h"
+#include "engine/ui/views/ui_view.h"
+#include "engine/ui/widgets/progress_bar.h"
 
 #include <chrono>
 #include <fstream>
@@ -54,6 +56,17 @@ GameObject& Show(const std::string& name) {
     return copy;
 }
 
+/// Puts the subject on a canvas and shows its outermost view. Views further in stay hidden, unless they start visible.
+void ShowInterface(GameObject& subject) {
+    if (!subject.GetComponentInChildren<UIElement>(EInactive::Include)) return;
+    GameObject& canvas = Instantiate(Assets::Load<GameObject>("ui/kit/canvas"));
+    subject.GetTransform().SetParent(&canvas.GetTransform(), EKeep::LocalPose);
+    for (const Ref<Component> each : subject.GetComponentsInChildren<Component>(EInactive::Include)) {
+        if (each.As<UIElement>() || each.As<ProgressBar>()) each->GetObject().Release(*each);
+    }
+    if (UIView* view = subject.GetComponentInChildren<UIView>()) view->InstantShow();
+}
+
 Bounds BoundsOf(const GameObject& subject) {
     const auto renderers = subject.GetComponentsInChildren<MeshRenderer>();
     if (renderers.empty()) return {Math::Zero, Math::One};
@@ -76,12 +89,14 @@ Studio::Studio(const ViewerOptions& options) : _options(options), _application(A
     Graphics::SetQualityLevel(options.quality);
     Show(options.stage.empty() ? Define(PlainStage) : options.stage);
     _camera = GameObject::Create("Camera").AddComponent<Camera>();
-    _camera->SetBackgroundColor(Environment::Current().fog ? Environment::Current().fogColor : Color{0.2f, 0.21f, 0.25f});
+    _camera->SetBackgroundColor(Environment::Current().fog ? Environment::Current().fogColor
+                                                           : Color{0.2f, 0.21f, 0.25f});
     _camera->SetFieldOfView(options.fieldOfView.value_or(options.eye ? 65 : 30));
 }
 
 std::vector<Picture> Studio::Photograph(const std::string& name) {
     GameObject& subject = Show(name);
+    ShowInterface(subject);
     Hide(subject);
     Aim(subject);
     _application.Frame(FrameSeconds);

@@ -69,7 +69,8 @@ void Set(ViewerOptions& options, const std::string& name, const std::string& val
 
 const char* const Usage = R"(viewer SUBJECT... [OPTION VALUE]...
 Draws templates ("effects/explosion"), models ("models/guns/pistol.glb") or template files on disk ("try.json") with
-the game's renderer, each at every given time, onto one sheet. Only their renderers, lights and volumes run.
+the game's renderer, each at every given time, onto one sheet. Only their renderers, lights, volumes and
+widgets run.
 
   --out FILE        the PNG to write (view.png)
   --size WxH        of one picture (540x960)

@@ -33,10 +33,15 @@ Vector2 FromFractions(float x, float yFromTop) { return Vector2(x, 1 - yFromTop)
 
 /// On a dense display the mouse moves in points, which are larger than pixels.
 Vector2 FromWindowPoints(Uint32 windowId, int x, int y) {
-    Vector2Int size(Screen::Size());
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
-    const Vector2 fractions = Vector2(x, y) / Vector2(size);
-    return FromFractions(fractions.x, fractions.y);
+    Vector2Int points(1);
+    Vector2Int pixels(1);
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        SDL_GetWindowSize(window, &points.x, &points.y);
+        SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    }
+    // The window may already have a size that a later event announces, so only its density is taken from it.
+    const Vector2 fromTop = Vector2(x, y) * Vector2(pixels) / Vector2(points);
+    return {fromTop.x, Screen::Size().y - fromTop.y};
 }
 
 } // namespace

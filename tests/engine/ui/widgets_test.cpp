@@ -12,6 +12,30 @@ namespace {
 using enum ETouchPhase;
 using ::testing::ElementsAre;
 
+class PointerRecorder : public Component,
+                        public IPointerEnterHandler,
+                        public IPointerExitHandler,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void OnPointerEnter(const PointerEvent&) override { heard.push_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { heard.push_back("exit"); }
+    void OnPointerDown(const PointerEvent& event) override { heard.push_back(fmt::format("down {}", event.pointerId)); }
+    void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
+    void OnBeginDrag(const PointerEvent&) override { heard.push_back("begin"); }
+    void OnDrag(const PointerEvent& event) override { heard.push_back(fmt::format("drag {:.0f}", event.delta.x)); }
+    void OnEndDrag(const PointerEvent&) override { heard.push_back("end"); }
+
+    ENGINE_COMPONENT(PointerRecorder, (Component), ())
+};
+ENGINE_REGISTER(PointerRecorder)
+
 class WidgetsTest : public CanvasTest {
 protected:
     void Count(std::string_view button) {
@@ -20,6 +44,20 @@ protected:
 
     int clicks = 0;
 };
+
+TEST_F(WidgetsTest, AFingerIsFollowedFromAChildToBeyondTheEdge) {
+    Build(
+        R"({"name": "Pad", "RectTransform": {"_size": 200}, "PointerRecorder": {}, "children": [{"PointerArea": {}}]})");
+    Input::FeedTouch(Began, {270, 480}, 3);
+    Input::FeedTouch(Moved, {271, 480}, 3);
+    Input::FeedTouch(Moved, {273, 480}, 3);
+    RunFrames(3);
+    EXPECT_TRUE(Pointers::IsFingerOverUI(3));
+    Input::FeedTouch(Ended, {473, 480}, 3);
+    RunFrames();
+    EXPECT_THAT(Get<PointerRecorder>("Pad").heard,
+                ElementsAre("enter", "down 3", "begin", "drag 3", "exit", "drag 200", "up", "end"));
+}
 
 TEST_F(WidgetsTest, AButtonChecksEveryReasonNotToClick) {
     Build(R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "template": "ui/kit/button"}]})");

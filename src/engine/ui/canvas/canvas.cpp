@@ -56,6 +56,10 @@ void CanvasScaler::SetMatch(float widthOrHeight) {
     Refit();
 }
 
+void CanvasScaler::Validate() const {
+    Require(_referenceResolution.x > 0 && _referenceResolution.y > 0, "the reference resolution must be above zero");
+}
+
 void CanvasScaler::Refit() {
     if (Canvas* canvas = GetComponent<Canvas>()) canvas->Fit();
 }

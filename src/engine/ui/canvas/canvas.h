@@ -38,6 +38,7 @@ public:
     void SetMatch(float widthOrHeight);
 
 private:
+    void Validate() const override;
     void Refit();
 
     Vector2 _referenceResolution{1080, 1920};

@@ -44,6 +44,7 @@ public:
 private:
     using Matcher = std::function<bool(const FlowTransition&)>;
 
+    void Validate() const override { Require(_graph, "a flow controller needs a graph"); }
     void OnCreate() override;
     void OnStart() override;
     void OnSignal(const Signal& signal);

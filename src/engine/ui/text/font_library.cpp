@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include "engine/ui/text/typeface.h"
 
@@ -32,8 +31,6 @@ std::string FontLibrary::PathOf(std::string_view file) {
 
 FontLibrary::FontLibrary() {
     if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Cannot start FreeType");
-    const int spread = Typeface::FIELD_SPREAD;
-    FT_Property_Set(_library, "bsdf", "spread", &spread);
 }
 
 FontLibrary::~FontLibrary() {

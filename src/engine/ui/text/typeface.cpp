@@ -1,8 +1,11 @@
 #include "engine/ui/text/typeface.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
+
+#include "engine/ui/text/distance_field.h"
 
 namespace engine {
 
@@ -18,19 +21,19 @@ Typeface::~Typeface() { FT_Done_Face(_face); }
 bool Typeface::Has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
 
 GlyphField Typeface::RenderField(unsigned glyph) const {
-    // Going through coverage first copes with overlapping contours, which a field taken from the outline does not.
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
-    const FT_GlyphSlot slot = _face->glyph;
-    if (slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+    const FT_Bitmap& bitmap = _face->glyph->bitmap;
+    const int rows = static_cast<int>(bitmap.rows);
+    if (rows == 0) return {};
 
-    GlyphField field;
-    field.width = static_cast<int>(slot->bitmap.width);
-    field.height = static_cast<int>(slot->bitmap.rows);
-    field.offset = Vector2(slot->bitmap_left, slot->bitmap_top - field.height);
-    for (int row = 0; row < field.height; ++row) {
-        const std::uint8_t* start = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        field.distances.insert(field.distances.end(), start, start + field.width);
-    }
+    GlyphField field{static_cast<int>(bitmap.width) + 2 * FIELD_SPREAD, rows + 2 * FIELD_SPREAD};
+    field.offset = Vector2(_face->glyph->bitmap_left - FIELD_SPREAD, _face->glyph->bitmap_top - rows - FIELD_SPREAD);
+    std::vector<std::uint8_t> coverage(field.width * field.height);
+    for (int row = 0; row < rows; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+                    &coverage[(row + FIELD_SPREAD) * field.width + FIELD_SPREAD]);
+    // FreeType's own distance fields take milliseconds a glyph, which would show as a hitch on every new screen.
+    field.distances = MakeDistanceField(coverage, field.width, FIELD_SPREAD);
     return field;
 }
 

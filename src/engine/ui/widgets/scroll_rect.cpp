@@ -66,6 +66,8 @@ void ScrollRect::Arrange() {
     if (!Math::Approximately(Position(), target) || Math::Length(_velocity) < SLOWEST_FLING) StopMovement();
 }
 
+void ScrollRect::Validate() const { Require(_content, "a scroll view needs its content"); }
+
 void ScrollRect::OnDisable() {
     _draggingPointer.reset();
     StopMovement();

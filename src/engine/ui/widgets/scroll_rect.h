@@ -25,6 +25,7 @@ public:
     bool IsPointerTarget() const override { return IsEnabled(); }
 
 private:
+    void Validate() const override;
     void OnDisable() override;
 
     /// The content's local positions that keep the viewport covered.
