@@ -18,7 +18,7 @@ uniform float _FOV;             // = 0
 uniform float _LineTransparency; // = 0
 uniform float _ASEOutlineWidth; // = 0
 
-VARYING vec4 vColor;
+centroid VARYING vec4 vColor; // or anti-aliased edges would sparkle
 VARYING float vFog;
 #ifdef TEXTURED
 VARYING vec2 vUv;
@@ -62,9 +62,9 @@ vec3 Shade(vec3 albedo, vec3 position, vec3 normal) {
     // Scenery has its shading baked in. What moves is modelled by a key light over the viewer's shoulder, and lifted
     // from the scenery by a bright edge.
     float key = max(dot(normal, normalize(toEye + vec3(-toEye.z * 0.6, 0.9, toEye.x * 0.6))), 0.0);
-    light = mix(light, light * (0.3 + 0.6 * key) + 0.25 * key, min(_Rim + _Smoothness * 2.0, 1.0));
+    light = mix(light, light * (0.42 + 0.55 * key) + 0.3 * key, min(_Rim + _Smoothness * 2.0, 1.0));
     vec3 surroundings = uAmbientSky.rgb + uSunColor * 0.35 + 0.15;
-    sheen = surroundings * (albedo + 0.1) * (_Rim * edge * (0.7 + 0.6 * normal.y));
+    sheen = surroundings * (albedo + 0.1) * (_Rim * edge * (0.9 + 0.6 * normal.y));
 
     float glint = pow(max(dot(normal, normalize(toEye + uToSun.xyz)), 1e-4), 6.0 + 30.0 * _Smoothness);
     vec3 mirrored = Ambient(reflect(-toEye, normal)) * (0.03 + 0.2 * edge);

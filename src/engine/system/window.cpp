@@ -40,6 +40,7 @@ Window::Window(const std::string& title, Vector2Int size, Mode mode) {
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no usable display");
+    SDL_ClearError();
     if (visible && !HasDisplay()) Fail("there is no display to open a window on");
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") size = FittedToDesktop(size);
 
