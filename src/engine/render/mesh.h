@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class JoinedMesh;
+
 /// Triangles that never change. They reach the graphics driver when they are first drawn.
 class Mesh : public Asset {
 public:
@@ -15,6 +17,12 @@ public:
     struct Influence {
         int joint = 0;
         Bounds bounds;
+    };
+
+    /// Where its triangles lie among those of the other meshes of its skin.
+    struct PlaceInWhole {
+        const JoinedMesh* whole = nullptr;
+        IndexRange indices;
     };
 
     /// Content names a mesh by its model and node: "models/arms/bare.glb#LeftArm". "Quad" is a square metre in the
@@ -30,11 +38,14 @@ public:
     /// Ordered by joint; empty when the mesh is rigid.
     std::span<const Influence> Influences() const { return _influences; }
     bool NeedsFourBones() const { return _needsFourBones; }
+    const PlaceInWhole& Place() const { return _placeInWhole; }
 
     /// For the renderer: makes this the source of vertices, with two of its blend shapes.
     void Bind(std::array<int, 2> blendShapes = {}) const;
 
 private:
+    friend class JoinedMesh;
+
     void FindInfluences();
     void Upload() const;
 
@@ -42,6 +53,7 @@ private:
     std::vector<Matrix4> _bindPoses;
     std::vector<Influence> _influences;
     Bounds _bounds;
+    PlaceInWhole _placeInWhole;
     bool _needsFourBones = false;
 
     mutable GpuHandle _array;

@@ -45,6 +45,7 @@ void Model::AddNodesTo(GameObject& root) const {
         transform.GetObject().SetLayer(root.GetLayer());
         transforms.push_back(&transform);
     }
+    SkinnedMeshRenderer* lastPart = nullptr;
     for (size_t index = 0; index < _nodes.size(); ++index) {
         const Node& node = _nodes[index];
         if (node.parent >= 0) transforms[index]->SetParent(transforms[node.parent], EKeep::LocalPose);
@@ -52,6 +53,10 @@ void Model::AddNodesTo(GameObject& root) const {
         MeshRenderer& renderer = AddRenderer(node, transforms[index]->GetObject(), transforms);
         renderer.SetSharedMesh(node.mesh);
         renderer.SetSharedMaterials(node.materials);
+        if (!node.mesh->Place().whole) continue;
+        auto& part = static_cast<SkinnedMeshRenderer&>(renderer);
+        if (lastPart) part.Follow(*lastPart);
+        lastPart = &part;
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/animation/animation_clip.h"
+#include "engine/render/joined_mesh.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+
+#include <map>
 
 namespace engine {
 
@@ -39,6 +42,8 @@ private:
     std::vector<Node> _nodes;
     std::vector<AnimationClip> _clips;
     std::vector<std::unique_ptr<Mesh>> _meshes;
+    /// By skin.
+    std::map<int, JoinedMesh> _joinedMeshes;
     std::vector<std::unique_ptr<Material>> _materials;
     std::vector<std::unique_ptr<Texture>> _textures;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/register.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/joined_mesh.h"
 #include "engine/render/paintable_surface.h"
 #include "engine/scene/transform.h"
 
@@ -43,21 +44,56 @@ SkinnedMeshRenderer::NearestVertex SkinnedMeshRenderer::FindNearestVertex(Vector
     return nearest;
 }
 
-void SkinnedMeshRenderer::Collect(DrawQueue& queue) {
-    if (!SharedMesh() || SharedMesh()->Influences().empty()) return MeshRenderer::Collect(queue);
-    const Bounds bounds = WorldBounds();
-    if (!queue.Sees(bounds)) return;
+void SkinnedMeshRenderer::Follow(SkinnedMeshRenderer& previous) {
+    _previousPart = previous;
+    previous._nextPart = this;
+}
 
-    const auto influences = SharedMesh()->Influences();
-    _palette.resize((influences.back().joint + 1) * 3);
-    for (const auto& influence : influences) {
+const SkinnedMeshRenderer* SkinnedMeshRenderer::JoinedPart() const {
+    const auto isPlain = [](const SkinnedMeshRenderer* part) {
+        return part && part->IsActiveAndEnabled() && part->SharedMesh() && part->SharedMaterial() &&
+               !part->OverridesIfAny();
+    };
+    const SkinnedMeshRenderer* next = _nextPart;
+    if (!isPlain(next) || !isPlain(this) || next->_previousPart.Get() != this) return nullptr;
+    const Mesh::PlaceInWhole &place = SharedMesh()->Place(), &nextPlace = next->SharedMesh()->Place();
+    const bool isAdjacent = place.whole && place.whole == nextPlace.whole &&
+                            place.indices.first + place.indices.count == nextPlace.indices.first;
+    const bool looksAlike = SharedMaterial() == next->SharedMaterial() && _paint.Get() == next->_paint.Get() &&
+                            GetObject().GetLayer() == next->GetObject().GetLayer();
+    return isAdjacent && looksAlike ? next : nullptr;
+}
+
+void SkinnedMeshRenderer::AddToPalette(const Mesh& mesh) {
+    _palette.resize(Math::Max(_palette.size(), (mesh.Influences().back().joint + 1) * 3));
+    for (const auto& influence : mesh.Influences()) {
         const Matrix4 rows = glm::transpose(SkinMatrix(influence.joint));
         for (int row = 0; row < 3; ++row) _palette[influence.joint * 3 + row] = rows[row];
     }
-    AddSections(queue, {.transform = SkinMatrix(influences.front().joint),
-                        .bounds = bounds,
-                        .bones = _palette,
-                        .marks = _paint ? _paint->Marks() : std::span<const Vector4>()});
+}
+
+void SkinnedMeshRenderer::Collect(DrawQueue& queue) {
+    const Mesh* mesh = SharedMesh();
+    if (!mesh || mesh->Influences().empty()) return MeshRenderer::Collect(queue);
+    if (_previousPart && _previousPart->JoinedPart() == this) return;
+
+    MeshDraw draw{.indices = mesh->Place().indices, .bounds = WorldBounds()};
+    for (const auto* part = JoinedPart(); part; part = part->JoinedPart()) {
+        draw.bounds.Encapsulate(part->WorldBounds());
+        draw.indices.count += part->SharedMesh()->Place().indices.count;
+    }
+    if (!queue.Sees(draw.bounds)) return;
+
+    for (const auto* part = this; part; part = part->JoinedPart()) AddToPalette(*part->SharedMesh());
+    draw.bones = _palette;
+    draw.transform = SkinMatrix(mesh->Influences().front().joint);
+    if (_paint) draw.marks = _paint->Marks();
+    if (!JoinedPart()) return AddSections(queue, draw);
+
+    draw.mesh = &mesh->Place().whole->Whole();
+    draw.material = SharedMaterial();
+    draw.layer = GetObject().GetLayer();
+    queue.Add(draw);
 }
 
 } // namespace engine

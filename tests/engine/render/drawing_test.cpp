@@ -185,6 +185,21 @@ TEST_F(DrawingTest, BonesAndBlendShapesMoveVerticesAndPaintStaysOnOneSkin) {
     EXPECT_TRUE(white());
 }
 
+TEST_F(DrawingTest, TheShownPartsOfAFigureShareDrawsAndLookAsTheyDoApart) {
+    GameObject& figure = Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 1.5],
+        "patch": {"Body": {"active": false}, "Eyes": {"active": false}, "ArmLMesh": {"active": false}}})");
+    figure.GetTransform().Find("ForeArmR")->Rotate({0, 0, 70});
+    const Picture joined = Graphics::Screenshot();
+    const DrawStatistics few = Graphics::Statistics();
+
+    for (Renderer* part : figure.GetComponentsInChildren<Renderer>()) part->OwnMaterial();
+    const Picture apart = Graphics::Screenshot();
+    EXPECT_LE(few.drawCalls, 2);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 9);
+    EXPECT_EQ(Graphics::Statistics().triangles, few.triangles);
+    for (size_t i = 0; i < apart.pixels.size(); ++i) ASSERT_TRUE(IsNear(joined.pixels[i], apart.pixels[i]));
+}
+
 TEST_F(DrawingTest, ACamerasTextureIsUprightAndAWrittenTextureFollowsItsWrites) {
     Square(Red, 4, "Preview").GetTransform().SetPosition({0, 2, 4});
     camera->SetCullingMask({});

@@ -137,12 +137,14 @@ void GltfImporter::ReadMesh(const tinygltf::Node& source, Model::Node& node) {
     if (!shared) {
         auto made = std::make_unique<Mesh>(gltf::ReadMesh(_file, mesh), ReadBindPoses(source.skin));
         shared = _model._meshes.emplace_back(std::move(made)).get();
+        if (JoinedMesh::Accepts(*shared)) _model._joinedMeshes[source.skin].Add(*shared);
     }
     node.mesh = shared;
     if (source.skin >= 0) node.joints = _file.skins[source.skin].joints;
     for (const auto& primitive : mesh.primitives) {
         const auto& materials = _model._materials;
-        const auto& material = primitive.material < 0 ? materials.back() : Element(materials, primitive.material, "material");
+        const auto& material =
+            primitive.material < 0 ? materials.back() : Element(materials, primitive.material, "material");
         node.materials.emplace_back(material.get());
     }
 }
