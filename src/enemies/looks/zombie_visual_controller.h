@@ -1,0 +1,37 @@
+#pragma once
+
+#include "enemies/looks/renderer_list.h"
+
+namespace enemies {
+
+class Zombie;
+class ZombiePartsController;
+class ZombieRendererMaterialsPool;
+
+/// Greys a dead zombie, fades it out and switches it off; makes it look new at its rebirth.
+class ZombieVisualController final : public Object, public IInitializable {
+public:
+    Event<> MaterialsSpawned;
+    /// Also raised when there were no copies to take off.
+    Event<> MaterialsDespawned;
+
+    ZombieVisualController(Zombie& zombie, ZombiePartsController& zombiePartsController,
+                           ZombieRendererMaterialsPool& zombieRendererMaterialsPool)
+        : _zombie(zombie),
+          _zombiePartsController(zombiePartsController),
+          _zombieRendererMaterialsPool(zombieRendererMaterialsPool) {}
+
+    void Initialize() override;
+
+private:
+    void OnReborn();
+    void OnDied();
+    void DespawnMaterials();
+    RendererList AllRenderers() const;
+
+    Zombie& _zombie;
+    ZombiePartsController& _zombiePartsController;
+    ZombieRendererMaterialsPool& _zombieRendererMaterialsPool;
+};
+
+} // namespace enemies
