@@ -4,9 +4,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -33,6 +36,17 @@ bool HasDisplay() {
     return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen" || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// A graphics driver leaks its tables each time it is unloaded, so whatever came with the context stays loaded.
+void KeepLibrariesLoaded() {
+    std::vector<const char*> names;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<const char*>*>(list)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const char* name : names) dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 Window::Window(const std::string& title, Vector2Int size, Mode mode) {
@@ -50,6 +64,7 @@ Window::Window(const std::string& title, Vector2Int size, Mode mode) {
     if (!_window) Fail("a window with OpenGL ES 3.0 cannot be opened");
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("OpenGL ES 3.0 is not available");
+    KeepLibrariesLoaded();
     SDL_GL_SetSwapInterval(visible && !IsSoftwareDriver() ? 1 : 0);
 }
 
