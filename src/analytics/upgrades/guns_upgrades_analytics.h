@@ -1,0 +1,34 @@
+#pragma once
+
+#include "analytics/items/collector_analytics.h"
+
+namespace player {
+enum class EWeaponId;
+class GunUpgradesController;
+} // namespace player
+
+namespace analytics {
+
+/// One step of a gun's upgrades. Unlike every other event, it names the gun in upper case.
+struct GunUpgradeAnalyticsEventData final : services::BaseAnalyticsEventData {
+    GunUpgradeAnalyticsEventData(const player::GunUpgradesController& upgradesController, int upgradeIndex,
+                                 std::string_view currencyType, std::string_view placement);
+    void GetData(services::EventParameters& data) const override;
+
+    std::string id;
+    int upgrade;
+    int upgrades;
+    std::string currencyType;
+    std::string placement;
+};
+
+namespace GunsUpgradesAnalytics {
+
+void TrackUpgradeEvent(const player::GunUpgradesController& upgradesController, int upgradeIndex,
+                       std::string_view currencyType, std::string_view placement);
+void TrackUpgradeItemReceive(player::EWeaponId weaponId, std::string_view type, int cost, ECostType costType,
+                             std::string_view placement, int softBalance);
+
+} // namespace GunsUpgradesAnalytics
+
+} // namespace analytics

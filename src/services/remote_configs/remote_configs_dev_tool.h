@@ -1,0 +1,35 @@
+#pragma once
+
+#include "services/remote_configs/remote_configs_provider.h"
+
+namespace devtools {
+class DevToolController;
+}
+
+namespace services {
+
+/// The developer panel's section for logging, switching, clearing and fetching remote values.
+class RemoteConfigsDevTool final : public Object, public IInitializable, public IDisposable {
+public:
+    RemoteConfigsDevTool(IRemoteConfigsProvider& provider, RemoteConfigsStateProvider& stateProvider,
+                         devtools::DevToolController* devToolController);
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void Draw();
+    void Reload();
+
+    IRemoteConfigsProvider& _provider;
+    RemoteConfigsStateProvider& _stateProvider;
+    Ref<devtools::DevToolController> _devToolController;
+};
+
+/// Binds nothing: the tool is switched on by binding it here.
+class RemoteConfigsDevToolInstaller final : public Installer {
+public:
+    void InstallBindings(Container&) override {}
+};
+
+} // namespace services
