@@ -75,11 +75,15 @@ Bounds BoundsOf(const GameObject& subject) {
     return bounds;
 }
 
+/// To every node of the track's name, since a gun and the arms that hold it each have their own hands.
 void Apply(const AnimationTrack& track, float time, Transform& node) {
+    for (Transform* child : node.Children()) Apply(track, time, *child);
+    if (node.GetObject().Name() != track.node) return;
     const Vector4 value = track.Sample(time);
     if (track.property == EAnimatedProperty::Position) node.SetLocalPosition(Vector3(value));
     if (track.property == EAnimatedProperty::Rotation) node.SetLocalRotation({value.w, value.x, value.y, value.z});
     if (track.property == EAnimatedProperty::Scale) node.SetLocalScale(Vector3(value));
+    if (track.node == "Root") node.SetLocalPosition(node.LocalPosition() * Math::Up);
 }
 
 } // namespace
@@ -141,12 +145,7 @@ void Studio::Pose(GameObject& subject, const std::string& name, float time) cons
     const AnimationClip* clip = Assets::Load<Model>(file).FindClip(_options.clip);
     if (!clip) throw std::runtime_error(fmt::format("{} has no clip \"{}\"", file, _options.clip));
     if (clip->isLooping && clip->length > 0) time = Math::Repeat(time, clip->length);
-    for (const AnimationTrack& track : clip->tracks) {
-        Transform* node = subject.GetTransform().Find(track.node);
-        if (!node) continue;
-        Apply(track, time, *node);
-        if (track.node == "Root") node->SetLocalPosition(node->LocalPosition() * Math::Up);
-    }
+    for (const AnimationTrack& track : clip->tracks) Apply(track, time, subject.GetTransform());
 }
 
 void Studio::Measure(const std::string& name) const {
