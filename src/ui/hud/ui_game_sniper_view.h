@@ -1,0 +1,41 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class RectTransform;
+class UIView;
+} // namespace engine
+
+namespace ui {
+
+class UIAimZoneTutorView;
+class UISniperAimView;
+
+/// The HUD of a sniper level: the zone in which aiming starts, its hint, and the scope.
+class UIGameSniperView final : public Component {
+public:
+    void Validate() const override;
+
+    void Show();
+    void Hide();
+    void EnterAimingView(bool isInstant);
+    void ExitAimingView(bool isInstant);
+    bool IsPointInAimingArea(Vector2 screenPoint, const Camera* eventCamera = nullptr) const;
+    void ChangeTutorState(bool isEnabled);
+
+private:
+    void OnCreate() override;
+
+    Ref<UIView> _view;
+    Ref<Canvas> _modeCanvas;
+    Ref<UISniperAimView> _aimView;
+    Ref<RectTransform> _aimArea;
+    Ref<UIAimZoneTutorView> _aimZoneTutorView;
+
+    ENGINE_COMPONENT(UIGameSniperView, (Component), (_view, _modeCanvas, _aimView, _aimArea, _aimZoneTutorView))
+};
+
+} // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace game {
+class GameController;
+class LevelsController;
+} // namespace game
+
+namespace ui {
+
+class UIGameSniperView;
+
+/// Shows the views that only one type of level has, for as long as the run lasts.
+class UILevelModeViewsController final : public Object, public IInitializable {
+public:
+    UILevelModeViewsController(game::LevelsController& levelsController, game::GameController& gameController,
+                               UIGameSniperView& sniperView);
+
+    void Initialize() override;
+
+private:
+    void OnGameActiveChanged(bool isActive);
+
+    game::LevelsController& _levelsController;
+    game::GameController& _gameController;
+    Ref<UIGameSniperView> _uiGameSniperView;
+};
+
+} // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "player/weapons/weapon_id.h"
+#include "prelude.h"
+
+namespace engine {
+class UIView;
+} // namespace engine
+
+namespace player {
+class GunUpgradesController;
+class GunsUpgradesController;
+} // namespace player
+
+namespace ui {
+
+class UIGameMenuWeaponUpgrade;
+class UIUpgradeStatTextViewsPool;
+
+/// Floats up what an upgrade bought in the menu has changed, one stat after another.
+class UIGameMenuStatsQueue final : public Component {
+public:
+    /// A text for each change that is not zero. A negative `reloadSeconds` is a faster reload.
+    static std::vector<std::string> DescribeChanges(float damage, float reloadSeconds, int ammo);
+
+    void Construct(player::GunsUpgradesController& gunsUpgradesController, UIUpgradeStatTextViewsPool& statsPool);
+    void Validate() const override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnShowStarted();
+    void FollowGun(player::EWeaponId gunId);
+    void OnGunIdChanged();
+    void OnUpgraded();
+    Routine ShowStatsRoutine();
+
+    Ref<UIView> _view;
+    Ref<UIGameMenuWeaponUpgrade> _gunUpgradeMenu;
+    float _delayBetweenStats = 1;
+
+    Ref<player::GunsUpgradesController> _gunsUpgradesController;
+    Ref<UIUpgradeStatTextViewsPool> _statsPool;
+    Ref<player::GunUpgradesController> _gunUpgradeController;
+    std::vector<std::string> _stats;
+    RoutineHandle _showStatsRoutine;
+    float _lastShownTime = 0;
+
+    ENGINE_COMPONENT(UIGameMenuStatsQueue, (Component), (_view, _gunUpgradeMenu, _delayBetweenStats))
+};
+
+} // namespace ui
