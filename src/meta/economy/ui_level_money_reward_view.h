@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "prelude.h"
+
+namespace engine {
+class Text;
+}
+
+namespace meta {
+
+/// The amount that a level pays, on the win and lose screens.
+class UILevelMoneyRewardView final : public Component {
+public:
+    void Show(int reward);
+    void Hide() { ChangeRewardActive(false); }
+    void ChangeRewardActive(bool isActive) { _panel->SetActive(isActive); }
+    void ChangeRewards(std::string_view value);
+    void AnimateRewards(int prevReward, int nextReward);
+
+private:
+    Ref<GameObject> _panel;
+    Ref<Text> _rewardsText;
+    float _animateDuration = 1;
+
+    ENGINE_COMPONENT(UILevelMoneyRewardView, (Component), (_panel, _rewardsText, _animateDuration))
+};
+
+} // namespace meta

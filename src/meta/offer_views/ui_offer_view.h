@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/views/ui_view.h"
+#include "prelude.h"
+
+namespace engine {
+class Button;
+}
+
+namespace meta {
+
+/// Base of the offer screens. Closing one does not hide it: whoever opened it does that.
+class UIOfferView : public Component {
+public:
+    Event<> Closed;
+
+    const std::string& OfferType() const { return _type; }
+    EViewState VisibilityState() const { return _view->State(); }
+
+    /// The callback replaces any earlier one, and is dropped if the screen is hidden without being closed.
+    virtual void ShowView(Callback<> closedCallback = {});
+    virtual void CloseView();
+    void HideView() { _view->Hide(); }
+
+protected:
+    void OnCreate() override;
+    /// True as a showing starts, false once the screen is hidden.
+    virtual void SetOfferEnabled(bool isEnabled) = 0;
+    /// Does nothing unless the screen is fully shown.
+    void CloseAfter(float seconds);
+
+private:
+    void OnHideFinished();
+    Routine CloseRoutine(float seconds);
+
+    Ref<UIView> _view;
+    std::string _type;
+    std::vector<Ref<Button>> _closeButtons;
+    Callback<> _closedCallback;
+    RoutineHandle _closeViewRoutine;
+
+    ENGINE_COMPONENT(UIOfferView, (Component), (_view, _type, _closeButtons))
+};
+
+} // namespace meta

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "prelude.h"
+
+namespace game {
+class ILevelsSystem;
+}
+
+namespace meta {
+
+class ISkin;
+class SkinSystem;
+class SkinsLevelConfig;
+
+/// Answers and changes whether a skin is owned (available), current, seen, and unlocked by the player's level.
+class SkinState final : public Object {
+public:
+    Event<ISkin&> Changed;
+    Event<ISkin&, bool> AvailableChanged;
+
+    SkinState(game::ILevelsSystem& levelsSystem, const SkinsLevelConfig& skinsLevelConfig, SkinSystem& skinSystem)
+        : _levelsSystem(levelsSystem), _skinsLevelConfig(skinsLevelConfig), _skinSystem(skinSystem) {}
+
+    bool IsAvailable(const ISkin& skin) const;
+    /// False for an unknown id.
+    bool IsAvailable(std::string_view skinId) const;
+    void SetAvailable(ISkin& skin, bool value, std::string_view placement = {});
+
+    bool IsCurrent(const ISkin& skin) const;
+    void SetCurrent(ISkin& skin, bool value = true, bool force = false);
+    /// Forced. Throws for an unknown id.
+    void SetCurrent(std::string_view skinId);
+
+    bool IsSeen(const ISkin& skin) const;
+    /// Raises Changed even when nothing changes, which tutorial steps rely on.
+    void SetSeen(ISkin& skin, bool value);
+
+    bool IsUnlocked(const ISkin& skin) const { return IsSkinUnlockedByLevel(skin); }
+    bool IsSkinUnlockedByLevel(const ISkin& skin) const;
+
+private:
+    game::ILevelsSystem& _levelsSystem;
+    const SkinsLevelConfig& _skinsLevelConfig;
+    SkinSystem& _skinSystem;
+};
+
+} // namespace meta

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "prelude.h"
+
+namespace meta {
+
+class AssetSkin;
+class ISkin;
+
+/// A skin, and the level whose win unlocks it.
+struct SkinLevelNumber {
+    /// Counted from 0.
+    int LevelNumber() const { return _levelNumber - 1; }
+
+    Ref<AssetSkin> _skin;
+    /// Counted from 1.
+    int _levelNumber = 0;
+
+    ENGINE_RECORD(SkinLevelNumber, (_skin, _levelNumber))
+};
+
+/// The unlock table, in ascending level order. Its queries count levels from 0.
+class SkinsLevelConfig final : public Asset {
+public:
+    /// The level of a skin that is not in the table.
+    static constexpr int NO_LEVEL = std::numeric_limits<int>::max();
+
+    void Validate() const override;
+
+    const std::vector<SkinLevelNumber>& Skins() const { return _skinsCatalog; }
+    std::optional<int> TryGetLevelNumber(const ISkin& skin) const;
+    Ref<ISkin> TryGetSkin(int levelNumber) const;
+    /// At or after the level.
+    Ref<ISkin> TryGetNextSkin(int levelNumber) const;
+    // Each is 0 when there is none.
+    int GetNextSkinLevelNumber(int levelNumber) const;
+    int GetPreviousSkinLevelNumber(int levelNumber) const;
+    /// Those of the levels before it.
+    std::vector<Ref<ISkin>> GetAllSkins(int levelNumber) const;
+
+private:
+    const SkinLevelNumber* FindNext(int levelNumber) const;
+
+    std::vector<SkinLevelNumber> _skinsCatalog;
+
+    ENGINE_ASSET(SkinsLevelConfig, (Asset), (_skinsCatalog))
+};
+
+} // namespace meta

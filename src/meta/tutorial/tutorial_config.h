@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meta/tutorial/tutorial_id.h"
+
+namespace meta {
+
+enum class ETutorialTriggerId { NONE, UI_NODE, WEAPON_SELECT, WEAPON_UNLOCK };
+ENGINE_ENUM(ETutorialTriggerId, NONE, UI_NODE, WEAPON_SELECT, WEAPON_UNLOCK)
+
+/// The entering of a flow node, or a change of a skin. The parameter is the node's name or the skin's id.
+struct TutorialTrigger {
+    ETutorialTriggerId _id = ETutorialTriggerId::NONE;
+    std::string _parameter;
+
+    ENGINE_RECORD(TutorialTrigger, (_id, _parameter))
+};
+
+/// Something on the screen that a step points at. A store item has its skin's id as the parameter.
+struct TutorialUIElement {
+    std::string _id;
+    std::string _parameter;
+    bool _animatedBorder = false;
+
+    ENGINE_RECORD(TutorialUIElement, (_id, _parameter, _animatedBorder))
+};
+
+/// What may be pressed until the trigger fires.
+struct TutorialStep {
+    const std::string& Id() const { return _id; }
+    const TutorialUIElement* FindElement(std::string_view id, std::string_view parameter) const;
+
+    std::string _id;
+    std::vector<TutorialUIElement> _uiElements;
+    TutorialTrigger _endTrigger;
+
+    ENGINE_RECORD(TutorialStep, (_id, _uiElements, _endTrigger))
+};
+
+/// The steps of one tutorial.
+class TutorialConfig final : public Asset {
+public:
+    void Validate() const override;
+
+    ETutorialId Id() const { return _id; }
+    const std::vector<TutorialStep>& TutorialSteps() const { return _steps; }
+
+private:
+    ETutorialId _id = ETutorialId::NONE;
+    std::vector<TutorialStep> _steps;
+
+    ENGINE_ASSET(TutorialConfig, (Asset), (_id, _steps))
+};
+
+/// All tutorials.
+class TutorialsConfig final : public Asset {
+public:
+    /// Throws for an id that has none.
+    const TutorialConfig& GetTutorialConfig(ETutorialId tutorialId) const;
+
+private:
+    std::vector<Ref<TutorialConfig>> _configs;
+
+    ENGINE_ASSET(TutorialsConfig, (Asset), (_configs))
+};
+
+} // namespace meta
