@@ -28,6 +28,8 @@ public:
     void SetActive(bool isActive);
     /// Queues as many of them as the maximum allows; false when inactive or exhausted.
     bool TrySpawnZombies(int zombieCount);
+    /// Asks the factory for one, whatever the maximum.
+    void TrySpawnZombie();
     /// One batch.
     virtual void Spawn() = 0;
 
@@ -42,7 +44,6 @@ private:
 
     Routine ActivateRoutine();
     Routine TrySpawnZombiesRoutine();
-    void TrySpawnZombie();
     void OnSpawned(enemies::Zombie& zombie);
 
     Ref<enemies::ZombieLibrary> _zombieLibrary;

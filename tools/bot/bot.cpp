@@ -1,0 +1,52 @@
+#include "bot/bot.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/views/views.h"
+#include "engine/ui/widgets/button.h"
+
+namespace playtest {
+namespace {
+
+constexpr double SECONDS_BETWEEN_TAPS = 0.5;
+
+/// Taps the reachable button whose name comes first in the list.
+bool TapFirst(std::initializer_list<std::string_view> names) {
+    const std::vector<Ref<Button>> buttons = Inspector::ReachableButtons();
+    for (const std::string_view name : names) {
+        const auto found =
+            std::ranges::find(buttons, name, [](const Ref<Button>& each) { return std::string_view(each->Name()); });
+        if (found == buttons.end()) continue;
+        Input::FeedTap(*Inspector::ScreenPointOf((*found)->GetObject()));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Bot::Act() {
+    if (GameProbe::IsRunActive() && Views::IsVisible("Game/Gameplay") && Time::Scale() > 0) return _marksman.Act();
+    _marksman.LiftFinger();
+    if (IsTimeToTap() && !FollowTutorial() && !Shop() && !TapFirst({"Start"})) MoveOn();
+}
+
+void Bot::ActUntilMenu() {
+    if (GameProbe::IsRunActive()) return Act();
+    _marksman.LiftFinger();
+    if (IsTimeToTap() && !FollowTutorial() && !GameProbe::IsInMenu()) MoveOn();
+}
+
+bool Bot::IsTimeToTap() {
+    if (Time::RealNow() < _nextTap) return false;
+    _nextTap = Time::RealNow() + SECONDS_BETWEEN_TAPS;
+    return true;
+}
+
+bool Bot::FollowTutorial() { return false; }
+
+bool Bot::Shop() { return _spendsMoney && false; }
+
+void Bot::MoveOn() { TapFirst({"Accept", "Claim", "Continue", "Next", "Close"}); }
+
+} // namespace playtest

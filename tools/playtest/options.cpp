@@ -1,0 +1,102 @@
+#include "options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace playtest {
+namespace {
+
+int ReadNumber(std::string_view text, int least, int most) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || number < least || number > most) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a whole number from {} to {}", text, least, most));
+    }
+    return number;
+}
+
+void ReadSize(std::string_view text, Options& options) {
+    const size_t cross = text.find('x');
+    if (cross == text.npos) throw std::invalid_argument("--size takes WIDTHxHEIGHT");
+    options.width = ReadNumber(text.substr(0, cross), 64, 8192);
+    options.height = ReadNumber(text.substr(cross + 1), 64, 8192);
+}
+
+void SetMode(Options& options, Options::EMode mode) {
+    if (options.mode != Options::EMode::None) throw std::invalid_argument("give only one mode");
+    options.mode = mode;
+}
+
+void ReadOption(std::string_view name, std::string_view value, Options& options) {
+    using enum Options::EMode;
+    if (name == "--data-dir") {
+        options.dataFolder = value;
+    } else if (name == "--content") {
+        options.contentFolder = value;
+    } else if (name == "--seed") {
+        options.seed = ReadNumber(value, 0, INT32_MAX);
+    } else if (name == "--fps") {
+        options.framesPerSecond = ReadNumber(value, 10, 1000);
+    } else if (name == "--size") {
+        ReadSize(value, options);
+    } else if (name == "--report") {
+        options.report = value;
+    } else if (name == "--shots") {
+        options.shotsFolder = value;
+    } else if (name == "--from-level") {
+        options.fromLevel = ReadNumber(value, 0, 1'000'000);
+    } else if (name == "--weapon") {
+        options.weapon = value;
+    } else if (name == "--script") {
+        SetMode(options, Script);
+        options.script = value;
+    } else if (name == "--levels" || name == "--monkey" || name == "--crowd") {
+        SetMode(options, name == "--levels" ? Levels : name == "--monkey" ? Monkey : Crowd);
+        options.amount = ReadNumber(value, 1, 1'000'000);
+    } else {
+        throw std::invalid_argument(fmt::format("there is no option {}", name));
+    }
+}
+
+} // namespace
+
+const char* const Options::USAGE =
+    R"(Plays the real game on a virtual clock, without a display. The same seed gives the same run.
+
+playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
+         [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
+         (--levels N | --script FILE | --monkey SECONDS | --crowd N)
+
+  --levels N        a bot plays by touches until it has won N levels
+  --script FILE     runs one command a line ("-" reads them from the standard input):
+                      wait SECONDS, wait-view Category/Name, tap OBJECT, touch down|move|up X Y, back, focus on|off,
+                      menu (the bot, until the menu is up), play [SECONDS] (the bot, until the run ends),
+                      shot NAME, tree, kill, quit
+  --monkey SECONDS  random touches, back presses, focus changes and restarts; then the bot must win a level
+  --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
+)";
+
+Options Options::Parse(std::span<char*> arguments) {
+    Options options;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view name = arguments[index];
+        if (name == "--help") return {.mode = EMode::Help};
+        if (name == "--allow-errors") {
+            options.allowsErrors = true;
+        } else if (name == "--verbose") {
+            options.isVerbose = true;
+        } else if (name == "--no-spending") {
+            options.spendsMoney = false;
+        } else if (++index < arguments.size()) {
+            ReadOption(name, arguments[index], options);
+        } else {
+            throw std::invalid_argument(fmt::format("{} is unknown or lacks its value", name));
+        }
+    }
+    if (options.mode == EMode::None) throw std::invalid_argument("give --levels, --script, --monkey or --crowd");
+    return options;
+}
+
+} // namespace playtest

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace playtest {
+
+/// The command line.
+struct Options {
+    enum class EMode { None, Help, Levels, Script, Monkey, Crowd };
+
+    static const char* const USAGE;
+
+    /// Throws on an argument that it does not understand.
+    static Options Parse(std::span<char*> arguments);
+
+    EMode mode = EMode::None;
+    /// Levels to win, seconds of monkeying or zombies to keep alive.
+    int amount = 0;
+    std::string script;
+
+    std::string dataFolder;
+    std::string contentFolder;
+    int seed = 1;
+    int framesPerSecond = 60;
+    int width = 540;
+    int height = 960;
+    std::string report;
+    std::string shotsFolder;
+    std::optional<int> fromLevel;
+    std::string weapon;
+    bool allowsErrors = false;
+    bool isVerbose = false;
+    bool spendsMoney = true;
+};
+
+} // namespace playtest

@@ -1,0 +1,171 @@
+#include "session.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "allocation_counter.h"
+#include "engine/core/date_time.h"
+#include "engine/input/screen.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/graphics.h"
+#include "engine/system/preferences_store.h"
+#include "game/flow/game_controller.h"
+#include "saved_state.h"
+
+namespace playtest {
+namespace {
+
+constexpr double STALL_SECONDS = 120;
+constexpr double SECONDS_BETWEEN_DRAW_SAMPLES = 1.5;
+constexpr int MOST_LOSSES_IN_A_ROW = 12;
+
+double ReadClock(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+double CpuMs() { return ReadClock(CLOCK_THREAD_CPUTIME_ID) * 1000; }
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "holdout-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+    return path;
+}
+
+} // namespace
+
+Session::Session(const Options& options)
+    : _options(options),
+      _temporaryFolder(options.dataFolder.empty() ? MakeTemporaryFolder() : ""),
+      _startedAt(ReadClock(CLOCK_MONOTONIC)) {}
+
+Session::~Session() {
+    End(false);
+    std::error_code ignored;
+    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
+}
+
+void Session::Step() {
+    const float delta = 1.0f / static_cast<float>(_options.framesPerSecond);
+    const double physicsBefore = Global<PhysicsWorld>().SimulationSeconds();
+    const int64_t allocationsBefore = AllocationCount();
+    const double cpuBefore = CpuMs();
+    _application->Frame(delta);
+    const double cpuMs = CpuMs() - cpuBefore;
+    Measure(cpuMs, (Global<PhysicsWorld>().SimulationSeconds() - physicsBefore) * 1000,
+            AllocationCount() - allocationsBefore);
+
+    // The disk answers within a frame, so that a run does not depend on its speed.
+    PreferencesStore::Current().WaitForDisk();
+    _report.gameSeconds += delta;
+    _recorder.Update();
+    SampleDrawing();
+}
+
+void Session::Wait(double seconds) {
+    for (const double end = _report.gameSeconds + seconds; _report.gameSeconds < end;) Step();
+}
+
+void Session::RunUntil(const std::function<bool()>& isDone, const std::function<void()>& act) {
+    int progress = _recorder.Progress();
+    double progressedAt = _report.gameSeconds;
+    while (!isDone()) {
+        if (act) act();
+        Step();
+        if (std::exchange(progress, _recorder.Progress()) != _recorder.Progress()) progressedAt = _report.gameSeconds;
+        if (_report.gameSeconds - progressedAt < STALL_SECONDS) continue;
+        if (!_options.shotsFolder.empty()) SaveShot("stall");
+        throw std::runtime_error(fmt::format("no progress for {} s\n{}", STALL_SECONDS, GameProbe::DescribeState()));
+    }
+}
+
+void Session::PlayUntil(const std::function<bool()>& isDone) {
+    RunUntil(isDone, [this] { _bot->Act(); });
+    _bot->Rest();
+}
+
+void Session::WinLevels(int count) {
+    for (int wins = 0, losses = 0; wins < count;) {
+        PlayUntil([this, played = _report.levels.size()] { return _report.levels.size() > played; });
+        const LevelResult& level = _report.levels.back();
+        fmt::print("level {:3} {:6} {:5} {:16} {:5.1f} s {:3} kills, lowest health {:3.0f} %\n", level.number,
+                   level.type, level.result, level.weapon, level.seconds, level.kills, level.lowestHealth * 100);
+        const bool isWin = level.result == "Win";
+        wins += isWin;
+        losses = isWin ? 0 : losses + 1;
+        if (losses == MOST_LOSSES_IN_A_ROW)
+            throw std::runtime_error(fmt::format("level {} is not being won", level.number));
+    }
+}
+
+void Session::End(bool isKilled) {
+    if (_application && isKilled) _application->Abandon();
+    _application.reset();
+}
+
+void Session::Launch() {
+    const double cpuBefore = CpuMs();
+    Application::Options options{.dataFolder = _temporaryFolder.empty() ? _options.dataFolder : _temporaryFolder,
+                                 .seed = static_cast<uint64_t>(_options.seed) + _launchCount * 1000};
+    if (!_options.contentFolder.empty()) options.contentFolders = {_options.contentFolder};
+    _application = std::make_unique<Application>(options);
+    _bot = std::make_unique<Bot>(options.seed, _options.spendsMoney);
+
+    Log::ForceFilter(_options.isVerbose ? ELogLevel::Info : ELogLevel::Warning);
+    Log::Listen(this, [this](ELogLevel level, std::string_view) {
+        _report.errors += level == ELogLevel::Error;
+        _report.exceptions += level == ELogLevel::Exception;
+    });
+    Screen::Resize(_options.width, _options.height);
+    Calendar::Set(DateTime(2030, 1, 1, 12, 0, 0, EDateKind::Utc) + TimeSpan::FromSeconds(_report.gameSeconds));
+    if (_launchCount++ == 0) PrepareSavedState(_options.fromLevel, _options.weapon);
+    _application->Launch();
+    _loadingMs = CpuMs() - cpuBefore;
+}
+
+void Session::SaveShot(const std::string& name) {
+    const std::filesystem::path folder = _options.shotsFolder.empty() ? "." : _options.shotsFolder;
+    std::filesystem::create_directories(folder);
+    Graphics::Screenshot().SavePng(folder / (name + ".png"));
+}
+
+void Session::ForgetFrames() {
+    _report.frameMs.clear();
+    _report.physicsMs = 0;
+    _report.allocations = _report.framesWithoutAllocation = 0;
+}
+
+const Report& Session::Finish() {
+    End(false);
+    _report.wallSeconds = ReadClock(CLOCK_MONOTONIC) - _startedAt;
+    return _report;
+}
+
+void Session::Measure(double cpuMs, double physicsMs, int64_t allocations) {
+    if (_report.bootMs == 0) {
+        _loadingMs += cpuMs;
+        if (game::GameController::IsGameReady()) _report.bootMs = std::exchange(_loadingMs, 0);
+    } else if (GameProbe::IsRunActive()) {
+        _report.frameMs.push_back(static_cast<float>(cpuMs));
+        _report.physicsMs += physicsMs;
+        _report.allocations += allocations;
+        _report.framesWithoutAllocation += allocations == 0;
+    } else {
+        _loadingMs = _recorder.IsLoadingLevel() ? _loadingMs + cpuMs : 0;
+        _report.levelLoadMsMax = std::max(_report.levelLoadMsMax, _loadingMs);
+    }
+}
+
+/// Drawing is slow and takes memory, so its figures are only taken along with pictures.
+void Session::SampleDrawing() {
+    if (_options.shotsFolder.empty() || _options.mode == Options::EMode::Script) return;
+    if (const std::string view = _recorder.TakeViewWorthAPicture(); !view.empty()) SaveShot(view);
+    if (!GameProbe::IsRunActive() || _report.gameSeconds < _nextDrawSample) return;
+    _nextDrawSample = _report.gameSeconds + SECONDS_BETWEEN_DRAW_SAMPLES;
+    const DrawStatistics drawn = Graphics::Draw();
+    _report.drawCallsMax = std::max(_report.drawCallsMax, drawn.drawCalls);
+    _report.trianglesMax = std::max(_report.trianglesMax, drawn.triangles);
+}
+
+} // namespace playtest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "bot/bot.h"
+#include "engine/system/application.h"
+#include "level_recorder.h"
+#include "options.h"
+#include "report.h"
+
+namespace playtest {
+
+/// The game on a virtual clock, with everything that is measured about it. It outlasts restarts of the game.
+class Session : public Object {
+public:
+    explicit Session(const Options& options);
+    ~Session() override;
+
+    void Step();
+    void Wait(double seconds);
+    /// Steps, calling `act` before each frame. Throws when nothing is achieved for two minutes of game time.
+    void RunUntil(const std::function<bool()>& isDone, const std::function<void()>& act = {});
+    void PlayUntil(const std::function<bool()>& isDone);
+    void WinLevels(int count);
+
+    /// Ends the game, without saving if it is killed.
+    void End(bool isKilled);
+    void Launch();
+    bool IsRunning() const { return _application != nullptr; }
+
+    void SaveShot(const std::string& name);
+    void ForgetFrames();
+
+    Bot& GetBot() { return *_bot; }
+    double GameSeconds() const { return _report.gameSeconds; }
+    const Report& Finish();
+
+private:
+    void Measure(double cpuMs, double physicsMs, int64_t allocations);
+    void SampleDrawing();
+
+    const Options& _options;
+    std::string _temporaryFolder;
+    std::unique_ptr<Application> _application;
+    std::unique_ptr<Bot> _bot;
+    Report _report;
+    LevelRecorder _recorder{_report};
+    int _launchCount = 0;
+    double _startedAt;
+    double _loadingMs = 0;
+    double _nextDrawSample = 0;
+};
+
+} // namespace playtest
