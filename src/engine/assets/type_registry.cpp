@@ -4,6 +4,8 @@
 #include <deque>
 #include <typeindex>
 
+#include "engine/assets/registered_types.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,12 @@ const TypeInfo& TypeRegistry::Get(std::string_view name) {
     if (!found->second)
         throw std::runtime_error(fmt::format("\"{}\" needs its namespace: two types have that name", name));
     return *found->second;
+}
+
+std::vector<const TypeInfo*> RegisteredTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo& type : Registered().all) types.push_back(&type);
+    return types;
 }
 
 void ThrowUnknown(std::string_view what, std::string_view name, std::string_view typeName) {

@@ -37,7 +37,7 @@ Application::Application(const Options& options)
     current = this;
     std::vector<std::string> folders = options.contentFolders;
     if (folders.empty()) folders.push_back(DefaultContentFolder());
-    folders.push_back(BuildFolder() / "generated");
+    folders.push_back(GeneratedFolder());
     Content::SetFolders(std::move(folders));
     Random::Seed(options.seed);
     if (options.audio != EAudioOutput::None && !Global<AudioMixer>().Open(options.audio)) {
@@ -61,6 +61,7 @@ Application& Application::Current() {
 }
 
 std::string Application::DefaultContentFolder() { return BuildFolder() / "content"; }
+std::string Application::GeneratedFolder() { return BuildFolder() / "generated"; }
 
 void Application::Launch() { Scenes::Load(ProjectSettings::Get().scenes.at(0)); }
 

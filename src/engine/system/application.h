@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     static Application& Current();
     static std::string DefaultContentFolder();
+    /// Where the build writes the content that it makes.
+    static std::string GeneratedFolder();
 
     /// Loads the project's first scene.
     void Launch();
@@ -40,13 +43,14 @@ public:
     /// The system suspends or resumes the program. Focus is lost first.
     void SetPaused(bool isPaused);
     /// Asks the program to end after this frame.
-    void Quit() { _isQuitRequested = true; }
+    void Quit(int exitCode = 0) { _exitCode = exitCode; }
     /// Ends as a killed process would: nothing more is saved.
     void Abandon();
 
     bool HasFocus() const { return _hasFocus; }
     bool IsPaused() const { return _isPaused; }
-    bool IsQuitRequested() const { return _isQuitRequested; }
+    bool IsQuitRequested() const { return _exitCode.has_value(); }
+    int ExitCode() const { return _exitCode.value_or(0); }
     const std::string& DataFolder() const { return _dataFolder; }
 
     /// Frames a second; 0 leaves it to the display.
@@ -61,7 +65,7 @@ private:
     int _targetFrameRate = 0;
     bool _hasFocus = true;
     bool _isPaused = false;
-    bool _isQuitRequested = false;
+    std::optional<int> _exitCode;
 };
 
 } // namespace engine

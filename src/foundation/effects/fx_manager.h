@@ -5,8 +5,9 @@
 #include "foundation/effects/effect_type.h"
 
 namespace game {
+class DynamicPart;
 class LevelsController;
-}
+} // namespace game
 
 namespace foundation {
 
@@ -64,7 +65,7 @@ private:
     const EffectConfig* FindSpawnable(EEffectType type) const;
     void SpawnByReference(const AssetRef<GameObject>& reference, Pose pose, Ref<Transform> parent,
                           std::shared_ptr<Instances> instances);
-    void OnDynamicPartDisabled(GameObject& instance);
+    void OnDynamicPartDisabled(game::DynamicPart& part);
     void Despawn(GameObject& instance);
     void DespawnLevelEffects();
     void PreloadPools();

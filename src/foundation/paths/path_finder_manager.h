@@ -33,14 +33,8 @@ public:
     void BreakScan(bool force = false);
 
 private:
-    struct Area {
-        Vector3 center;
-        Vector3 eulerAngles;
-        Vector2 size;
-    };
-
-    Routine ScanRoutine(Area area);
-    void SetGraphConfig(const Area& area);
+    Routine ScanRoutine();
+    void SetGraphConfig(const game::LevelSegmentGraph& pathGraph);
     void OnLevelSegmentLoaded(game::LevelSegment& levelSegment);
     void OnLevelSegmentUnloaded(game::LevelSegment& levelSegment);
     void ForgetSegment();

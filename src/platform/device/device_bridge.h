@@ -10,6 +10,8 @@ namespace platform {
 /// What the game asks the operating system about the device. A question that cannot be put throws.
 class IDeviceBridge {
 public:
+    /// The game runs inside a test or the playtester, and not for a player.
+    virtual bool IsTool() const = 0;
     /// In megabytes.
     virtual int SystemMemory() const = 0;
     /// Ten times the shader model: 35 for OpenGL ES 3.0, 45 for 3.1 and 50 for 3.2.

@@ -1,0 +1,28 @@
+#include "foundation/composition/project_component_installer.h"
+
+#include "foundation/composition/project_config.h"
+#include "foundation/composition/project_controller.h"
+#include "foundation/haptics/haptics_vibrations_wrapper.h"
+#include "foundation/haptics/vibrations_controller.h"
+#include "foundation/routines/routines_runner.h"
+#include "foundation/time/global_time_scale_manager.h"
+
+namespace foundation {
+
+ENGINE_REGISTER(ProjectComponentInstaller)
+ENGINE_REGISTER(DebugToolComponentInstaller)
+
+void ProjectComponentInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_config);
+    container.Bind<ProjectController>().AsInterfaces().Eager();
+    BindTools(container);
+}
+
+void ProjectComponentInstaller::BindTools(Container& container) const {
+    container.Bind<ProjectRoutinesRunner>().OnNewObject();
+    container.Bind<GlobalTimeScaleManager>();
+    container.Install<VibrationsInstaller>(_vibrationsConfig);
+    container.Install<HapticsVibrationsInstaller>();
+}
+
+} // namespace foundation

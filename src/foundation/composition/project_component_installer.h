@@ -1,0 +1,32 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace foundation {
+
+class ProjectConfig;
+class VibrationsConfig;
+
+/// Binds the services that last for the whole run.
+class ProjectComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container& container) override;
+
+private:
+    void BindTools(Container& container) const;
+
+    Ref<ProjectConfig> _config;
+    Ref<VibrationsConfig> _vibrationsConfig;
+
+    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig))
+};
+
+/// The place for a context's debugging tools, of which the game has none.
+class DebugToolComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container&) override {}
+
+    ENGINE_COMPONENT(DebugToolComponentInstaller, (ComponentInstaller), ())
+};
+
+} // namespace foundation

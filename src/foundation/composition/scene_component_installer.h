@@ -1,0 +1,15 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace foundation {
+
+/// Gives a scene its routine host, its lifecycle relay and the main-thread dispatcher.
+class SceneComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container& container) override;
+
+    ENGINE_COMPONENT(SceneComponentInstaller, (ComponentInstaller), ())
+};
+
+} // namespace foundation

@@ -1,0 +1,69 @@
+#include "foundation/currency/currency_controller.h"
+
+#include "engine/core/format.h"
+#include "engine/system/preferences.h"
+#include "foundation/currency/currencies_config.h"
+#include "foundation/currency/currency_decorators.h"
+
+namespace foundation {
+
+CurrencyController::CurrencyController(const CurrencyConfig& config) : _config(config) { Load(); }
+
+const std::string& CurrencyController::Type() const { return _config.Type(); }
+
+bool CurrencyController::CanBeSet(float newAmount) const {
+    // A balance that is not finite could neither be stored nor ever be spent.
+    if (!std::isfinite(newAmount) || newAmount < 0) return false;
+    return std::ranges::all_of(_config.Decorators(),
+                               [&](const auto& decorator) { return decorator->TrySet(*this, newAmount).has_value(); });
+}
+
+std::string CurrencyController::ToString() const { return ToText(_currentAmount); }
+
+bool CurrencyController::TryEarn(float amount) {
+    if (amount < 0) {
+        Warn("Trying to earn negative amount");
+        return false;
+    }
+    if (!TrySet(_currentAmount + amount, true)) return false;
+    Earned(amount);
+    return true;
+}
+
+bool CurrencyController::TrySpend(float amount, std::string_view, std::string_view) {
+    if (amount < 0) {
+        Warn("Trying to spend negative amount");
+        return false;
+    }
+    if (!TrySet(_currentAmount - amount, true)) return false;
+    Spent(amount);
+    return true;
+}
+
+bool CurrencyController::TrySet(float newAmount, bool save) {
+    if (!CanBeSet(newAmount)) {
+        Log::Warning("CurrencyController->Set->Trying to set incorrect amount");
+        return false;
+    }
+    if (Math::Approximately(newAmount, _currentAmount)) return false;
+
+    const float oldAmount = std::exchange(_currentAmount, newAmount);
+    // Before the events, so that a handler which throws or changes the balance again leaves the right one stored.
+    if (save && _config.IsEnablePrefsStore()) Preferences::SetFloat(PrefsKey(), newAmount);
+    Updated(oldAmount - newAmount);
+    Changed(newAmount);
+    return true;
+}
+
+void CurrencyController::Load() {
+    const float defaultAmount = _config.DefaultAmount();
+    TrySet(_config.IsEnablePrefsStore() ? Preferences::GetFloat(PrefsKey(), defaultAmount) : defaultAmount, false);
+}
+
+std::string CurrencyController::PrefsKey() const { return fmt::format("{}{}", PREFIX, Type()); }
+
+void CurrencyController::Warn(std::string_view message) const {
+    Log::Warning("[Torvane.Currency.CurrencyController] Currency '{}' log warning: {}", Type(), message);
+}
+
+} // namespace foundation

@@ -1,0 +1,71 @@
+#include "foundation/loading/loading_screen_launcher.h"
+
+#include "engine/system/application.h"
+#include "foundation/loading/ui_scene_loading_view.h"
+#include "foundation/routines/routines_runner.h"
+
+namespace foundation {
+
+ENGINE_REGISTER(LoadingComponentInstaller)
+
+namespace {
+
+constexpr int LOADING_SCENE = 0;
+
+} // namespace
+
+LoadingScreenLauncher::LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config,
+                                             SmoothSceneLoader& sceneLoader, ProjectRoutinesRunner& routinesRunner)
+    : _view(view), _config(config), _sceneLoader(sceneLoader), _routinesRunner(routinesRunner) {}
+
+void LoadingScreenLauncher::Initialize() {
+    _view->Show();
+    _sceneLoader.ProgressChanged.Add(this, &LoadingScreenLauncher::OnLoadingProgressChanged);
+    _sceneLoader.Loaded.Add(this, &LoadingScreenLauncher::OnSceneLoaded);
+    _sceneLoader.LoadFailed.Add(this, &LoadingScreenLauncher::OnLoadFailed);
+    _sceneLoader.LoadScene(_config.SceneToLoad(), BeforeActivateWaiters(), AfterActivateWaiters());
+}
+
+void LoadingScreenLauncher::Dispose() {
+    _sceneLoader.ProgressChanged.RemoveAll(this);
+    _sceneLoader.Loaded.RemoveAll(this);
+    _sceneLoader.LoadFailed.RemoveAll(this);
+}
+
+SmoothSceneLoader::Waiters LoadingScreenLauncher::BeforeActivateWaiters() const {
+    SmoothSceneLoader::Waiters waiters;
+    return waiters;
+}
+
+SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() const {
+    SmoothSceneLoader::Waiters waiters;
+    return waiters;
+}
+
+void LoadingScreenLauncher::OnLoadingProgressChanged(float progress) { _view->ChangeProgress(progress, false); }
+void LoadingScreenLauncher::OnSceneLoaded() { _routinesRunner.StartRoutine(UnloadSceneRoutine(LOADING_SCENE)); }
+void LoadingScreenLauncher::OnLoadFailed() { Application::Current().Quit(EXIT_FAILURE); }
+
+Routine LoadingScreenLauncher::UnloadSceneRoutine(int sceneBuildIndex) {
+    _view->Hide();
+    co_await WaitUntil([this] { return _view->IsHidden(); });
+    _sceneLoader.UnloadScene(sceneBuildIndex);
+}
+
+void LoadingComponentInstaller::InstallBindings(Container& container) {
+    container.Bind<LoadingScreenLauncher>()
+        .AsInterfaces()
+        .FromSubContainer([this](Container& subContainer) { Bind(subContainer); })
+        .Eager();
+}
+
+void LoadingComponentInstaller::Bind(Container& subContainer) const {
+    subContainer.Bind<LoadingScreenLauncher>().With(_config).Eager();
+    subContainer.Bind<SmoothSceneLoader>().WhenInjectedInto<LoadingScreenLauncher>();
+    subContainer.Bind<UISceneLoadingView>()
+        .AsInterfacesAndSelf()
+        .FromTemplate(_viewTemplate, _viewsParentGroup)
+        .Eager();
+}
+
+} // namespace foundation

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace foundation {
+
+class ProjectRoutinesRunner;
+
+/// Loads a scene beside the others with its activation held back, and reports that and the waiting around it as one
+/// progress from 0 to 1.
+class SmoothSceneLoader final : public Object {
+public:
+    /// Each is run to its end in turn, and takes an equal share of its phase. An empty one is passed at once.
+    using Waiters = std::vector<Routine>;
+
+    Event<float> ProgressChanged;
+    /// With the build index, once the last waiter has ended.
+    Event<int> Loaded;
+    /// In place of Loaded, when there is no such scene or it could not be made.
+    Event<int> LoadFailed;
+
+    explicit SmoothSceneLoader(ProjectRoutinesRunner& routinesRunner) : _routinesRunner(routinesRunner) {}
+
+    float Progress() const { return _progress; }
+
+    /// Refused while another load is running.
+    void LoadScene(int sceneBuildIndex, Waiters beforeActivateWaiters, Waiters afterActivateWaiters);
+    void UnloadScene(int sceneBuildIndex);
+    void SetActiveScene(int sceneBuildIndex);
+    int GetActiveSceneBuildIndex() const;
+
+private:
+    Routine LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters, Waiters afterActivateWaiters);
+    Routine WaitForWaiters(Waiters waiters, float minProgress, float maxProgress);
+    void SetProgress(float value);
+    void Fail(int sceneBuildIndex);
+
+    ProjectRoutinesRunner& _routinesRunner;
+    RoutineHandle _sceneLoading;
+    float _progress = 0;
+};
+
+} // namespace foundation

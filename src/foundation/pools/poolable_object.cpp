@@ -1,0 +1,7 @@
+#include "foundation/pools/poolable_object.h"
+
+namespace foundation {
+
+ENGINE_REGISTER(PoolableObject)
+
+} // namespace foundation

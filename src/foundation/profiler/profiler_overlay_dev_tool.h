@@ -1,0 +1,28 @@
+#pragma once
+
+#include "devtools/panel/base_dev_tool.h"
+
+namespace foundation {
+
+class ProfilerOverlay;
+
+/// The developer panel's switch for the profiler overlay.
+class ProfilerOverlayDevTool final : public devtools::BaseDevTool {
+public:
+    ProfilerOverlayDevTool(ProfilerOverlay& overlay, devtools::DevToolController* devToolController);
+
+private:
+    void DrawGUI() override;
+
+    Ref<ProfilerOverlay> _overlay;
+};
+
+/// Binds nothing, so players never get the overlay.
+class ProfilerOverlayComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container&) override {}
+
+    ENGINE_COMPONENT(ProfilerOverlayComponentInstaller, (ComponentInstaller), ())
+};
+
+} // namespace foundation

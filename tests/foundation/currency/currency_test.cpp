@@ -1,0 +1,59 @@
+#include "engine/system/preferences.h"
+#include "foundation/currency/currencies_config.h"
+#include "foundation/currency/currencies_controller.h"
+#include "support/engine_test.h"
+
+using namespace foundation;
+using testing::ElementsAre;
+
+class CurrencyTest : public EngineTest {
+protected:
+    CurrenciesController currencies{Assets::Load<CurrenciesConfig>("configs/foundation/currencies")};
+};
+
+TEST_F(CurrencyTest, ChangesAreAnnouncedInOrderAndStored) {
+    Preferences::SetFloat("Currency_Soft", 10);
+    CurrencyController& soft = *currencies.GetCurrency("Soft");
+    std::vector<float> heard;
+    for (Event<float>* event : {&soft.Spent, &soft.Earned, &soft.Changed, &soft.Updated}) {
+        event->Add(this, [&](float value) { heard.push_back(value); });
+    }
+    EXPECT_TRUE(soft.TryEarn(5));
+    EXPECT_FALSE(soft.TrySpend(15.01f));
+    EXPECT_FALSE(soft.TryEarn(0));
+    EXPECT_FALSE(soft.TrySpend(-1));
+    EXPECT_FALSE(soft.TryEarn(Math::Infinity));
+    EXPECT_FALSE(soft.TryEarn(NAN));
+    EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), 15);
+    EXPECT_TRUE(soft.TrySpend(15));
+    EXPECT_THAT(heard, ElementsAre(-5, 15, 5, 15, 0, 15));
+}
+
+TEST_F(CurrencyTest, TheLatestBalanceIsStoredWhenAHandlerChangesItAgain) {
+    CurrencyController& soft = *currencies.GetCurrency("Soft");
+    soft.Changed.Add(this, [&](float amount) {
+        if (amount == 100) soft.TrySpend(30);
+    });
+    soft.TryEarn(100);
+    EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), 70);
+}
+
+TEST_F(CurrencyTest, DamagedBalancesDoNoHarm) {
+    EXPECT_FALSE(currencies.GetCurrentBalance());
+    Preferences::SetFloat("Currency_Soft", -5);
+    CurrencyController& soft = *currencies.GetCurrency("Soft");
+    EXPECT_EQ(soft.Amount(), 0);
+    soft.Set(1e30f, false);
+    EXPECT_EQ(currencies.GetCurrentBalance()->at("Soft"), INT64_MAX);
+    EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), -5);
+}
+
+TEST_F(CurrencyTest, EachListedCurrencyIsCreatedOnce) {
+    int created = 0;
+    currencies.Created.Add(this, [&] { ++created; });
+    EXPECT_EQ(currencies.GetCurrency("Soft").Get(), currencies.GetCurrency("Soft").Get());
+    EXPECT_FALSE(currencies.GetCurrency("Hard"));
+    EXPECT_EQ(created, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Torvane.Currency.CurrenciesConfig] Currency of type 'Hard' not found.",
+                                          "CurrenciesController->GetCurrency->Currency with id ['Hard'] is not exist"));
+}
