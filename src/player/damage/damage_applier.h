@@ -46,6 +46,7 @@ private:
         Ref<IDamageable> damageable;
         Damage damage;
         float secondsLeft = 0;
+        bool isDue = false;
     };
 
     Routine DelayedHitRoutine();

@@ -39,11 +39,16 @@ private:
     void CenterPivotOn(const Weapon& gun);
     const EquipmentMotionState& WantedState() const;
     void TrySetState(const EquipmentMotionState& state);
+    bool IsInEntryOffset() const;
     void UpdateOffset();
     void UpdateBob();
     void UpdateSway();
     void UpdateNoise();
     void ApplyStepForce();
+    /// Those that override come before those that add.
+    std::array<Spring*, 4> Springs() {
+        return {&_rotationSpring, &_positionSpring, &_posRecoilSpring, &_rotRecoilSpring};
+    }
 
     Ref<Transform> _pivot;
     SpringControlInfo _springController;

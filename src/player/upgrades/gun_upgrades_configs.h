@@ -39,6 +39,8 @@ public:
     const GradeConfig* GetGrade(int gradeIndex) const;
     /// -1 without grades.
     int GetGradeUpgradesCount(int gradeIndex) const;
+    /// 0 when no step sets one.
+    float BestFireSpeedMult() const;
 
     /// Lets each step inherit the stats that it leaves out.
     void InitializeUpgrades(const GunUpgradeConfig& base);

@@ -47,6 +47,8 @@ private:
     Routine ReloadRoutine();
     Routine SingleReloadRoutine();
     Routine ProgressiveReloadRoutine();
+    /// Starts the sounds of loading the magazine or one round, and gives the wait for it.
+    Seconds Load(bool fromEmpty, Vector3 position);
     void PlaySoundsWithSpeedMult(std::span<const foundation::DelayedSound> sounds, Vector3 position);
 
     Ref<Weapon> _gun;

@@ -1,0 +1,17 @@
+#include "player/weapons/configs/bullet_config.h"
+
+#include "engine/physics/rigidbody.h"
+
+namespace player {
+
+void BulletConfig::Validate() const {
+    Require(_damage > 0 && _speed > 0 && _stamina > 0 && _raycastDistance > 0,
+            "a bullet needs _damage, _speed, _stamina and _raycastDistance");
+    Require(_damageMask != LayerMask{}, "_damageMask is empty");
+    Require((_damageMask & _hitMask) == _damageMask, "a layer of _damageMask that _hitMask lacks is hit twice");
+    Require(!_hitMask.Contains(Layers::Index("Player")), "a shot starts inside the player, and must not hit them");
+    Require((_damageMask & LayerMask::Of({"Surfaces", "Ground", "Door"})) == LayerMask{},
+            "scenery in _damageMask would count as a target");
+}
+
+} // namespace player

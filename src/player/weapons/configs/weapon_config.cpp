@@ -1,0 +1,65 @@
+#include "player/weapons/configs/weapon_config.h"
+
+#include "engine/physics/rigidbody.h"
+#include "player/hud/ui_crosshair_config.h"
+#include "player/upgrades/gun_upgrades_configs.h"
+#include "player/weapons/configs/gun_fov_config.h"
+#include "player/weapons/configs/projectile_weapon_info.h"
+#include "player/weapons/launchers/projectile_weapon_launcher.h"
+#include "ui/damage_numbers/damage_values_behavior_config.h"
+
+namespace player {
+
+namespace {
+
+bool IsSniperRifle(EWeaponId id) { return id >= EWeaponId::HUNTING_RIFLE && id < EWeaponId::DUOBLE_BARREL_SHOTGUN; }
+
+} // namespace
+
+ENGINE_REGISTER(WeaponConfig)
+
+float WeaponConfig::GetReloadingDuration() const {
+    const ProjectileWeaponInfo::ReloadingInfo& reloading = _weaponInfo->Reloading;
+    if (reloading.HasEmptyReload) return reloading.EmptyReloadDuration;
+    return reloading.ReloadStartDuration + reloading.ReloadDuration + reloading.ReloadEndDuration;
+}
+
+void WeaponConfig::ResetUpgrade() {
+    _currentBulletConfig = _bulletConfig;
+    _currentMagazineConfig = _magazineConfig;
+    _currentShootingConfig = _shootingConfig;
+    _currentReloadingConfig = _reloadingConfig;
+}
+
+void WeaponConfig::ApplyUpgrade(const GunUpgradeConfig& upgrade, bool reset) {
+    if (reset) ResetUpgrade();
+    _currentBulletConfig.SetDamage(upgrade.Damage());
+    _currentMagazineConfig._magazineSize = upgrade.MagazineSize();
+    _currentShootingConfig._fireSpeedMult = upgrade.FireSpeedMult();
+    _currentReloadingConfig._reloadingSpeedMult = upgrade.ReloadingSpeedMult();
+}
+
+void WeaponConfig::Validate() const {
+    Require(_gunId != EWeaponId::NONE && _armsType != EArmsType::None, "a gun needs a _gunId and an _armsType");
+    Require(_weaponInfo && _fovConfig && _upgradesConfigs && _damageValuesBehaviorConfig,
+            "a gun needs _weaponInfo, _fovConfig, _upgradesConfigs and _damageValuesBehaviorConfig");
+    // A record that the file leaves out has not been checked by being read.
+    _bulletConfig.Validate();
+    _magazineConfig.Validate();
+    _emmitConfig.Validate();
+    _shootingConfig.Validate();
+    _reloadingConfig.Validate();
+    _crosshairConfig.Validate();
+
+    if (IsSniperRifle(_gunId)) {
+        Require(!_autoShootingConfig.IsEnable(), "a scoped rifle cannot fire by itself");
+        Require(!_bulletConfig.ImmediatelyForFirstHit(), "the bullet camera needs a sniper's shot to take time");
+    }
+    const bool firesProjectiles = _bulletConfig.Radius() > 0;
+    const float bestFireSpeed = Math::Max(_shootingConfig.FireSpeedMult(), _upgradesConfigs->BestFireSpeedMult());
+    Require(!firesProjectiles ||
+                _weaponInfo->Shooting.FireDuration / bestFireSpeed > ProjectileWeaponLauncher::MAX_SPAWN_DELAY,
+            "FireDuration is so short that the next shot or the reload would cancel the projectile");
+}
+
+} // namespace player

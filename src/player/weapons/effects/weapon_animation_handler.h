@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/name_hash.h"
+#include "player/weapons/gun_component.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+class PositionConstraint;
+class RotationConstraint;
+} // namespace engine
+namespace foundation {
+class SFXManager;
+}
+
+namespace player {
+
+class ActorAimController;
+class ActorCheckpointMoving;
+class Arms;
+class ArmsActor;
+class WeaponConfig;
+
+/// Keeps the animators of the gun and of the arms in step with what the weapon does.
+class WeaponAnimationHandler final : public GunComponent {
+public:
+    void Construct(WeaponConfig& config, ArmsActor& actor, ActorAimController& aimController,
+                   ActorCheckpointMoving& actorCheckpointMoving, foundation::SFXManager& sfxManager);
+    void Validate() const override;
+
+private:
+    void Initialize() override;
+    void Dispose() override;
+
+    void OnArmsChanged(const Arms& arms);
+    void OnLaunched();
+    void OnAimChanged(bool isAiming);
+    void OnTransitionChanged(bool isActive);
+    void OnReloadStarted();
+    void OnReloadEnded();
+
+    // On both animators.
+    void SetFloat(NameHash parameter, float value);
+    void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
+    void SetTrigger(NameHash parameter) { SetBool(parameter, true); }
+    void ResetTrigger(NameHash parameter) { SetBool(parameter, false); }
+
+    Ref<AnimatorController> _gunAnimatorController;
+    Ref<AnimatorController> _armsAnimatorController;
+    /// Ties the weapon to the arms' mount point.
+    bool _useConstraint = false;
+    Ref<PositionConstraint> _positionConstraint;
+    Ref<RotationConstraint> _rotationConstraint;
+    Ref<Animator> _gunAnimator;
+
+    Ref<ArmsActor> _actor;
+    Ref<ActorAimController> _aimController;
+    Ref<ActorCheckpointMoving> _actorCheckpointMoving;
+    Ref<foundation::SFXManager> _sfxManager;
+    Ref<Animator> _armsAnimator;
+    float _fireSpeedMult = 1;
+    float _reloadingSpeedMult = 1;
+
+    ENGINE_COMPONENT(WeaponAnimationHandler, (GunComponent),
+                     (_gunAnimatorController, _armsAnimatorController, _useConstraint, _positionConstraint,
+                      _rotationConstraint, _gunAnimator))
+};
+
+} // namespace player

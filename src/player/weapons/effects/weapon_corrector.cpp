@@ -1,0 +1,54 @@
+#include "player/weapons/effects/weapon_corrector.h"
+
+#include "player/weapons/effects/cartridge_object.h"
+#include "player/weapons/weapon.h"
+#include "player/weapons/weapon_clip.h"
+
+namespace player {
+
+ENGINE_REGISTER(WeaponCorrector)
+
+void WeaponCorrector::Initialize() {
+    if (m_CartridgeCorrector.CartridgeTemplate && m_Cartridges.empty()) {
+        for (const Ref<Transform>& slot : m_CartridgeCorrector.CartridgeTransforms) {
+            m_Cartridges.emplace_back(Instantiate(*m_CartridgeCorrector.CartridgeTemplate, slot));
+        }
+    }
+    Gun().Clip().ReloadingStarted.Add(this, &WeaponCorrector::OnReload);
+    Gun().Clip().AmmoCountChanged.Add(this, &WeaponCorrector::OnAmmoChanged);
+}
+
+void WeaponCorrector::Dispose() {
+    Gun().Clip().ReloadingStarted.RemoveAll(this);
+    Gun().Clip().AmmoCountChanged.RemoveAll(this);
+}
+
+void WeaponCorrector::OnLateUpdate() {
+    if (!m_UpdateMovingParts || Time::Now() <= m_CanUpdateMovingPartsTime) return;
+    for (const auto& [part, position, rotation] : m_MovingPartsCorrector.MovingParts) {
+        if (position != Math::Zero) part->SetLocalPosition(part->LocalPosition() + position);
+        if (rotation != Math::Zero) part->SetLocalEulerAngles(part->LocalEulerAngles() + rotation);
+    }
+}
+
+void WeaponCorrector::OnAmmoChanged(int count) {
+    if (Gun().Clip().IsReloading()) return;
+    if (count < std::ssize(m_Cartridges)) m_Cartridges[count]->ChangeState(false);
+    if (count > 0) return;
+    m_UpdateMovingParts = true;
+    m_CanUpdateMovingPartsTime = Time::Now() + m_MovingPartsCorrector.MoveDelay;
+}
+
+void WeaponCorrector::OnReload() {
+    m_UpdateMovingParts = false;
+    const WeaponClip& clip = Gun().Clip();
+    StartRoutine(RefillCartridgesRoutine(clip.MagazineSize() - clip.CurrentAmmoCount() + 1));
+}
+
+Routine WeaponCorrector::RefillCartridgesRoutine(int count) {
+    co_await Seconds(m_CartridgeCorrector.ReloadUpdateDelay);
+    for (int index = 0; index < count && index < std::ssize(m_Cartridges); ++index)
+        m_Cartridges[index]->ChangeState(true);
+}
+
+} // namespace player

@@ -1,0 +1,24 @@
+#include "player/weapons/gun_aim_hit_target_checker.h"
+
+#include "engine/physics/collider.h"
+#include "player/weapons/configs/weapon_config.h"
+
+namespace player {
+
+GunAimHitTargetChecker::GunAimHitTargetChecker(const WeaponConfig& config)
+    : _bulletConfig(config.GetBulletConfig()), _autoShootingConfig(config.AutoShootingConfig()) {}
+
+Task<bool> GunAimHitTargetChecker::IsDetected(Ray aim, bool withDelay) {
+    if (withDelay) {
+        co_await WaitDetectionIntervalDelay();
+        co_await NextPhysicsStep();
+    }
+    for (const RaycastHit& hit :
+         _bulletsRaycastsProcessor.GetRaycasts(_bulletConfig, aim, _bulletConfig.RaycastDistance())) {
+        const int layer = hit.collider->GetObject().GetLayer();
+        if (!_autoShootingConfig.IgnoreHitMask().Contains(layer)) co_return _bulletConfig.DamageMask().Contains(layer);
+    }
+    co_return false;
+}
+
+} // namespace player
