@@ -1,0 +1,103 @@
+#include "player/weapons/effects/weapon_animation_handler.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
+#include "foundation/sounds/sfx_manager.h"
+#include "player/actor/arms.h"
+#include "player/actor/arms_actor.h"
+#include "player/controls/actor_aim_controller.h"
+#include "player/moving/actor_checkpoint_moving.h"
+#include "player/weapons/configs/projectile_weapon_info.h"
+#include "player/weapons/configs/weapon_config.h"
+#include "player/weapons/launchers/base_weapon_launcher.h"
+#include "player/weapons/weapon.h"
+#include "player/weapons/weapon_clip.h"
+#include "player/weapons/weapon_mount_point.h"
+
+namespace player {
+
+ENGINE_REGISTER(WeaponAnimationHandler)
+
+void WeaponAnimationHandler::Construct(WeaponConfig& config, ArmsActor& actor, ActorAimController& aimController,
+                                       ActorCheckpointMoving& actorCheckpointMoving,
+                                       foundation::SFXManager& sfxManager) {
+    _actor = actor;
+    _aimController = aimController;
+    _actorCheckpointMoving = actorCheckpointMoving;
+    _sfxManager = sfxManager;
+    _fireSpeedMult = config.ShootingConfig().FireSpeedMult();
+    _reloadingSpeedMult = config.ReloadingConfig().ReloadingSpeedMult();
+}
+
+void WeaponAnimationHandler::Validate() const {
+    Require(_gunAnimator && _gunAnimatorController && _armsAnimatorController,
+            "a weapon needs a _gunAnimator, and graphs for the gun and the arms");
+    Require(!_useConstraint || (_positionConstraint && _rotationConstraint), "_useConstraint needs both constraints");
+}
+
+void WeaponAnimationHandler::Initialize() {
+    Gun().Launcher().Launched.Add(this, &WeaponAnimationHandler::OnLaunched);
+    Gun().Clip().ReloadingStarted.Add(this, &WeaponAnimationHandler::OnReloadStarted);
+    Gun().Clip().ReloadingEnded.Add(this, &WeaponAnimationHandler::OnReloadEnded);
+    _actor->ArmsChanged.Add(this, &WeaponAnimationHandler::OnArmsChanged);
+    _aimController->AimChanged.Add(this, &WeaponAnimationHandler::OnAimChanged);
+    _actorCheckpointMoving->TransitionChanged.Add(this, &WeaponAnimationHandler::OnTransitionChanged);
+}
+
+void WeaponAnimationHandler::Dispose() {
+    Gun().Launcher().Launched.RemoveAll(this);
+    Gun().Clip().ReloadingStarted.RemoveAll(this);
+    Gun().Clip().ReloadingEnded.RemoveAll(this);
+    _actor->ArmsChanged.RemoveAll(this);
+    _aimController->AimChanged.RemoveAll(this);
+    _actorCheckpointMoving->TransitionChanged.RemoveAll(this);
+}
+
+void WeaponAnimationHandler::OnArmsChanged(const Arms& arms) {
+    if (_useConstraint) {
+        Transform& mountPoint = arms.GetWeaponMountPoint().MountPoint();
+        _positionConstraint->AddSource(mountPoint);
+        _rotationConstraint->AddSource(mountPoint);
+    }
+    _armsAnimator = arms.GetAnimator();
+    if (!_armsAnimator) return;
+    _armsAnimator->SetController(_armsAnimatorController);
+    _gunAnimator->SetController(_gunAnimatorController);
+    SetTrigger("Equip");
+    _sfxManager->PlaySoundsDelayed(Gun().WeaponInfo().Equipping.Audio, GetTransform().Position());
+}
+
+void WeaponAnimationHandler::OnLaunched() {
+    SetFloat("FireSpeedMult", Gun().WeaponInfo().Shooting.FireAnimationSpeed * _fireSpeedMult);
+    SetTrigger("Fire");
+}
+
+void WeaponAnimationHandler::OnAimChanged(bool isAiming) {
+    _sfxManager->TryPlaySound3DAtVector3AndForget(Gun().WeaponInfo().Aiming.AimSounds, GetTransform().Position(), 0);
+    SetBool("IsAiming", isAiming);
+}
+
+void WeaponAnimationHandler::OnTransitionChanged(bool isActive) { SetBool("IsTransitionActive", isActive); }
+
+void WeaponAnimationHandler::OnReloadStarted() {
+    ResetTrigger("Fire");
+    ResetTrigger("ProgressiveReloadEnd");
+    SetFloat("ReloadingSpeedMult", _reloadingSpeedMult);
+    const bool isEmpty = Gun().Clip().IsEmpty();
+    if (Gun().WeaponInfo().Reloading.IsProgressive(isEmpty)) {
+        SetTrigger(isEmpty ? NameHash("ProgressiveEmptyReloadStart") : NameHash("ProgressiveReloadStart"));
+    } else {
+        SetTrigger(isEmpty ? NameHash("SingleEmptyReloadStart") : NameHash("SingleReloadStart"));
+    }
+}
+
+void WeaponAnimationHandler::OnReloadEnded() {
+    if (Gun().WeaponInfo().Reloading.ReloadType == ReloadType::Progressive) SetTrigger("ProgressiveReloadEnd");
+}
+
+void WeaponAnimationHandler::SetFloat(NameHash parameter, float value) {
+    if (_armsAnimator) _armsAnimator->SetFloat(parameter, value);
+    _gunAnimator->SetFloat(parameter, value);
+}
+
+} // namespace player

@@ -1,0 +1,133 @@
+#include "player/weapons/weapon_recoil.h"
+
+#include "foundation/routines/routines_runner.h"
+#include "player/camera/camera_move.h"
+#include "player/camera/camera_physic.h"
+#include "player/controls/actor_aim_controller.h"
+#include "player/motion/player_physic.h"
+#include "player/weapons/base_weapon_emitter.h"
+#include "player/weapons/configs/weapon_config.h"
+#include "player/weapons/launchers/base_weapon_launcher.h"
+#include "player/weapons/weapon.h"
+
+namespace player {
+
+namespace {
+
+/// The aim climbs no longer than this after a shot.
+constexpr float AUTO_STOP_RECOIL_DURATION = 0.2f;
+/// In square degrees.
+constexpr float NEGLIGIBLE_RECOIL = 0.15f;
+
+} // namespace
+
+WeaponRecoil::WeaponRecoil(Weapon& gun, const WeaponConfig& config, PlayerPhysic& playerPhysic, CameraMove& cameraMove,
+                           CameraPhysic& cameraPhysic, ActorAimController& aimController,
+                           foundation::IRoutinesRunner& routinesRunner)
+    : _gun(gun),
+      _playerPhysic(playerPhysic),
+      _cameraMove(cameraMove),
+      _cameraPhysic(cameraPhysic),
+      _aimController(aimController),
+      _routinesRunner(routinesRunner),
+      _magazineSize(config.MagazineConfig().MagazineSize()) {}
+
+void WeaponRecoil::Initialize() {
+    _gun.Emitter().EmitStarted.Add(this, &WeaponRecoil::StartRecoil);
+    _gun.Emitter().EmitEnded.Add(this, &WeaponRecoil::StopRecoil);
+    _gun.Launcher().Launched.Add(this, &WeaponRecoil::OnLaunched);
+}
+
+void WeaponRecoil::Tick() {
+    if (Info().CameraRecoil.RecoilPattern.empty()) return;
+    if (_additiveRecoilActive) {
+        UpdatePattern();
+    } else if (_recoilControlActive && Info().CameraRecoil.HasRecoilControl) {
+        UpdateControl();
+    }
+}
+
+void WeaponRecoil::Dispose() {
+    _recoilControlRoutine.Stop();
+    _gun.Emitter().EmitStarted.RemoveAll(this);
+    _gun.Emitter().EmitEnded.RemoveAll(this);
+    _gun.Launcher().Launched.RemoveAll(this);
+}
+
+void WeaponRecoil::StopRecoil() {
+    _additiveRecoilActive = false;
+    _continuouslyUsedTimes = 0;
+    if (!_recoilControlRoutine) _recoilControlRoutine = _routinesRunner.StartRoutine(RecoilControlRoutine());
+}
+
+const ProjectileWeaponRecoilInfo& WeaponRecoil::Info() const { return _gun.RecoilInfo(); }
+
+float WeaponRecoil::AimFactor() const { return _aimController.IsAiming() ? Info().CameraRecoil.AimMultiplier : 1; }
+
+void WeaponRecoil::OnLaunched() {
+    const auto& viewModel = Info().ViewModelRecoil;
+    const float firedShare = static_cast<float>(++_continuouslyUsedTimes) / _magazineSize;
+    KickViewModel(_aimController.IsAiming() ? viewModel.AimShootForce : viewModel.ShootForce,
+                  viewModel.RecoilOverTime.Evaluate(firedShare));
+
+    const RecoilForce& force = Info().CameraRecoil.ShootForce;
+    _cameraPhysic.AddPositionForce(force.PositionForce() * AimFactor(), force.Distribution);
+    _cameraPhysic.AddRotationForce(force.RotationForce() * AimFactor(), force.Distribution);
+    const CameraShakeSettings& shake = Info().CameraRecoil.ShootShake;
+    if (shake.PositionAmplitude != Math::Zero || shake.RotationAmplitude != Math::Zero) _cameraPhysic.DoShake(shake, 1);
+}
+
+void WeaponRecoil::KickViewModel(const RecoilForce& force, float multiplier) {
+    _playerPhysic.ApplyPositionRecoil(force.PositionForce() * multiplier, 1);
+    _playerPhysic.ApplyRotationRecoil(force.RotationForce() * multiplier, 1);
+}
+
+void WeaponRecoil::StartRecoil() {
+    if (std::exchange(_additiveRecoilActive, true)) return;
+    _recoilControlActive = false;
+    _recoilToAdd = Vector2(0);
+    _recoilControlRoutine.Stop();
+}
+
+void WeaponRecoil::UpdatePattern() {
+    const auto& recoil = Info().CameraRecoil;
+    const int index = Math::Clamp(_continuouslyUsedTimes - 1, 0, static_cast<int>(recoil.RecoilPattern.size()) - 1);
+    const Vector2 climb = recoil.RecoilPattern[index] * recoil.RecoilPatternMultiplier * AimFactor() * Time::Delta();
+    _cameraMove.MoveCamera(climb.x, climb.y);
+    _recoilToAdd -= climb;
+
+    const Vector2 pull = _cameraMove.LastMovement;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& left = _recoilToAdd[axis];
+        if (left != 0 && Math::Sign(left) != Math::Sign(-pull[axis])) left = Math::Max(left - pull[axis], 0);
+    }
+    if (Time::Now() - _gun.Emitter().LastEmitTimestamp() >= AUTO_STOP_RECOIL_DURATION) StopRecoil();
+}
+
+void WeaponRecoil::UpdateControl() {
+    const Vector2 pull = _cameraMove.LastMovement;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& left = _recoilToAdd[axis];
+        if (left != 0 && Math::Sign(left) != Math::Sign(pull[axis])) left = Math::Max(left + pull[axis], 0);
+    }
+
+    const float progress = 1 - _recoilToAdd.x / _recoilToAddStart.x;
+    const float ease =
+        Info().CameraRecoil.RecoilControlCurve.Evaluate(std::isnan(progress) ? 0 : Math::Clamp01(progress));
+    const Vector2 removed = _recoilToAdd * Math::Min(ease * _recoilFrameRemove * Time::Delta(), 1);
+    _cameraMove.MoveCamera(removed.x, removed.y);
+    _recoilToAdd -= removed;
+    if (Math::SqrLength(_recoilToAdd) < NEGLIGIBLE_RECOIL) _recoilControlActive = false;
+}
+
+Routine WeaponRecoil::RecoilControlRoutine() {
+    const auto& recoil = Info().CameraRecoil;
+    co_await Seconds(recoil.RecoilControlDelay);
+    if (_gun.IsTriggered()) co_return;
+    _recoilToAddStart = _recoilToAdd;
+    _recoilFrameRemove =
+        Math::Clamp(_recoilToAdd.x, recoil.RecoilControlSpeedRange.x, recoil.RecoilControlSpeedRange.y);
+    _recoilControlActive = true;
+}
+
+} // namespace player
