@@ -9,6 +9,11 @@
 /// A canvas on a 540×960 screen, so two canvas units to a pixel.
 class CanvasTest : public EngineTest {
 protected:
+    CanvasTest() { SilenceButtons(); }
+
+    /// The kit's buttons sound and vibrate through components of the game, which the engine's tests do not have.
+    static void SilenceButtons() { Content::Define("templates/ui/kit/click_feedback.json", "{}"); }
+
     void Build(const std::string& children) {
         canvas = Spawn(R"({"extends": "ui/kit/canvas", "children": [)" + children + "]}");
         RunFrames();

@@ -10,6 +10,7 @@ using GalleryTest = CanvasTest;
 TEST_F(GalleryTest, EveryWidgetTogetherWorksOnEveryScreenInAFewDraws) {
     const std::string content = Application::DefaultContentFolder();
     Restart({.contentFolders = {content, content + "/../tests/content"}});
+    SilenceButtons();
     Instantiate(Assets::Load<GameObject>("fixtures/widget_gallery"));
     for (const Vector2Int& size : {Vector2Int(540, 960), {1080, 2400}, {768, 1024}, {1600, 900}}) {
         Screen::Resize(size.x, size.y);
