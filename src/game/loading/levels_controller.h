@@ -57,6 +57,7 @@ private:
     Routine LoadAndCreateCurrentSegment();
     Task<Ref<LevelSegment>> CreateCurrentSegment();
     void StartLevelSegment(LevelSegment& segment);
+    void StopListeningTo(LevelSegment& segment);
     void OnCheckpointChanged();
     void OnLevelSegmentCompleted(LevelSegment& segment);
     void LogSegmentError(std::string_view problem) const;

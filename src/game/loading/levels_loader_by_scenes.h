@@ -25,6 +25,8 @@ public:
     Routine UnloadLoadedLevel();
 
 private:
+    void BeginUnload();
+
     LevelsBuilderByScenes& _levelsBuilder;
     std::shared_ptr<SceneOperation> _sceneLoad;
     std::shared_ptr<SceneOperation> _sceneUnload;

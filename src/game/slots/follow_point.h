@@ -8,6 +8,9 @@ class ZoneGizmo;
 
 namespace game {
 
+/// A level offset inside a box of that size, which is centred and not turned.
+Vector3 RandomOffsetInBox(Vector3 size);
+
 /// A point that a character walks to.
 class FollowPoint final : public Component {
 public:

@@ -49,7 +49,6 @@ private:
 
     void SetZombieSlotPair(enemies::Zombie& zombie, Slot& slot);
     void UnconnectSlotFromZombie(Slot& slot);
-    void UnconnectZombieFromSlot(enemies::Zombie& zombie);
 
     float _rearrangeInterval = 1;
 
