@@ -1,0 +1,68 @@
+#include "game/dynamic_parts/level_dynamic_parts_controller.h"
+
+#include "game/dynamic_parts/dynamic_part.h"
+#include "game/loading/levels_controller.h"
+
+namespace game {
+
+ENGINE_REGISTER(LevelDynamicPartsComponentInstaller)
+
+LevelDynamicPartsController::LevelDynamicPartsController(const std::string& viewsParentGroup, Container& container, LevelsController& levelsController)
+    : _root(GameObject::Create(viewsParentGroup).GetTransform()), _diContainer(container), _levelsController(levelsController) {}
+
+void LevelDynamicPartsController::Initialize() { _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::DespawnSpawnedItems); }
+
+void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, const Request& request) {
+    if (!original.GetComponent<DynamicPart>()) return Log::Error("The template \"{}\" has no DynamicPart", original.Name());
+    GameObject* instance = Pools::Spawn(original, {request.position, request.rotation, request.parent ? request.parent : _root});
+    if (!instance) return;
+    if (request.useInjection) _diContainer.Inject(*instance);
+    DynamicPart& part = *instance->GetComponent<DynamicPart>();
+    part.Disabled.Add(this, &LevelDynamicPartsController::DespawnSpawnedItem);
+    _spawnedItems.emplace_back(part);
+    request.callback(part);
+}
+
+void LevelDynamicPartsController::SpawnTemplates(std::span<const Template<>> originals, const Request& request) {
+    for (const Template<>& original : originals) SpawnTemplate(*original, request);
+}
+
+void LevelDynamicPartsController::LoadAndCreateTemplate(const AssetRef<GameObject>& reference, const Request& request) {
+    Routines::Start(LoadAndCreateRoutine(reference, request), this);
+}
+
+void LevelDynamicPartsController::LoadAndCreateTemplates(std::span<const AssetRef<GameObject>> references, const Request& request) {
+    for (const AssetRef<GameObject>& reference : references) LoadAndCreateTemplate(reference, request);
+}
+
+Routine LevelDynamicPartsController::LoadAndCreateRoutine(AssetRef<GameObject> reference, Request request) {
+    const bool hadParent = request.parent;
+    const Ref<TemplateLoad> load = _loadedTemplates.try_emplace(reference, reference).first->second;
+    co_await WaitUntil([load] { return !load || load->IsDone(); });
+    // A failed load has been logged. Forgetting it lets a later request try again.
+    if (load && !load->Loaded()) _loadedTemplates.erase(reference);
+    const bool isRequesterGone = request.callback.IsOrphaned() || (hadParent && !request.parent);
+    if (load && !isRequesterGone) SpawnTemplate(*load->Loaded(), request);
+}
+
+void LevelDynamicPartsController::DespawnSpawnedItem(DynamicPart& part) {
+    if (std::erase(_spawnedItems, &part) == 0) return;
+    part.Disabled.RemoveAll(this);
+    part.ChangeActive(false);
+    Pools::Despawn(part.GetObject());
+}
+
+// Giving one part back also gives back those that hang under it, hence the copy.
+void LevelDynamicPartsController::DespawnSpawnedItems() {
+    Routines::StopAll(this);
+    for (DynamicPart* part : std::vector(_spawnedItems)) {
+        if (part) DespawnSpawnedItem(*part);
+    }
+    _spawnedItems.clear();
+}
+
+void LevelDynamicPartsComponentInstaller::InstallBindings(Container& container) {
+    container.Bind<LevelDynamicPartsController>().AsInterfacesAndSelf().With(_viewsParentGroup).Eager();
+}
+
+} // namespace game

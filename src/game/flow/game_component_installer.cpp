@@ -1,0 +1,40 @@
+#include "game/flow/game_component_installer.h"
+
+#include "game/flow/game_controller.h"
+#include "game/flow/game_level_finisher_controller.h"
+#include "game/flow/game_level_loader_controller.h"
+#include "game/flow/game_level_starter_controller.h"
+#include "game/flow/game_pause_controller.h"
+#include "game/flow/later_segments_activator.h"
+#include "game/popups/game_pop_ups_config.h"
+#include "game/popups/game_pop_ups_controller.h"
+#include "game/record/game_level_analytics_controller.h"
+#include "game/screens/game_ui_signals_listener.h"
+#include "game/screens/game_ui_signals_sender.h"
+#include "game/tools/game_dev_tool.h"
+#include "game/tools/game_info_dev_tool.h"
+
+namespace game {
+
+ENGINE_REGISTER(GameComponentInstaller)
+
+void GameComponentInstaller::InstallBindings(Container& container) {
+    container.Bind<GameController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GameUISignalsSender>().AsInterfacesAndSelf().Eager();
+    container.Bind<GameUISignalsListener>().AsInterfacesAndSelf().Eager();
+    container.Bind<GameLevelDataController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GamePrefsController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GameLevelAnalyticsController>().Eager();
+    container.Bind<GameLevelLoaderController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GameLevelStarterController>().AsInterfaces().Eager();
+    container.Bind<LaterSegmentsActivator>().AsInterfaces().Eager();
+    container.Bind<GameLevelFinisherController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GamePauseController>().AsInterfacesAndSelf().Eager();
+    container.Bind<GamePopUpsController>().AsInterfaces().With(_gamePopUpsConfig).Eager();
+    container.Bind<GameDevTool>().AsInterfaces().Eager();
+    container.Bind<GameInfoDevTool>().AsInterfaces().Eager();
+}
+
+void GameComponentInstaller::Validate() const { Require(_gamePopUpsConfig, "_gamePopUpsConfig must be set"); }
+
+} // namespace game

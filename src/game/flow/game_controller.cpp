@@ -1,0 +1,43 @@
+#include "game/flow/game_controller.h"
+
+#include "engine/ui/flow/flow_controller.h"
+#include "foundation/routines/routines_runner.h"
+#include "game/flow/game_level_loader_controller.h"
+#include "game/record/game_level_analytics_controller.h"
+
+namespace game {
+
+bool GameController::IsGameReady() { return GameLevelLoaderController::IsGameReady(); }
+
+GameController::GameController(GameLevelLoaderController& levelLoader, GamePrefsController& prefs,
+                   GameLevelAnalyticsController& analytics, foundation::SceneRoutinesRunner& routinesRunner,
+                   FlowController& flowController)
+    : _gameLevelLoaderController(levelLoader), _gamePrefsController(prefs), _gameLevelAnalyticsController(analytics), _routinesRunner(routinesRunner), _flowController(flowController) {}
+
+void GameController::Initialize() { _routinesRunner.StartRoutine(InitializeRoutine()); }
+
+void GameController::SetGameState(bool isActive, bool force) {
+    if (!force && _isGameActive == isActive) return;
+    _isGameActive = isActive;
+    GameActiveChanged(isActive);
+}
+
+void GameController::LoadCurrentLevel(Callback<> callback) { _gameLevelLoaderController.LoadCurrentLevel(std::move(callback)); }
+
+Routine GameController::InitializeRoutine() {
+    // By the next frame the whole scene has initialised, and the record has been read.
+    co_await NextFrame();
+    co_await WaitUntil([this] { return _flowController.IsInitialized(); });
+    ReportInterruptedRun();
+    NextLevel();
+}
+
+void GameController::ReportInterruptedRun() {
+    GamePrefsController::LastLevelData record = _gamePrefsController.LastLevel();
+    if (!record.IsGameStartedButNotCompleted) return;
+    _gameLevelAnalyticsController.SendLevelFinish(0);
+    record.IsGameStartedButNotCompleted = false;
+    _gamePrefsController.SetLevelData(record);
+}
+
+} // namespace game

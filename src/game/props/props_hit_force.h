@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/props/props.h"
+
+namespace game {
+
+struct PropsHitForceConfig {
+    player::EDamageType _damagesTypes = player::EDamageType::None;
+    /// Within this distance of the hit a body gets the full impact.
+    float _partDamageRadius = 0.4f;
+    float _partDamageImpactFactor = 4;
+    /// For each unit of impact.
+    float _upForce = 5;
+    float _torque = 5;
+
+    ENGINE_RECORD(PropsHitForceConfig, (_damagesTypes, _partDamageRadius, _partDamageImpactFactor, _upForce, _torque))
+};
+
+/// The bodies that a PropsHitForce pushes.
+class PropsHitForceView final : public Component {
+public:
+    const std::vector<Ref<Rigidbody>>& Rigidbodies() const { return _rigidbodies; }
+
+private:
+    std::vector<Ref<Rigidbody>> _rigidbodies;
+
+    ENGINE_COMPONENT(PropsHitForceView, (Component), (_rigidbodies))
+};
+
+/// Scatters a set of bodies when their prop is hit, the nearer ones harder.
+class PropsHitForce final : public Object, public IInitializable {
+public:
+    PropsHitForce(const PropsHitForceConfig& config, PropsHitForceView& view, Props& props) : _config(config), _view(view), _props(props) {}
+
+    void Initialize() override { _props.Damaged.Add(this, &PropsHitForce::OnDamaged); }
+
+    void AddForce(const player::Damage& damage) const;
+    void AddForce(Rigidbody& body, const player::Damage& damage) const;
+
+private:
+    void OnDamaged(const player::Damage& damage);
+
+    PropsHitForceConfig _config;
+    PropsHitForceView& _view;
+    Props& _props;
+};
+
+class PropsHitForceComponentInstaller final : public PropsBehaviourInstaller {
+public:
+    void InstallBindings(Container& container) override;
+    void Validate() const override;
+
+private:
+    Ref<PropsHitForceView> _view;
+    PropsHitForceConfig _config;
+
+    ENGINE_COMPONENT(PropsHitForceComponentInstaller, (PropsBehaviourInstaller), (_view, _config))
+};
+
+} // namespace game

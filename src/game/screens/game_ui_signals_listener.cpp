@@ -1,0 +1,12 @@
+#include "game/screens/game_ui_signals_listener.h"
+
+#include "engine/ui/flow/signals.h"
+
+namespace game {
+
+void GameUISignalsListener::Initialize() {
+    Signals::Stream("gameplay", "winviewshopclosed").Add(this, [this] { WinViewShopClosed(); });
+    Signals::Stream("gameplay", "weaponrentofferclosed").Add(this, [this] { WeaponRentOfferClosed(); });
+}
+
+} // namespace game
