@@ -1,0 +1,71 @@
+#include "game/flow/game_level_loader_controller.h"
+
+#include "foundation/routines/routines_runner.h"
+#include "game/flow/player_spawner.h"
+#include "game/levels/level_config.h"
+#include "game/levels/levels_system.h"
+#include "game/loading/levels_controller.h"
+#include "game/loading/levels_preloader_by_templates.h"
+#include "game/segments/level_segment.h"
+#include "player/actor/arms_actor.h"
+#include "ui/menu/ui_level_loading_view.h"
+
+namespace game {
+namespace {
+
+struct Readiness {
+    bool isGameReady = false;
+};
+
+} // namespace
+
+bool GameLevelLoaderController::IsGameReady() { return Global<Readiness>().isGameReady; }
+void GameLevelLoaderController::SetGameReady(bool isReady) { Global<Readiness>().isGameReady = isReady; }
+
+GameLevelLoaderController::GameLevelLoaderController(ILevelsSystem& levelsSystem, LevelsController& levelsController,
+                              PlayerSpawner& playerSpawner, foundation::SceneRoutinesRunner& routinesRunner,
+                              ui::UILevelLoadingView& levelLoadingView, LevelsPreloaderByTemplates& preloader)
+    : _levelsSystem(levelsSystem), _levelsController(levelsController), _playerSpawner(playerSpawner), _routinesRunner(routinesRunner), _levelLoadingView(levelLoadingView), _levelsPreloaderByTemplates(preloader) {}
+
+void GameLevelLoaderController::Initialize() { _levelsController.LevelLoaded.Add(this, &GameLevelLoaderController::OnLevelLoaded); }
+
+void GameLevelLoaderController::LoadCurrentLevel(Callback<> callback) {
+    if (_loadRoutine) return;
+    _currentLevelConfig = nullptr;
+    SetGameReady(false);
+    // Started before the event, whose screen changes may send a signal that asks for a load again.
+    _loadRoutine = _routinesRunner.StartRoutine(LoadCurrentLevelRoutine(std::move(callback)));
+    LevelLoadStarted();
+}
+
+void GameLevelLoaderController::PreloadCurrentLevel(Callback<> callback) {
+    const auto onPreloaded = [callback = std::move(callback)] {
+        SetGameReady(true);
+        callback();
+    };
+    _levelsPreloaderByTemplates.PreloadCurrentLevel({this, onPreloaded});
+}
+
+void GameLevelLoaderController::UnloadCurrentLevel(Callback<> callback) { _levelsController.UnloadCurrentLevel(std::move(callback)); }
+
+void GameLevelLoaderController::OnLevelLoaded(const LevelConfig& levelConfig) { _currentLevelConfig = levelConfig; }
+
+Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) {
+    co_await NextFrame();
+    co_await WaitUntil([this] { return _levelLoadingView.IsVisible() && _playerSpawner.Actor(); });
+    _levelsSystem.LoadCurrent();
+    co_await WaitUntil([this] { return _currentLevelConfig && IsSegmentInitialized(); });
+    co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });
+
+    _loadRoutine = {};
+    SetGameReady(true);
+    LevelLoaded(*_currentLevelConfig);
+    callback();
+}
+
+bool GameLevelLoaderController::IsSegmentInitialized() const {
+    const LevelSegment* segment = _levelsController.CurrentLevelSegment();
+    return segment && segment->IsInitialized();
+}
+
+} // namespace game
