@@ -6,11 +6,11 @@
 #include "game/levels/levels_system.h"
 #include "game/popups/game_pop_ups_config.h"
 #include "game/popups/game_pop_ups_data_storage.h"
-#include "meta/offers/offer_available_state.h"
+#include "meta/level_map/ui_locations_level_map_view.h"
 #include "meta/offer_buttons/offer_buttons_controller.h"
+#include "meta/offers/offer_available_state.h"
 #include "meta/offers/offers_configs_manager.h"
 #include "meta/offers/offers_flow_controller.h"
-#include "meta/level_map/ui_locations_level_map_view.h"
 #include "services/rate_us/rate_us.h"
 
 namespace game {
@@ -21,17 +21,30 @@ constexpr const char* RATE_US_PLACEMENT = "menu_view";
 } // namespace
 
 GamePopUpsController::GamePopUpsController(services::RateUs& rateUs, GameLevelLoaderController& levelLoader,
-                         GameLevelFinisherController& levelFinisher, const GamePopUpsConfig& config,
-                         meta::OffersConfigsManager& offersConfigs, meta::OfferAvailableState& offerAvailableState,
-                         meta::OffersFlowController& offersFlow, foundation::SceneRoutinesRunner& routinesRunner,
-                         ILevelsSystem& levelsSystem, meta::UILocationsLevelMapView& levelMapView,
-                         meta::OfferButtonsController& offerButtons)
-    : _rateUs(rateUs), _gameLevelLoaderController(levelLoader), _gameLevelFinisherController(levelFinisher), _popUpConfigs(config), _offersConfigsManager(offersConfigs), _offerAvailableState(offerAvailableState), _offersFlowController(offersFlow), _routinesRunner(routinesRunner), _levelsSystem(levelsSystem), _levelMapView(levelMapView), _offerButtonsController(offerButtons) {}
+                                           GameLevelFinisherController& levelFinisher, const GamePopUpsConfig& config,
+                                           meta::OffersConfigsManager& offersConfigs,
+                                           meta::OfferAvailableState& offerAvailableState,
+                                           meta::OffersFlowController& offersFlow,
+                                           foundation::SceneRoutinesRunner& routinesRunner, ILevelsSystem& levelsSystem,
+                                           meta::UILocationsLevelMapView& levelMapView,
+                                           meta::OfferButtonsController& offerButtons)
+    : _rateUs(rateUs),
+      _gameLevelLoaderController(levelLoader),
+      _gameLevelFinisherController(levelFinisher),
+      _popUpConfigs(config),
+      _offersConfigsManager(offersConfigs),
+      _offerAvailableState(offerAvailableState),
+      _offersFlowController(offersFlow),
+      _routinesRunner(routinesRunner),
+      _levelsSystem(levelsSystem),
+      _levelMapView(levelMapView),
+      _offerButtonsController(offerButtons) {}
 
 void GamePopUpsController::Initialize() {
     _gameLevelLoaderController.LevelLoaded.Add(this, &GamePopUpsController::OnLevelLoaded);
     _gameLevelFinisherController.Finished.Add(this, &GamePopUpsController::OnGameFinished);
-    _levelMapView.TransitionActiveStateChanged.Add(this, &GamePopUpsController::OnLevelMapViewTransitionActiveStateChanged);
+    _levelMapView.TransitionActiveStateChanged.Add(this,
+                                                   &GamePopUpsController::OnLevelMapViewTransitionActiveStateChanged);
     _rateUs.Rated.Add(this, &GamePopUpsController::OnRated);
     ResetAttemptsCount();
 }
@@ -46,7 +59,9 @@ void GamePopUpsController::OnLevelMapViewTransitionActiveStateChanged(bool isAct
     if (!isActive) StartShowPopupsRoutine();
 }
 
-void GamePopUpsController::OnGameFinished(GameLevelDataController::StateId state) { _wasLastGameWin = state == GameLevelDataController::StateId::Win; }
+void GamePopUpsController::OnGameFinished(GameLevelDataController::StateId state) {
+    _wasLastGameWin = state == GameLevelDataController::StateId::Win;
+}
 
 void GamePopUpsController::StartShowPopupsRoutine() {
     if (!_showPopUpsRoutine) _showPopUpsRoutine = _routinesRunner.StartRoutine(ShowPopUpsRoutine());
@@ -95,7 +110,7 @@ bool GamePopUpsController::IsOfferAvailable(const std::string& type) const {
 
 bool GamePopUpsController::ShouldShowOffer(const std::string& type) const {
     const auto data = _offersConfigsManager.GetOfferConfigData(type);
-    const auto* repeated = dynamic_cast<const meta::IRepeatedOfferData*>(&*data);
+    const auto* repeated = data->As<meta::IRepeatedOfferData>();
     const int period = repeated ? repeated->ShowEveryNLevel() : 0;
     return period == 0 || GamePopUpsDataStorage::GetAttemptsToRequest() % period == 0;
 }

@@ -15,6 +15,9 @@ class LocationsLevelsSystem;
 namespace meta {
 
 class IFillbox;
+class LocationsLevelMapViewConfig;
+class UILevelMapFog;
+class UILocationLevelMapView;
 
 /// The map behind the menu. Shown after a win, it replays the step to the new level, and into a new location.
 class UILocationsLevelMapView final : public Component {

@@ -11,8 +11,11 @@ namespace meta {
 class OfferButtonsController;
 class OfferButtonsDespawner;
 class OfferButtonsFactory;
+class UIIapWeaponNoAdsOfferView;
+class UIIapWeaponOfferView;
 class UIOfferButton;
 class UIOfferView;
+class UISoftOfferView;
 
 /// Opens offer screens, from their buttons or as pop-ups, and hides them when they close.
 class OffersFlowController final : public Object, public IInitializable {
