@@ -1,0 +1,61 @@
+#include "shooting_range.h"
+
+#include "engine/inject/context.h"
+#include "engine/physics/rigidbody.h"
+#include "meta/skins/weapon_skin.h"
+#include "player/actor/arms_actor.h"
+#include "player/camera/actor_camera.h"
+#include "player/loadout/player_guns_controller.h"
+#include "player/weapons/launchers/base_weapon_launcher.h"
+#include "player/weapons/weapon.h"
+
+namespace player {
+
+ENGINE_REGISTER(RangeTarget)
+
+Weapon& ShootingRange::Hold(EWeaponId id) {
+    std::string name(EnumName(id));
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    Container& actorContainer = GameProbe::Actor()->GetComponentInParent<Context>()->GetContainer();
+    actorContainer.Resolve<PlayerGunsController>().LoadAndCreateGun(
+        Assets::Load<meta::WeaponSkin>("configs/skins/" + name));
+    RunFrames(3);
+    gun = GameProbe::Actor()->Gun();
+    shots = 0;
+    gun->Launcher().Launched.Add(this, [this] { ++shots; });
+    return *gun;
+}
+
+RangeTarget& ShootingRange::PutTarget(float distance, std::string_view layer) {
+    GameObject& board =
+        Spawn(R"({"RangeTarget": {}, "ParentForPooledObjects": {}, "BoxCollider": {"_size": [1, 1, 0.05]}})");
+    board.SetLayer(Layers::Index(layer));
+    board.GetTransform().SetPose(Ahead(distance), GameProbe::Actor()->GetActorCamera().Rotation());
+    return *board.GetComponent<RangeTarget>();
+}
+
+Vector3 ShootingRange::Ahead(float distance) {
+    const ActorCamera& camera = GameProbe::Actor()->GetActorCamera();
+    return camera.Position() + camera.Forward() * distance;
+}
+
+void ShootingRange::PullTrigger(float seconds) {
+    gun->StartShooting();
+    if (seconds > 0) RunSeconds(seconds);
+    gun->EndShooting(false);
+}
+
+Damage ShootingRange::HitOf(float amount, float delay, Vector3 point) {
+    return {1,
+            Time::Now() + delay,
+            point,
+            Math::Forward,
+            point,
+            Math::Back,
+            amount,
+            0,
+            EForceMode::Impulse,
+            EDamageType::Raycast};
+}
+
+} // namespace player
