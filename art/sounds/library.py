@@ -134,7 +134,7 @@ add("civilian", {
     "civilian_saved": (1, MEDIUM, voices.utter, CIVILIAN._replace(breath=0.55), SIGH),
 })
 add("player", {
-    "player_step": (4, FAINT, foley.step, 115, 0.1),
+    "footstep": (4, FAINT, foley.step, 115, 0.1),
     "player_hurt": (3, FULL, voices.utter, PLAYER, GRUNT),
     "player_breath": (2, FAINT, voices.breathe, PLAYER),
     "player_heartbeat": (1, MEDIUM, foley.heartbeat),
