@@ -134,6 +134,10 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     Bullet().activate();
 }
 
+void Rigidbody::Halt() {
+    if (_simulated) Stop(Bullet());
+}
+
 void Rigidbody::AddForce(Vector3 force, EForceMode mode) {
     if (btRigidBody* body = PrepareForPush(force)) {
         AddForceAtPosition(force, FromBullet(body->getCenterOfMassPosition()), mode);

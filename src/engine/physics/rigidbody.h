@@ -69,6 +69,8 @@ public:
     /// Radians a second.
     Vector3 AngularVelocity() const;
     void SetAngularVelocity(Vector3 velocity);
+    /// Takes away both velocities.
+    void Halt();
 
     /// A kinematic or inactive body ignores all of these.
     void AddForce(Vector3 force, EForceMode mode = EForceMode::Force);

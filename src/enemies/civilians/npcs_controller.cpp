@@ -1,0 +1,46 @@
+#include "enemies/civilians/npcs_controller.h"
+
+#include "enemies/civilians/npc.h"
+#include "enemies/civilians/npc_factory.h"
+#include "enemies/civilians/npc_library.h"
+#include "foundation/pools/asset_poolable_factory.h"
+#include "foundation/routines/routines_runner.h"
+
+namespace enemies {
+
+void NpcsController::Initialize() { _factory.Spawned.Add(this, &NpcsController::OnSpawned); }
+
+void NpcsController::OnSpawned(NPC& npc) {
+    _activeObjects.emplace_back(npc);
+    npc.ResetHealth();
+    npc.Died.Add(this, &NpcsController::OnDied);
+    npc.Disabled.Add(this, &NpcsController::OnDisabled);
+}
+
+void NpcsController::OnDied(NPC& npc) {
+    Remove(npc);
+    if (_activeObjects.empty() && !_raiseAllNpcDiedRoutine) {
+        _raiseAllNpcDiedRoutine = _routinesRunner.StartRoutine(RaiseAllNpcDiedRoutine());
+    }
+}
+
+void NpcsController::OnDisabled(GameObject& object) { Remove(*object.GetComponent<NPC>()); }
+
+void NpcsController::Remove(NPC& npc) {
+    npc.Died.RemoveAll(this);
+    npc.Disabled.RemoveAll(this);
+    std::erase(_activeObjects, &npc);
+}
+
+Routine NpcsController::RaiseAllNpcDiedRoutine() {
+    co_await Seconds(_config._delayOnAllNpcDeadRaise);
+    AllNpcDied();
+}
+
+void NpcsControllerInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_config._npcLibrary);
+    container.Bind<NpcFactory>().Eager();
+    container.Bind<NpcsController>().AsInterfacesAndSelf().With(_config._npcsControllerConfig).Eager();
+}
+
+} // namespace enemies

@@ -1,0 +1,50 @@
+#include "enemies/looks/zombie_visual_controller.h"
+
+#include "enemies/looks/zombie_renderer_materials_controller.h"
+#include "enemies/looks/zombie_renderer_materials_pool.h"
+#include "enemies/parts/zombie_parts_controller.h"
+#include "enemies/zombie/zombie.h"
+#include "engine/tween/tween.h"
+
+namespace enemies {
+namespace {
+
+constexpr float DISAPPEAR_DELAY = 3;
+constexpr float DISAPPEAR_DURATION = 1;
+
+} // namespace
+
+void ZombieVisualController::Initialize() {
+    _zombie.Reborn.Add(this, &ZombieVisualController::OnReborn);
+    _zombie.Died.Add(this, &ZombieVisualController::OnDied);
+    _zombie.Disabled.Add(this, &ZombieVisualController::DespawnMaterials);
+}
+
+void ZombieVisualController::OnReborn() {
+    DespawnMaterials();
+    const RendererList renderers = AllRenderers();
+    _zombieRendererMaterialsPool.SpawnMaterials(_zombie, renderers);
+    MaterialsSpawned();
+    ZombieRendererMaterialsController::Restore(renderers, _zombie);
+}
+
+void ZombieVisualController::OnDied() {
+    ZombieRendererMaterialsController::SetGray(AllRenderers(), true, _zombie);
+    Tween::DelayedCall(this, DISAPPEAR_DELAY, [this] {
+        ZombieRendererMaterialsController::Disappear(AllRenderers(), _zombie, DISAPPEAR_DURATION);
+    }).Target(_zombie);
+}
+
+void ZombieVisualController::DespawnMaterials() {
+    _zombieRendererMaterialsPool.DespawnMaterials(_zombie, false);
+    MaterialsDespawned();
+}
+
+RendererList ZombieVisualController::AllRenderers() const {
+    RendererList renderers;
+    _zombie.GetAllRenderers(renderers, false);
+    _zombiePartsController.GetAllRenderers(renderers, true);
+    return renderers;
+}
+
+} // namespace enemies

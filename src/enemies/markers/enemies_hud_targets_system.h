@@ -1,0 +1,61 @@
+#pragma once
+
+#include "enemies/markers/ui_enemy_hud_target_presenter.h"
+
+namespace foundation {
+class CamerasController;
+class SceneRoutinesRunner;
+} // namespace foundation
+
+namespace game {
+class LevelEnvironmentConfigs;
+} // namespace game
+
+namespace ui {
+class LevelEnvironmentConfigApplier;
+} // namespace ui
+
+namespace enemies {
+
+class UIEnemiesHudTargetsContainer;
+
+/// Keeps a marker for each registered zombie, and updates them all at the end of each frame.
+class EnemiesHudTargetsSystem final : public Object, public IInitializable {
+public:
+    EnemiesHudTargetsSystem(UIEnemiesHudTargetsContainer& view, EnemiesHudsTargetsConfig& config,
+                            foundation::CamerasController& camerasController,
+                            foundation::SceneRoutinesRunner& sceneRoutinesRunner,
+                            ui::LevelEnvironmentConfigApplier& environmentConfigApplier);
+
+    void Initialize() override;
+
+    void AddTarget(Transform& target);
+    void RemoveTarget(const Transform& target);
+
+private:
+    void OnEnvironmentConfigChanged(const game::LevelEnvironmentConfigs& environmentConfig);
+    UIEnemyHudTargetModel CreateModel(Transform& target) const;
+    Routine UpdateViewRoutine();
+
+    UIEnemiesHudTargetsContainer& _view;
+    EnemiesHudsTargetsConfig& _config;
+    foundation::CamerasController& _camerasController;
+    foundation::SceneRoutinesRunner& _sceneRoutinesRunner;
+    ui::LevelEnvironmentConfigApplier& _environmentConfigApplier;
+    std::vector<UIEnemyHudTargetPresenter> _createdPresenters;
+    float _enemyHudMaxDistance = 0;
+    RoutineHandle _updateViewRoutine;
+};
+
+class EnemiesHudTargetsComponentInstaller final : public ComponentInstaller {
+    void InstallBindings(Container& container) override;
+
+    std::string _viewsParentGroup;
+    Template<UIEnemiesHudTargetsContainer> _viewTemplate;
+    Ref<EnemiesHudsTargetsConfig> _config;
+
+    ENGINE_COMPONENT(EnemiesHudTargetsComponentInstaller, (ComponentInstaller),
+                     (_viewsParentGroup, _viewTemplate, _config))
+};
+
+} // namespace enemies

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace engine
+
+namespace enemies {
+
+/// One pooled marker. Its z axis is turned towards the zombie, in the plane of the screen.
+class UIEnemyHudTargetView final : public Component {
+public:
+    void Validate() const override { Require(_transform && _canvasGroup, "a marker needs a rectangle and a group"); }
+
+    bool IsVisible() const;
+    /// In pixels.
+    Vector2 Size() const;
+    void ChangePose(Vector2 position, Quaternion rotation);
+    void ChangeVisible(bool isVisible, bool isImmediate);
+
+private:
+    void OnEnable() override { ChangePose({0, 0}, Math::Identity); }
+    void OnDisable() override;
+
+    Ref<RectTransform> _transform;
+    Ref<CanvasGroup> _canvasGroup;
+
+    ENGINE_COMPONENT(UIEnemyHudTargetView, (Component), (_transform, _canvasGroup))
+};
+
+/// The canvas that holds the markers.
+class UIEnemiesHudTargetsContainer final : public Component {
+public:
+    void Validate() const override { Require(_container, "the container is missing"); }
+
+    RectTransform& GetContainer() const { return *_container; }
+
+private:
+    Ref<RectTransform> _container;
+
+    ENGINE_COMPONENT(UIEnemiesHudTargetsContainer, (Component), (_container))
+};
+
+} // namespace enemies
