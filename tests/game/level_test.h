@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "game/flow/game_controller.h"
 #include "game/loading/levels_controller.h"
 #include "game/segments/level_segment.h"

@@ -1,5 +1,7 @@
 #include "game/screens/game_ui_component_installer.h"
 
+#include "engine/ui/flow/flow_controller.h"
+#include "game/screens/flow_graph_rules.h"
 #include "game/screens/game_ui_config.h"
 #include "ui/menu/ui_game_menu.h"
 #include "ui/menu/ui_level_loading_view.h"
@@ -26,6 +28,7 @@ void GameUIComponentInstaller::InstallBindings(Container& container) {
 void GameUIComponentInstaller::Validate() const {
     Require(_config, "_config must be set");
     Require(_gameMenuTemplate && _levelLoadingViewTemplate && _winViewTemplate && _loseViewTemplate, "all four screens need their templates");
+    if (const FlowController* flow = GetComponentInChildren<FlowController>()) ValidateMainLoopFlow(flow->Graph());
 }
 
 } // namespace game

@@ -4,6 +4,19 @@
 #include "game/segments/walking_points.h"
 
 namespace game {
+namespace {
+
+constexpr const char* OPEN = "Open";
+
+bool OpensAtOnce(const AnimatorGraph& graph) {
+    const int trigger = graph.FindParameter(OPEN);
+    return std::ranges::any_of(graph.layers.at(0).states.at(0).transitions, [trigger](const auto& transition) {
+        const bool isTriggered = std::ranges::count(transition.conditions, trigger, &AnimatorGraph::Condition::parameter) > 0;
+        return isTriggered && transition.duration == 0 && !transition.exitTime;
+    });
+}
+
+} // namespace
 
 ENGINE_REGISTER(LevelSegmentTransitionMesh)
 ENGINE_REGISTER(LevelSegmentTransition)
@@ -11,10 +24,11 @@ ENGINE_REGISTER(LevelSegmentTransition)
 void LevelSegmentTransitionMesh::Validate() const {
     const Animator* animator = GetComponent<Animator>();
     Require(animator && animator->Controller(), "it needs an Animator with a _controller beside it");
+    Require(OpensAtOnce(animator->Controller()->Graph()), "its first state must leave on \"Open\" without blending");
 }
 
 void LevelSegmentTransitionMesh::Open(Callback<> callback) {
-    _animator->SetTrigger("Open");
+    _animator->SetTrigger(OPEN);
     StartRoutine(OpenRoutine(std::move(callback)));
 }
 

@@ -36,6 +36,7 @@ public:
     Event<> Started;
 
     bool IsInitialized() const { return _isInitialized; }
+    const FlowGraph& Graph() const { return *_graph; }
     std::span<FlowNode> Nodes();
     /// Null before the start.
     const FlowNode* ActiveNode() const { return _stack.empty() ? nullptr : _stack.back(); }
