@@ -155,6 +155,12 @@ def icon(drawing, size):
     return Picture(size, size, place(size * 0.075, size * 0.06, outlined(drawing, 4.5, drop=2.5), scale=size * 0.0085))
 
 
+def star_cutout():
+    """A tile with a star-shaped hole, through which a progress bar shows."""
+    return Picture(128, 128, cut(rect(0, 0, 128, 128, fill="#fff"), polygon(star_points(64, 69, 60, 30, 5))))
+
+
 def sprites():
-    return {f"icon_{name}": icon(drawing, 256 if name in LARGE else 128)
-            for name, drawing in {**GLYPHS, **EMBLEMS}.items()}
+    icons = {f"icon_{name}": icon(drawing, 256 if name in LARGE else 128)
+             for name, drawing in {**GLYPHS, **EMBLEMS}.items()}
+    return icons | {"star_cutout": star_cutout()}

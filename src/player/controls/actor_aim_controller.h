@@ -35,7 +35,6 @@ public:
 
 private:
     void PlayerGunChanged(Weapon& gun);
-    void StopFollowingGun();
     void OnReloadStarted() { ChangeAiming(false); }
     void OnLevelSegmentLoaded(game::LevelSegment& segment);
     void OnLevelSegmentUnloaded(game::LevelSegment& segment);

@@ -1,27 +1,19 @@
 #pragma once
 
-#include "prelude.h"
-
-namespace devtools {
-class DevToolController;
-} // namespace devtools
+#include "devtools/panel/base_dev_tool.h"
 
 namespace player {
 
 struct PlayerInputModel;
 
 /// The developer panel's slider for the look sensitivity.
-class PlayerInputDevTool final : public Object, public IInitializable, public IDisposable {
+class PlayerInputDevTool final : public devtools::BaseDevTool {
 public:
     PlayerInputDevTool(devtools::DevToolController* devToolController, PlayerInputModel& playerInputModel);
 
-    void Initialize() override;
-    void Dispose() override;
-
 private:
-    void OnGUIHandler();
+    void DrawGUI() override;
 
-    Ref<devtools::DevToolController> _devToolController;
     PlayerInputModel& _playerInputModel;
 };
 

@@ -17,6 +17,9 @@ struct SwayModule {
     Vector3 StrafeRotationSway{0};
     Vector3 FallSway{0};
 
+    /// One physics step's push, which makes the springs trail the look.
+    void Push(Spring& position, Spring& rotation, Vector2 lookInput, bool isAiming) const;
+
     ENGINE_RECORD(SwayModule, (LookInputMultiplier, MaxLookInput, AimMultiplier, LookPositionSway, LookRotationSway,
                                StrafePositionSway, StrafeRotationSway, FallSway))
 };

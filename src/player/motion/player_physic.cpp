@@ -166,14 +166,8 @@ void PlayerPhysic::UpdateBob() {
 }
 
 void PlayerPhysic::UpdateSway() {
-    const EquipmentPhysics::SwayModule& sway = _weaponPhysicsInfo->Sway;
-    const float strength = Time::StepLength() * (_aimController->IsAiming() ? sway.AimMultiplier : 1);
-    const Vector2 look =
-        Math::ClampLength(_actorRotating->LastLookInputDelta() * sway.LookInputMultiplier, sway.MaxLookInput) *
-        strength;
-    _positionSpring.AddForce(Vector3(look.x, -look.y, -look.y) * sway.LookPositionSway * 0.125f);
-    _rotationSpring.AddForce(Vector3(look.y, -look.x, -look.x) * sway.LookRotationSway * 1.25f);
-    _rotationSpring.AddForce({0, 0, Math::Max(sway.FallSway.z, 0)});
+    _weaponPhysicsInfo->Sway.Push(_positionSpring, _rotationSpring, _actorRotating->LastLookInputDelta(),
+                                  _aimController->IsAiming());
 }
 
 void PlayerPhysic::UpdateNoise() {

@@ -2,6 +2,8 @@
 
 #include "prelude.h"
 
+#include <optional>
+
 namespace foundation {
 class SceneRoutinesRunner;
 } // namespace foundation
@@ -15,7 +17,7 @@ class ActorMoving final : public Object {
 public:
     ActorMoving(ArmsActorView& armsActorView, foundation::SceneRoutinesRunner& routinesRunner);
 
-    bool IsRunning() const { return _isRunning; }
+    bool IsRunning() const { return _leg.has_value(); }
     Vector3 Position() const;
 
     /// Replaces a move that is under way. Without a duration it arrives, and calls back, at once.
@@ -23,12 +25,23 @@ public:
     void Teleport(Vector3 target);
 
 private:
-    Routine MovingRoutine(Vector3 target, float duration, Callback<> callback);
+    struct Leg {
+        Vector3 start;
+        Vector3 target;
+        float startTime;
+        float duration;
+
+        float Progress() const { return (Time::Now() - startTime) / duration; }
+        Vector3 Position() const { return Math::Lerp(start, target, Progress()); }
+    };
+
+    Routine MovingRoutine(Callback<> callback);
+    void Arrive(Vector3 target, const Callback<>& callback);
 
     ArmsActorView& _armsActorView;
     foundation::SceneRoutinesRunner& _routinesRunner;
     RoutineHandle _movingRoutine;
-    bool _isRunning = false;
+    std::optional<Leg> _leg;
 };
 
 } // namespace player

@@ -54,7 +54,7 @@ private:
     void ChooseRandomWeaponSkinForUnlock();
     bool ShouldShowOffer(int levelNumber, const game::LevelConfig& levelConfig);
     bool CanShowOffer() const;
-    void OnOfferAnswered(meta::WeaponSkin& weaponSkin, bool rentRequested);
+    void OnOfferAnswered(Ref<meta::WeaponSkin> weaponSkin, bool rentRequested);
 
     IWeaponsRentConfig& _weaponsRentConfig;
     meta::UIWeaponRentOfferView& _weaponRentOfferView;

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/ui/widgets/slider.h"
 #include "player/upgrade_widgets/ui_base_gun_upgrade_widget.h"
 
 #include <vector>
-
-namespace engine {
-class Slider;
-} // namespace engine
 
 namespace player {
 

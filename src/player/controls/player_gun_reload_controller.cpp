@@ -1,0 +1,40 @@
+#include "player/controls/player_gun_reload_controller.h"
+
+#include "game/loading/levels_controller.h"
+#include "game/segments/level_segment.h"
+#include "player/loadout/player_guns_controller.h"
+#include "player/weapons/weapon.h"
+#include "ui/hud/ui_game_weapon_view.h"
+
+namespace player {
+
+PlayerGunReloadController::PlayerGunReloadController(PlayerGunsController& playerGunsController,
+                                                     game::LevelsController& levelsController,
+                                                     ui::UIGameWeaponView& weaponView)
+    : _playerGunsController(playerGunsController), _levelsController(levelsController), _weaponView(weaponView) {}
+
+void PlayerGunReloadController::Initialize() {
+    _weaponView.ReloadButtonClicked.Add(this, &PlayerGunReloadController::Reload);
+    _levelsController.LevelSegmentLoaded.Add(this, &PlayerGunReloadController::OnLevelSegmentLoaded);
+    _levelsController.LevelSegmentUnloaded.Add(this, &PlayerGunReloadController::OnLevelSegmentUnloaded);
+}
+
+void PlayerGunReloadController::Dispose() {
+    _weaponView.ReloadButtonClicked.RemoveAll(this);
+    _levelsController.LevelSegmentLoaded.RemoveAll(this);
+    _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+}
+
+void PlayerGunReloadController::OnLevelSegmentLoaded(game::LevelSegment& segment) {
+    segment.CheckpointChanged.Add(this, &PlayerGunReloadController::Reload);
+}
+
+void PlayerGunReloadController::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
+    segment.CheckpointChanged.RemoveAll(this);
+}
+
+void PlayerGunReloadController::Reload() {
+    if (Weapon* gun = _playerGunsController.CurrentGun()) gun->Reload();
+}
+
+} // namespace player
