@@ -1,0 +1,82 @@
+#include "arena_test.h"
+
+#include "enemies/spawning/zombie_config.h"
+#include "enemies/spawning/zombie_factory.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/checkpoints/checkpoint.h"
+#include "game/flow/game_controller.h"
+#include "game/health/health.h"
+#include "game/loading/levels_controller.h"
+#include "game/segments/level_segment.h"
+#include "player/damage/damage_applier.h"
+
+using namespace enemies;
+
+void ArenaTest::Enter(const std::string& moreKeys, int checkpoints) {
+    Content::Define("templates/arena.json",
+                    fmt::format(R"({{"extends": "fixtures/arena"{}{}}})", moreKeys.empty() ? "" : ",", moreKeys));
+    Content::Define("configs/locations/campaign.json", fmt::format(R"({{"$type": "LocationsConfigs", "_locations": [
+        {{"_backgroundsConfig": {{"_backgrounds": ["textures/screens/map_old_town.png"]}},
+          "_patternsConfig": "configs/locations/map_patterns",
+          "_levels": [{{"_levelType": "Raid", "_checkpointsCount": {}, "_segments": [{{"LevelObjectReference": "arena"}}],
+                        "_environmentConfig": "configs/environments/old_town"}}]}}]}})",
+                                                                   checkpoints));
+    LaunchToMenu();
+    StartRun();
+}
+
+void ArenaTest::Reload() {
+    Resolve<game::GameController>().SetGameState(false);
+    Resolve<game::GameController>().RestartLevel();
+    RunSeconds(0.5f);
+    GoToMenu();
+}
+
+Zombie& ArenaTest::Stand(const std::string& kind, Vector3 position) {
+    Ref<Zombie> zombie;
+    Resolve<ZombieFactory>().InstantiateFromConfig(&Assets::Load<ZombieConfig>("configs/zombies/" + kind), position,
+                                                   Math::Euler(0, 180, 0),
+                                                   {this, [&](Zombie& made) { zombie = made; }});
+    RunFrames();
+    zombie->SetActive(true);
+    return *zombie;
+}
+
+Zombie& ArenaTest::Send(const std::string& kind, Vector3 position) {
+    Zombie& zombie = Stand(kind, position);
+    zombie.SetCheckpoint(&CurrentCheckpoint());
+    return zombie;
+}
+
+game::Checkpoint& ArenaTest::CurrentCheckpoint() {
+    return *Resolve<game::LevelsController>().CurrentLevelSegment()->CurrentCheckpoint();
+}
+
+bool ArenaTest::EndureUntil(const std::function<bool()>& condition, float seconds) {
+    game::Health& health = GameProbe::Actor()->GetHealth();
+    return RunUntil(
+        [&] {
+            if (health.CurrentAmount() < health.MaxAmount()) health.AddHeal(health.MaxAmount());
+            return condition();
+        },
+        seconds);
+}
+
+ZombiePart& ArenaTest::PartOf(const Zombie& zombie, std::string_view name) {
+    return *zombie.Root().Find(name)->GetObject().GetComponent<ZombiePart>();
+}
+
+void ArenaTest::Plan(const Zombie& zombie, std::string_view name, float amount, EDamageType type) {
+    ZombiePart& part = PartOf(zombie, name);
+    const Vector3 origin = part.GetCollider()->WorldBounds().center + Math::Back * 2.0f;
+    const Vector3 direction = Math::Forward * (type == EDamageType::Explosion ? 6.0f : 1.0f);
+    const player::Damage damage(0, Time::Now(), origin, direction, part.GetCollider()->ClosestPoint(origin), Math::Back,
+                                amount, 25, EForceMode::Impulse, type);
+    Resolve<player::DamageApplier>().TryHit(part, damage, true);
+}
+
+void ArenaTest::Shoot(const Zombie& zombie, std::string_view part, float amount, EDamageType type) {
+    Plan(zombie, part, amount, type);
+    RunFrames(3);
+}

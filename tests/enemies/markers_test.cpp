@@ -1,0 +1,37 @@
+#include "arena_test.h"
+
+#include "enemies/markers/ui_enemy_hud_target_view.h"
+#include "engine/input/screen.h"
+
+using namespace enemies;
+
+namespace {
+
+using MarkersTest = ArenaTest;
+
+TEST_F(MarkersTest, PointAtZombiesBesideAndBehindThePlayerOnly) {
+    struct Case {
+        Vector3 position;
+        /// The side of the screen on which the marker stands; 0 for no marker.
+        float side;
+    };
+    Enter();
+    for (const Case& each : {Case{{0, 0, 6}, 0}, Case{{5, 0, 3}, 1}, Case{{-5, 0, 3}, -1}, Case{{1, 0, -5}, 1},
+                             Case{{-4, 0, -2}, -1}, Case{{500, 0, 0}, 0}}) {
+        Zombie& zombie = Stand("boy", each.position);
+        RunFrames(3);
+        const auto markers = ActiveInScene<UIEnemyHudTargetView>();
+        ASSERT_EQ(markers.size(), each.side == 0 ? 0u : 1u) << each.position.x;
+        for (const auto& marker : markers) {
+            const Vector2 offset = Vector2(marker->GetTransform().Position()) - Vector2(Screen::Size()) / 2.0f;
+            EXPECT_GT(offset.x * each.side, 0);
+            EXPECT_NEAR(Math::Length(offset), 0.82f * 270, 1);
+            const Vector2 arrow(marker->GetTransform().Find("Arrow")->Up());
+            EXPECT_LT(Math::Angle(arrow, offset), 1);
+        }
+        Shoot(zombie, "Hips", 100);
+        EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty());
+    }
+}
+
+} // namespace
