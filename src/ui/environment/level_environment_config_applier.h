@@ -59,7 +59,7 @@ public:
 private:
     void ApplyLight(const game::LevelEnvironmentConfigs& configs);
     void ApplyFog(const game::LevelEnvironmentConfigs& configs) const;
-    void ApplyCameras(const game::LevelEnvironmentConfigs& configs);
+    void ApplyCameras();
 
     Ref<Light> _commonDirectionalLight;
     Ref<Volume> _vignetteVolume;
@@ -67,6 +67,7 @@ private:
     game::ILevelsSystem& _levelsSystem;
     foundation::CamerasController& _camerasController;
     bool _isFogAvailable = true;
+    Ref<const game::LevelEnvironmentConfigs> _currentConfigs;
     Ref<Material> _defaultSkyboxMaterial;
 };
 

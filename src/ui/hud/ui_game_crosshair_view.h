@@ -24,7 +24,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override { UpdateVisibility(); }
     void OnPhysicsStep() override;
     void OnUpdate() override;
     void OnActorChanged(Ref<player::ArmsActor> previous);

@@ -25,8 +25,6 @@ public:
     void Construct(game::PlayerSpawner& playerSpawner);
     void Validate() const override;
 
-    void FollowHealth(game::Health& health);
-
 private:
     void OnCreate() override;
     void OnStart() override;

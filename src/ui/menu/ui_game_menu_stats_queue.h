@@ -28,8 +28,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisable() override { StopFollowing(); }
     void OnShowStarted();
+    void StopFollowing();
     void FollowGun(player::EWeaponId gunId);
     void OnGunIdChanged();
     void OnUpgraded();

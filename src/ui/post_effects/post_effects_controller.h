@@ -11,7 +11,7 @@ namespace ui {
 /// The remote flags of the optional render passes.
 class PostEffectsRemoteConfig final : public Object {
 public:
-    explicit PostEffectsRemoteConfig(Named<services::RemoteConfigStorageManager, "effects"> manager)
+    explicit PostEffectsRemoteConfig(Named<services::RemoteConfigStorageManager, "effects_post"> manager)
         : _manager(manager) {}
 
     bool IsGlitchesActive() const;

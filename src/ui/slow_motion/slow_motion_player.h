@@ -65,7 +65,6 @@ private:
     void TryPlay(enemies::ZombiePart& part, const player::Damage& damage);
     void PlayFlight(Ref<enemies::ZombiePart> part, float duration);
     void PlayAfterHit(Ref<enemies::ZombiePart> part);
-    void End();
 
     Ref<foundation::GlobalTimeScaleManager> _timeScaleManager;
     Ref<game::LevelsController> _levelsController;

@@ -1,0 +1,18 @@
+#include "ui/damage_numbers/damage_values_controller.h"
+
+#include "player/damage/damage_summarizer.h"
+#include "player/health/player_effects_remote_config.h"
+
+namespace ui {
+
+void DamageValuesController::Initialize() { _damageSummarizer.Damaged.Add(this, &DamageValuesController::OnDamaged); }
+
+void DamageValuesController::OnDamaged(const DamageValueModel& model) {
+    if (_remoteConfig.IsDamageNumbersActive()) _damages.push_back(model);
+}
+
+void DamageValuesController::LateTick() {
+    for (const DamageValueModel& model : std::exchange(_damages, {})) Damaged(model);
+}
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/damage_numbers/ui_damage_value_view.h"
+
+#include "engine/core/curve.h"
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/text/text.h"
+
+namespace ui {
+
+ENGINE_REGISTER(UIDamageValueView)
+
+void UIDamageValueView::Validate() const {
+    Require(_containerTransform && _valueText && _canvasGroup, "a part of the number is missing");
+}
+
+void UIDamageValueView::OnCreate() {
+    _defaultScale = _containerTransform->LocalScale();
+    Reset();
+}
+
+void UIDamageValueView::OnDisable() {
+    Reset();
+    Played(*this);
+}
+
+void UIDamageValueView::Setup(Camera& targetCamera, const DamageValueViewData& data) {
+    _targetCamera = targetCamera;
+    _data = data;
+    FollowPoint();
+    _valueText->SetText(ToFixed(data.DamageAmount, 0));
+    _valueText->SetColor(data.TextColor);
+    _valueText->SetFontSize(data.FontSize);
+}
+
+void UIDamageValueView::Play() {
+    GetObject().SetActive(true);
+    Animate(0);
+    Tween::Value(this, 0.0f, 1, _data.DeltaDuration, [this](float progress) { Animate(progress); })
+        .Ease(Ease::Linear)
+        .OnComplete([this] { ReleaseView(); });
+}
+
+void UIDamageValueView::ReleaseView() { GetObject().SetActive(false); }
+
+void UIDamageValueView::FollowPoint() {
+    if (!_targetCamera) return;
+    const Vector3 onScreen = _targetCamera->WorldToScreenPoint(_data.Position);
+    GetTransform().SetPosition({onScreen.x, onScreen.y, 0});
+}
+
+// The fade and the shrinking run from where their curves end, as far towards the full look as the curves say.
+void UIDamageValueView::Animate(float progress) {
+    const Curve& alpha = *_data.AlphaCurve;
+    const Curve& scale = *_data.ScaleCurve;
+    _canvasGroup->SetAlpha(Math::LerpUnclamped(alpha.Evaluate(1), 1.0f, alpha.Evaluate(progress)));
+    _containerTransform->SetLocalScale(
+        Math::LerpUnclamped(Vector3(scale.Evaluate(1)), _defaultScale, scale.Evaluate(progress)));
+    const Vector2 drift{_data.DeltaPositionXCurve->Evaluate(progress), Evaluate(Ease::OutQuad, progress)};
+    _valueText->GetTransform().SetLocalPosition(Vector3(_data.DeltaPosition * drift, 0));
+}
+
+void UIDamageValueView::Reset() {
+    Tween::Kill(this);
+    _valueText->GetTransform().SetLocalPosition(Math::Zero);
+    _containerTransform->SetLocalScale(_defaultScale);
+    _canvasGroup->SetAlpha(0);
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#include "ui/hud/ui_level_mode_views_controller.h"
+
+#include <stdexcept>
+
+#include "game/flow/game_controller.h"
+#include "game/levels/level_config.h"
+#include "game/loading/levels_controller.h"
+#include "ui/hud/ui_game_sniper_view.h"
+
+namespace ui {
+
+UILevelModeViewsController::UILevelModeViewsController(game::LevelsController& levelsController,
+                                                       game::GameController& gameController,
+                                                       UIGameSniperView& sniperView)
+    : _levelsController(levelsController), _gameController(gameController), _uiGameSniperView(sniperView) {}
+
+void UILevelModeViewsController::Initialize() {
+    _gameController.GameActiveChanged.Add(this, &UILevelModeViewsController::OnGameActiveChanged);
+}
+
+void UILevelModeViewsController::OnGameActiveChanged(bool isActive) {
+    const auto level = _levelsController.CurrentLevelConfig();
+    if (!level) return;
+    if (level->LevelType() == game::ELevelType::None) throw std::out_of_range("the level has no type");
+    if (level->LevelType() != game::ELevelType::Sniper) return;
+    if (isActive) {
+        _uiGameSniperView->Show();
+    } else {
+        _uiGameSniperView->Hide();
+    }
+}
+
+} // namespace ui

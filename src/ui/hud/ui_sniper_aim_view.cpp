@@ -1,0 +1,19 @@
+#include "ui/hud/ui_sniper_aim_view.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas/canvas_group.h"
+
+namespace ui {
+
+ENGINE_REGISTER(UISniperAimView)
+
+void UISniperAimView::Validate() const { Require(_canvasGroup, "_canvasGroup is missing"); }
+
+void UISniperAimView::SetAlpha(float alpha, bool instant) {
+    Tween::Kill(_canvasGroup);
+    const Tween fade =
+        Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _showAnimationDuration);
+    if (instant) fade.Complete();
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "prelude.h"
+#include "ui/shadows/shadow_presenter.h"
+
+namespace foundation {
+class CamerasController;
+} // namespace foundation
+
+namespace game {
+class LevelsController;
+} // namespace game
+
+namespace ui {
+
+class LevelEnvironmentConfigApplier;
+class ShadowTarget;
+
+/// Keeps a blob shadow for each registered target, and moves them all once a physics step.
+class ShadowsController final : public Object, public IInitializable, public IFixedTickable, public IDisposable {
+public:
+    ShadowsController(const ShadowsConfigs& config, foundation::CamerasController& camerasController,
+                      LevelEnvironmentConfigApplier& environmentApplier, game::LevelsController& levelsController)
+        : _config(config),
+          _camerasController(camerasController),
+          _environmentApplier(environmentApplier),
+          _levelsController(levelsController) {}
+
+    void Initialize() override;
+    void FixedTick() override;
+    void Dispose() override { RemoveAllTargets(); }
+
+    void AddTarget(const ShadowTarget& shadowTarget, Transform& target);
+    void RemoveTarget(const ShadowTarget& shadowTarget);
+    /// At once, without fades.
+    void RemoveAllTargets() { _createdPresenters.clear(); }
+
+private:
+    struct ShadowTargetData {
+        int TargetId;
+        std::unique_ptr<ShadowPresenter> Presenter;
+    };
+
+    const ShadowsConfigs& _config;
+    foundation::CamerasController& _camerasController;
+    LevelEnvironmentConfigApplier& _environmentApplier;
+    game::LevelsController& _levelsController;
+    std::vector<ShadowTargetData> _createdPresenters;
+    float _maxBlobShadowDistance = 0;
+};
+
+/// Binds the ShadowsController, on devices that are strong enough for shadows.
+class ShadowsControllerComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container& container) override;
+    void Validate() const override;
+
+private:
+    Ref<ShadowsConfigs> _config;
+
+    ENGINE_COMPONENT(ShadowsControllerComponentInstaller, (ComponentInstaller), (_config))
+};
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#include "ui/widgets/ui_currency_updater.h"
+
+#include "engine/core/format.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "foundation/currency/currencies_controller.h"
+#include "foundation/currency/currency_controller.h"
+
+namespace ui {
+
+ENGINE_REGISTER(UICurrencyUpdater)
+
+void UICurrencyUpdater::Construct(foundation::CurrenciesController& currencies) {
+    _currencyController = currencies.GetCurrency(_currencyId);
+}
+
+void UICurrencyUpdater::Validate() const {
+    Require(_currencyText && !_currencyId.empty(), "_currencyText or _currencyId is missing");
+    Require(GetComponent<RectTransform>(), "the counter needs a RectTransform");
+}
+
+void UICurrencyUpdater::OnCreate() {
+    _rectTransform = GetComponent<RectTransform>();
+    _baseColor = _currencyText->GetColor();
+    _startPos = _rectTransform->AnchoredPosition();
+}
+
+void UICurrencyUpdater::OnStart() {
+    _startScale = _currencyText->GetTransform().LocalScale();
+    _currencyController->Updated.Add(this, &UICurrencyUpdater::OnUpdated);
+    ShowAmount(_currencyController->Amount());
+}
+
+void UICurrencyUpdater::OnDisable() { _shakeTween.Complete(); }
+
+void UICurrencyUpdater::OnUpdated(float difference) {
+    Count();
+    if (_useColorChanging) Tint(difference < 0 ? _increaseColor : _decreaseColor);
+}
+
+void UICurrencyUpdater::Count() {
+    _countSequence.Complete();
+    Transform& figure = _currencyText->GetTransform();
+    const float shown = ParseFloat(_currencyText->GetText()).value_or(0);
+    const auto show = [this](float amount) { ShowAmount(amount); };
+    _countSequence = Tween::Sequence(this)
+                         .Append(Tween::Scale(figure, _startScale * _scaleUp, _scaleChangeDuration))
+                         .Append(Tween::Value(this, shown, _currencyController->Amount(), _updatingDuration, show))
+                         .Append(Tween::Scale(figure, _startScale, _scaleChangeDuration));
+}
+
+void UICurrencyUpdater::Tint(Color color) {
+    const auto turnTo = [this](Color target) {
+        return Tween::Property(_currencyText, &Text::GetColor, &Text::SetColor, target, _updatingDuration);
+    };
+    _colorTweenSequence.Kill();
+    _colorTweenSequence = Tween::Sequence(this).Append(turnTo(color)).Append(turnTo(_baseColor));
+}
+
+void UICurrencyUpdater::ShowAmount(float amount) { _currencyText->SetText(ToFixed(amount, 0)); }
+
+void UICurrencyUpdater::Shake() {
+    _shakeTween.Kill();
+    _rectTransform->SetAnchoredPosition(_startPos);
+    _shakeTween =
+        Tween::ShakePosition(GetTransform(), {_strength, _vibrato, _randomness, _snapping, _fadeOut}, _duration);
+}
+
+} // namespace ui
