@@ -13,15 +13,37 @@
 
 using namespace enemies;
 
+namespace {
+
+constexpr const char* ARENA = R"({
+  "extends": "levels/parts/segment",
+  "patch": {
+    "Graph": { "position": [0, 0, 10], "LevelSegmentGraph": { "_dimensions": [24, 36] } },
+    "Scenery": { "children": [
+      { "name": "Floor", "layer": "Ground", "BoxCollider": { "_center": [0, -0.5, 10], "_size": [30, 1, 40] } },
+      { "name": "Wall", "layer": "Surfaces", "BoxCollider": { "_center": [-2, 1.5, 14], "_size": [12, 3, 0.5] } },
+      { "name": "Pillar", "layer": "Surfaces", "BoxCollider": { "_center": [3, 1.5, 10], "_size": [1.5, 3, 1.5] } }
+    ] }
+  },
+  "children": [
+    { "name": "First", "template": "levels/parts/checkpoint", "children": [
+      { "name": "Bystander", "template": "levels/zombies/medic", "position": [-10, 0, 26],
+        "ZombiePlace": { "_attackConfig": "configs/zombies/attacks/never" } }
+    ] }
+  ]
+})";
+
+} // namespace
+
 void ArenaTest::Enter(const std::string& moreKeys, int checkpoints) {
+    Content::Define("templates/fixtures/arena.json", ARENA);
     Content::Define("templates/arena.json",
                     fmt::format(R"({{"extends": "fixtures/arena"{}{}}})", moreKeys.empty() ? "" : ",", moreKeys));
-    Content::Define("configs/locations/campaign.json", fmt::format(R"({{"$type": "LocationsConfigs", "_locations": [
-        {{"_backgroundsConfig": {{"_backgrounds": ["textures/screens/map_old_town.png"]}},
-          "_patternsConfig": "configs/locations/map_patterns",
-          "_levels": [{{"_levelType": "Raid", "_checkpointsCount": {}, "_segments": [{{"LevelObjectReference": "arena"}}],
-                        "_environmentConfig": "configs/environments/old_town"}}]}}]}})",
-                                                                   checkpoints));
+    Content::Define("configs/arena.json", fmt::format(R"({{"$type": "LevelConfig", "_levelType": "Raid",
+        "_environmentConfig": "configs/environments/old_town", "_checkpointsCount": {},
+        "_segments": [{{"LevelObjectReference": "arena"}}]}})", checkpoints));
+    Content::Define("configs/locations/campaign.json", R"({"$type": "LocationsConfigs",
+        "_locations": [{"extends": "configs/locations/old_town", "_levels": ["configs/arena"]}]})");
     LaunchToMenu();
     StartRun();
 }

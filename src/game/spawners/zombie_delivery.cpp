@@ -14,7 +14,7 @@ Callback<enemies::Zombie&> ZombieDelivery(Component& requester, Callback<enemies
 }
 
 void ValidateLevelZombie(const enemies::ZombieConfig* config) {
-    Require(config && config->Source() == enemies::SourceType::Reference, "a level's zombies must come by Reference, or they outlive the level");
+    Require(config && config->Source() == enemies::SourceType::Reference, "a level's zombies must come by Reference, to load on demand");
 }
 
 } // namespace game

@@ -22,6 +22,11 @@ void ZombiePlace::Validate() const {
     Require(GetComponentInParent<Checkpoint>(), "a zombie place belongs under a checkpoint");
     Require(!IsEmpty(), "a zombie place needs an EditorZombieRenderer with a _config");
     ValidateLevelZombie(Config());
+    if (!_attackConfig || _attackConfig->AttackPlace() == enemies::EnemyAttackConfig::AttackPlaceType::Slot) {
+        Require(!_followConfig || !_followConfig->StopAtPoints(), "a zombie that attacks from slots cannot stop at points");
+    } else if (_attackConfig->AttackPlace() == enemies::EnemyAttackConfig::AttackPlaceType::LastPathPoint) {
+        Require(_personalPath, "a zombie that attacks at the end of its route needs a _personalPath");
+    }
 }
 
 void ZombiePlace::Spawn(Callback<enemies::Zombie&> callback) {
