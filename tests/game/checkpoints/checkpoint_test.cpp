@@ -3,8 +3,8 @@
 #include "enemies/zombie/zombie.h"
 #include "game/checkpoints/zombie_counter.h"
 #include "game/flow/game_level_finisher_controller.h"
-#include "game/level_test.h"
 #include "game/slots/slots_controller.h"
+#include "support/game/level_test.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(CheckpointTest, TheWholeWaveIsCountedInAdvanceAndTheLastBatchIsCut) {
-    Play(CheckpointAt(0, ZombieAt(0, 14) + "," + SpawnerAt(16, R"("_maxZombieSpawn": 5, "_spawnZombieCount": 2, "_spawnInterval": 1)")));
+    Play(CheckpointAt(0, ZombieAt(0, 14) + "," +
+                             SpawnerAt(16, R"("_maxZombieSpawn": 5, "_spawnZombieCount": 2, "_spawnInterval": 1)")));
     const ZombieCounter& counter = CurrentCheckpoint().GetZombieCounter();
     EXPECT_EQ(counter.LeftZombies(), 6);
 
@@ -56,7 +57,8 @@ TEST_F(CheckpointTest, ALossDuringTheDelayKeepsItAsleep) {
 
 TEST_F(CheckpointTest, SwitchingOnTwiceWakesItOnce) {
     Play(CheckpointAt(0, "", 1));
-    CurrentCheckpoint().ActiveStateChanged.Add(this, [this](bool isActive) { events.emplace_back(isActive ? "on" : "off"); });
+    CurrentCheckpoint().ActiveStateChanged.Add(this,
+                                               [this](bool isActive) { events.emplace_back(isActive ? "on" : "off"); });
     CurrentCheckpoint().SetActive(true);
     RunSeconds(3);
 
@@ -88,7 +90,8 @@ TEST_F(CheckpointTest, TheNearestAttackAndTheNextInLineStepsUp) {
     Play(CheckpointAt(0, ZombieAt(0, 14) + "," + ZombieAt(-1, 6) + "," + ZombieAt(0, 6) + "," + ZombieAt(1, 6)));
     RunFrames(5);
     const SlotsController& slots = CurrentCheckpoint().GetSlotsController();
-    const Ref<enemies::Zombie> farthest = std::ranges::max(Zombies(), {}, [](const auto& zombie) { return zombie->Position().z; });
+    const Ref<enemies::Zombie> farthest =
+        std::ranges::max(Zombies(), {}, [](const auto& zombie) { return zombie->Position().z; });
     ASSERT_THAT(Attackers(), SizeIs(3));
     EXPECT_EQ(slots.TryGetSlotByZombie(*farthest)->Purpose(), Slot::ESlotPurpose::Waiting);
 

@@ -1,26 +1,31 @@
 #include "engine/core/format.h"
-#include "game/level_test.h"
+#include "support/game/level_test.h"
 
 namespace {
 
 using LevelRulesTest = LevelTest;
 
 TEST_F(LevelRulesTest, WhatWouldHangALevelIsReported) {
-    const std::string wall = R"({"template": "kits/surfaces/concrete", "position": [0, 0, 8], "BoxCollider": {"_size": 2}})";
+    const std::string wall =
+        R"({"template": "kits/surfaces/concrete", "position": [0, 0, 8], "BoxCollider": {"_size": 2}})";
     const std::pair<std::string, std::string> cases[] = {
         {CheckpointAt(0, ZombieAt(9, 8)), "is outside the graph"},
         {CheckpointAt(0, ZombieAt(0, 8) + "," + wall), "is inside a wall"},
         {CheckpointAt(0, R"({"template": "levels/zombies/boy", "position": [0, 2, 8]})"), "has no floor under it"},
-        {CheckpointAt(0, R"({"template": "levels/parts/zombie_place"})"), "needs an EditorZombieRenderer with a _config"},
+        {CheckpointAt(0, R"({"template": "levels/parts/zombie_place"})"),
+         "needs an EditorZombieRenderer with a _config"},
         {CheckpointAt(0, SpawnerAt(8, R"("_spawnZombieCount": 0)")), "the wave never ends"},
         {R"({"template": "levels/parts/checkpoint", "active": false})", "needs an active checkpoint"},
         {R"({"template": "levels/parts/checkpoint",
-             "patch": {"Slots": {"patch": {"attacking_slot": null}, "extends": "test/fewer_slots"}}})", "nobody attacks"},
+             "patch": {"Slots": {"patch": {"attacking_slot": null}, "extends": "test/fewer_slots"}}})",
+         "nobody attacks"},
         {CheckpointAt(0) + "," + CheckpointAt(5), "_checkpointsCount must be 2"},
     };
-    Content::Define(TemplateFile("test/fewer_slots"), R"({"abstract": true, "patch": {"attacking_slot": null, "attacking_slot?": null}})");
+    Content::Define(TemplateFile("test/fewer_slots"),
+                    R"({"abstract": true, "patch": {"attacking_slot": null, "attacking_slot?": null}})");
     std::vector<std::string> levels;
-    for (const auto& [checkpoints, fault] : cases) levels.push_back(Level(fmt::format("bad{}", levels.size()), {Segment(checkpoints)}, 1));
+    for (const auto& [checkpoints, fault] : cases)
+        levels.push_back(Level(fmt::format("bad{}", levels.size()), {Segment(checkpoints)}, 1));
     levels.push_back(Level("good", {Segment(CheckpointAt(0, ZombieAt(0, 8)))}, 1));
     DefineCampaign(levels);
 

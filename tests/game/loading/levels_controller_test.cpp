@@ -3,9 +3,9 @@
 #include "game/checkpoints/checkpoint.h"
 #include "game/checkpoints/zombie_counter.h"
 #include "game/flow/game_level_finisher_controller.h"
-#include "game/level_test.h"
 #include "game/levels/levels_system.h"
 #include "game/segments/level_segment_transition.h"
+#include "support/game/level_test.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -22,7 +22,9 @@ protected:
         return R"("_levelScene": "test_level", )" + Level("unused", {Segment(CheckpointAt(0))}, 1);
     }
 
-    bool RunUntilWon() { return RunUntil([] { return Preferences::GetInt("saved_level_num") == 1; }, 60); }
+    bool RunUntilWon() {
+        return RunUntil([] { return Preferences::GetInt("saved_level_num") == 1; }, 60);
+    }
 
     void ExpectOnlyAFreshLevel(size_t zombies) {
         RunSeconds(0.5f);
@@ -51,7 +53,8 @@ TEST_F(LevelsControllerTest, TwoSegmentsAreWonWithTheirEventsInOrder) {
 }
 
 TEST_F(LevelsControllerTest, ALaterSegmentLiesOnTheExitWithItsZombiesAndWakesWhenTheExitIsOpen) {
-    DefineCampaign({Level("a", {Segment(CheckpointAt(0)), Segment(CheckpointAt(3, ZombieAt(1, 9)), R"("position": [50, 0, 0])")}, 2)});
+    DefineCampaign({Level(
+        "a", {Segment(CheckpointAt(0)), Segment(CheckpointAt(3, ZombieAt(1, 9)), R"("position": [50, 0, 0])")}, 2)});
     LaunchToMenu();
     StartRun();
     const Ref<LevelSegmentTransition> exit = Levels().CurrentLevelSegment()->Transition();
@@ -67,7 +70,8 @@ TEST_F(LevelsControllerTest, ALaterSegmentLiesOnTheExitWithItsZombiesAndWakesWhe
 
 TEST_F(LevelsControllerTest, ASceneLevelIsBuiltFromItsReferencesWonAndUnloaded) {
     Content::Define(TemplateFile("test/referenced"), Segment(CheckpointAt(0, ZombieAt(0, 9))));
-    DefineCampaign({SceneLevel(R"({"TemplateReferenceSpawner": {"_templateReference": "test/referenced"}})"), Level("b", {Segment(CheckpointAt(0))}, 1)});
+    DefineCampaign({SceneLevel(R"({"TemplateReferenceSpawner": {"_templateReference": "test/referenced"}})"),
+                    Level("b", {Segment(CheckpointAt(0))}, 1)});
     LaunchToMenu();
     const Ref<Scene> scene = Levels().CurrentLevelSegment()->GetObject().GetScene();
     EXPECT_EQ(scene->Name(), "test_level");
@@ -128,12 +132,14 @@ TEST_F(LevelsControllerTest, ARestartInTheMiddleOfABatchLeavesNoZombie) {
 TEST_F(LevelsControllerTest, ASegmentThatCannotBeHadIsLogged) {
     Content::Define("scenes/broken.json", R"({"children": [{"NoSuchComponent": {}}]})");
     const std::string segment = Level("a", {Segment(CheckpointAt(0))}, 1);
-    DefineCampaign({segment, segment, R"("_segments": [{}])", R"("_segments": [{"LevelObjectReference": "props/cone"}])",
+    DefineCampaign({segment, segment, R"("_segments": [{}])",
+                    R"("_segments": [{"LevelObjectReference": "props/cone"}])",
                     R"("_levelScene": "broken", )" + segment});
     LaunchToMenu();
     RecordEvents();
 
-    const std::pair<int, std::string> cases[] = {{2, "[level_2]  can't be found"}, {3, "[level_3] can't be loaded"}, {4, "[level_4] can't be loaded"}};
+    const std::pair<int, std::string> cases[] = {
+        {2, "[level_2]  can't be found"}, {3, "[level_3] can't be loaded"}, {4, "[level_4] can't be loaded"}};
     for (const auto& [number, message] : cases) {
         Levels().LoadLevel(number, Resolve<ILevelsSystem>().GetLevelConfig(number));
         RunFrames(10);

@@ -4,10 +4,10 @@
 #include "engine/physics/rigidbody.h"
 #include "game/dynamic_parts/dynamic_part.h"
 #include "game/dynamic_parts/level_dynamic_parts_controller.h"
-#include "game/level_test.h"
 #include "game/props/props_break_parts_revert_transforms.h"
 #include "game/props/props_push.h"
 #include "player/damage/damage_applier.h"
+#include "support/game/level_test.h"
 
 using namespace game;
 using testing::IsEmpty;
@@ -30,12 +30,14 @@ protected:
 
     void Shoot(Props& props) {
         const Vector3 hit = props.Position() + Vector3(0, 0.4f, -0.3f);
-        Resolve<player::DamageApplier>().TryHit(props, {0, Time::Now(), Math::Up, Math::Forward, hit, Math::Back, 4, 20, EForceMode::Impulse, player::EDamageType::Raycast});
+        Resolve<player::DamageApplier>().TryHit(props, {0, Time::Now(), Math::Up, Math::Forward, hit, Math::Back, 4, 20,
+                                                        EForceMode::Impulse, player::EDamageType::Raycast});
     }
 
     static float Spread(const Component& pieces) {
         float farthest = 0;
-        for (const Rigidbody* piece : pieces.GetComponentsInChildren<Rigidbody>()) farthest = std::max(farthest, Math::Length(piece->GetTransform().LocalPosition()));
+        for (const Rigidbody* piece : pieces.GetComponentsInChildren<Rigidbody>())
+            farthest = std::max(farthest, Math::Length(piece->GetTransform().LocalPosition()));
         return farthest;
     }
 

@@ -1,4 +1,4 @@
-#include "game/level_test.h"
+#include "support/game/level_test.h"
 
 #include "enemies/zombie/zombie.h"
 #include "engine/core/format.h"
@@ -14,12 +14,14 @@ std::string LevelTest::Segment(const std::string& checkpoints, const std::string
         "children": [
             {"template": "kits/surfaces/floor", "position": [0, -0.25, 10], "BoxCollider": {"_size": [12, 0.5, 24]}},
             {"template": ["kits/old_town/gate", "levels/parts/exit"], "position": [0, 0, 20], "rotation": [0, 90, 0],
-             "patch": {"ExitApproach": {"children": [{"position": [4, 0, -1]}]}}}, )" + checkpoints + "]}";
+             "patch": {"ExitApproach": {"children": [{"position": [4, 0, -1]}]}}}, )" +
+           checkpoints + "]}";
 }
 
 std::string LevelTest::CheckpointAt(float z, const std::string& children, float activationDelay) {
     return fmt::format(R"({{"template": "levels/parts/checkpoint", "position": [0, 0, {}], "children": [{}],
-                           "Checkpoint": {{"_activationDelay": {}}}}})", z, children, activationDelay);
+                           "Checkpoint": {{"_activationDelay": {}}}}})",
+                       z, children, activationDelay);
 }
 
 std::string LevelTest::ZombieAt(float x, float z) {
@@ -27,7 +29,8 @@ std::string LevelTest::ZombieAt(float x, float z) {
 }
 
 std::string LevelTest::SpawnerAt(float z, const std::string& fields) {
-    return fmt::format(R"({{"template": "levels/parts/spawner", "position": [0, 0, {}], "ZombieTimeSpawner": {{{}}}}})", z, fields);
+    return fmt::format(R"({{"template": "levels/parts/spawner", "position": [0, 0, {}], "ZombieTimeSpawner": {{{}}}}})",
+                       z, fields);
 }
 
 std::string LevelTest::Level(const std::string& name, const std::vector<std::string>& segments, int checkpoints) {
@@ -45,11 +48,13 @@ void LevelTest::DefineCampaign(const std::vector<std::string>& levels) {
     for (const std::string& keys : levels) {
         const std::string name = fmt::format("configs/test/level_{}", names.size());
         Content::Define(name + ".json", R"({"$type": "LevelConfig", "_levelType": "Raid", "_isOnboarding": true,
-                                            "_environmentConfig": "configs/environments/old_town", )" + keys + "}");
+                                            "_environmentConfig": "configs/environments/old_town", )" +
+                                            keys + "}");
         names.push_back('"' + name + '"');
     }
     Content::Define("configs/locations/campaign.json", R"({"$type": "LocationsConfigs", "_locations": [
-        {"extends": "configs/locations/old_town", "_levels": [)" + Join(names, ",") + "]}]}");
+        {"extends": "configs/locations/old_town", "_levels": [)" +
+                                                           Join(names, ",") + "]}]}");
 }
 
 void LevelTest::Play(const std::string& checkpoints, int checkpointsCount) {
@@ -60,7 +65,8 @@ void LevelTest::Play(const std::string& checkpoints, int checkpointsCount) {
 
 void LevelTest::RecordEvents() {
     const auto record = [this](auto& event, const char* what) {
-        event.Add(this, [this, what](const auto& subject) { events.push_back(fmt::format("{} {}", what, subject.Name())); });
+        event.Add(this,
+                  [this, what](const auto& subject) { events.push_back(fmt::format("{} {}", what, subject.Name())); });
     };
     record(Levels().LevelSegmentUnloaded, "segment unloaded");
     record(Levels().LevelUnloaded, "unloaded");
@@ -68,7 +74,8 @@ void LevelTest::RecordEvents() {
     record(Levels().LevelSegmentLoaded, "segment loaded");
     record(Levels().LevelStarted, "started");
     record(Levels().LevelCompleted, "completed");
-    Levels().LevelSegmentCheckpointChanged.Add(this, [this](int count) { events.push_back(fmt::format("checkpoint {}", count)); });
+    Levels().LevelSegmentCheckpointChanged.Add(
+        this, [this](int count) { events.push_back(fmt::format("checkpoint {}", count)); });
 }
 
 void LevelTest::PressRestart() { Resolve<ui::UIGameplayView>().RestartClicked(); }

@@ -35,7 +35,8 @@ protected:
     template <class T>
     static std::vector<Ref<T>> InWorld() {
         std::vector<Ref<T>> found;
-        for (const Scene* scene : Scenes::Loaded()) std::ranges::copy(scene->FindComponents<T>(), std::back_inserter(found));
+        for (const Scene* scene : Scenes::Loaded())
+            std::ranges::copy(scene->FindComponents<T>(), std::back_inserter(found));
         return found;
     }
 
