@@ -1,0 +1,125 @@
+#include "game/flow/game_level_finisher_controller.h"
+#include "game/segments/level_segment.h"
+#include "player/actor/actor_test.h"
+#include "player/camera/actor_camera.h"
+#include "player/camera/camera_move.h"
+#include "player/controls/actor_aim_controller.h"
+#include "player/moving/actor_moving.h"
+#include "player/weapons/configs/gun_fov_config.h"
+#include "player/weapons/configs/weapon_config.h"
+#include "player/weapons/weapon.h"
+#include "player/weapons/weapon_clip.h"
+
+namespace player {
+namespace {
+
+using enum ETouchPhase;
+
+class ControlsTest : public ActorTest {
+protected:
+    static WeaponClip& Clip() { return Player().Gun()->Clip(); }
+    static int RoundsFired() { return Clip().MagazineSize() - Clip().CurrentAmmoCount(); }
+    static bool IsAiming() { return Player().AimController().IsAiming(); }
+    static bool IsGunDrawn() { return Player().GetActorCamera().CullingMask().Contains(Layers::Index("Weapon")); }
+};
+
+TEST_F(ControlsTest, AFingerIsTheTriggerOnlyDuringARun) {
+    Finger(Began, {0.5f, 0.95f});
+    EXPECT_FALSE(Player().Gun()->IsTriggered());
+    Finger(Canceled);
+
+    StartQuietRun();
+    Finger(Began);
+    EXPECT_TRUE(Player().Gun()->IsTriggered());
+    application->SetFocus(false);
+    EXPECT_FALSE(Player().Gun()->IsTriggered());
+    application->SetFocus(true);
+    Finger(Ended);
+
+    Finger(Began);
+    EXPECT_TRUE(Player().Gun()->IsTriggered());
+    Resolve<game::GameLevelFinisherController>().StopWithLose();
+    EXPECT_FALSE(Player().Gun()->IsTriggered());
+}
+
+TEST_F(ControlsTest, ASwipeAcrossTheScreenReachesTheSides) {
+    StartQuietRun();
+    const CameraMove& look = OfActor<CameraMove>();
+    Finger(Began, {0.05f, 0.3f});
+    Finger(Moved, {0.95f, 0.3f});
+    EXPECT_NEAR(look.LookAngles().y - look.Center().y, 72, 5);
+}
+
+TEST_F(ControlsTest, AimingZoomsAndIsEndedByTheReloadOnTheWayToTheNextCheckpoint) {
+    LoadLevel();
+    StartQuietRun();
+    const float hip = Player().GetActorCamera().FieldOfView();
+    Player().AimController().TryChangeAim();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().GetActorCamera().FieldOfView(), hip * Player().Gun()->Config().FOVConfig().AimFOVFactor());
+
+    Finger(Began);
+    RunSeconds(0.3f);
+    Finger(Ended);
+    RunSeconds(0.5f);
+    ASSERT_GT(RoundsFired(), 0);
+    Segment().ForceCompleteCheckpoint();
+    EXPECT_TRUE(Clip().IsReloading());
+    EXPECT_FALSE(IsAiming());
+    Player().AimController().TryChangeAim();
+    EXPECT_FALSE(IsAiming());
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Player().GetActorCamera().FieldOfView(), hip);
+}
+
+class SniperTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        LoadLevel(R"("_levelType": "Sniper")");
+        StartQuietRun();
+    }
+};
+
+TEST_F(SniperTest, HoldingRaisesTheScopeAndLiftingFiresOnce) {
+    Finger(Began);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsAiming());
+    EXPECT_FALSE(IsGunDrawn());
+    EXPECT_EQ(RoundsFired(), 0);
+
+    Finger(Ended);
+    RunSeconds(0.1f);
+    EXPECT_EQ(RoundsFired(), 1);
+    EXPECT_TRUE(IsAiming());
+    RunSeconds(2);
+    EXPECT_EQ(RoundsFired(), 1);
+    EXPECT_FALSE(IsAiming());
+    EXPECT_TRUE(IsGunDrawn());
+}
+
+TEST_F(SniperTest, AQuickTapOrATouchOutsideTheAimAreaFiresNothing) {
+    Finger(Began);
+    Finger(Ended);
+    EXPECT_FALSE(IsAiming());
+
+    Finger(Began, {0.5f, 0.85f});
+    Finger(Moved);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsAiming());
+    Finger(Ended);
+    RunSeconds(0.5f);
+    EXPECT_EQ(RoundsFired(), 0);
+    EXPECT_TRUE(IsGunDrawn());
+}
+
+TEST_F(SniperTest, AFingerHeldOnTheWayGetsItsScopeOnArrival) {
+    Segment().ForceCompleteCheckpoint();
+    Finger(Began);
+    EXPECT_FALSE(IsAiming());
+    ASSERT_TRUE(RunUntil(IsAiming, 30));
+    EXPECT_FALSE(OfActor<ActorMoving>().IsRunning());
+}
+
+} // namespace
+} // namespace player
