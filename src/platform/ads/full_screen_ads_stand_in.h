@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ads/ad_mediation.h"
+#include "platform/stand_ins/stand_in.h"
+
+namespace platform {
+
+class StandInSheet;
+
+/// Shows a card with a countdown in place of an ad, and stops the game's clock meanwhile as a real ad would.
+class FullScreenAdsStandIn final : public StandIn, public IFullScreenAds {
+public:
+    /// The formats share `isScreenTaken`, since only one ad can be up.
+    FullScreenAdsStandIn(bool isRewarded, bool& isScreenTaken)
+        : StandIn("Ads"), _isRewarded(isRewarded), _isScreenTaken(isScreenTaken) {}
+
+    void Load(const std::string& adUnitId) override;
+    bool IsReady(const std::string&) const override { return _isLoaded && !_isScreenTaken; }
+    void Show(const std::string& adUnitId, const std::string& placement) override;
+
+private:
+    std::string Format() const { return _isRewarded ? "REWARDED" : "INTER"; }
+    Routine LoadRoutine(std::string adUnitId);
+    Routine FailToShow();
+    Routine ShowRoutine(AdInfo ad);
+    Task<bool> CountDown(StandInSheet& card);
+
+    bool _isRewarded;
+    bool& _isScreenTaken;
+    bool _isLoaded = false;
+};
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/stand_ins/stand_in.h"
+
+#include "platform/stand_ins/service_journal.h"
+
+namespace platform {
+
+Task<bool> StandIn::Answer(ServiceBehaviour behaviour) {
+    co_await RealSeconds(behaviour.delay);
+    co_await WaitUntil([&behaviour] { return behaviour.answer != EAnswer::Never; });
+    co_return behaviour.answer == EAnswer::Succeeds;
+}
+
+void StandIn::Record(std::string_view call, std::string_view name, const EventParameters& parameters) const {
+    ServiceJournal::Record(_service, call, name, parameters.AsJson());
+}
+
+void AnalyticsStandIn::Report(std::string_view call, std::string_view name, const EventParameters& parameters) const {
+    if (_behaviour.throws) throw std::runtime_error(fmt::format("The service refused {}", call));
+    Record(call, name, parameters);
+}
+
+} // namespace platform

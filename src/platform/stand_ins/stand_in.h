@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/analytics/event_parameters.h"
+#include "platform/stand_ins/stand_in_settings.h"
+
+namespace platform {
+
+/// Base of the local stand-ins for outside services. They answer later, on the main thread, and journal every call.
+class StandIn : public Object {
+protected:
+    explicit StandIn(std::string_view service) : _service(service) {}
+
+    static const StandInSettings& Settings() { return StandInSettings::Get(); }
+    /// Whether the request succeeds, after the delay; or no answer at all.
+    static Task<bool> Answer(ServiceBehaviour behaviour);
+
+    void Record(std::string_view call, std::string_view name = {}, const EventParameters& parameters = {}) const;
+
+private:
+    std::string_view _service;
+};
+
+/// A stand-in for an analytics service, which takes reports also before it has started.
+class AnalyticsStandIn : public StandIn {
+protected:
+    AnalyticsStandIn(std::string_view service, const AnalyticsBehaviour& behaviour)
+        : StandIn(service), _behaviour(behaviour) {}
+
+    const AnalyticsBehaviour& Behaviour() const { return _behaviour; }
+    /// Throws when the settings say so.
+    void Report(std::string_view call, std::string_view name = {}, const EventParameters& parameters = {}) const;
+
+private:
+    const AnalyticsBehaviour& _behaviour;
+};
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "services/remote_configs/remote_configs_dev_tool.h"
+
+#include "devtools/panel/dev_tool_controller.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/gui/gui.h"
+
+namespace services {
+
+namespace {
+
+constexpr std::string_view DEV_TOOL_TAB = "TOOLS";
+constexpr std::array STATES{EStoragesState::Default, EStoragesState::Saved, EStoragesState::Remote};
+
+} // namespace
+
+RemoteConfigsDevTool::RemoteConfigsDevTool(IRemoteConfigsProvider& provider, RemoteConfigsStateProvider& stateProvider,
+                                           devtools::DevToolController* devToolController)
+    : _provider(provider), _stateProvider(stateProvider), _devToolController(devToolController) {}
+
+void RemoteConfigsDevTool::Initialize() {
+    if (_devToolController) _devToolController->AddHandler(DEV_TOOL_TAB, this, &RemoteConfigsDevTool::Draw);
+}
+
+void RemoteConfigsDevTool::Dispose() {
+    if (_devToolController) _devToolController->RemoveHandler(DEV_TOOL_TAB, this, &RemoteConfigsDevTool::Draw);
+}
+
+void RemoteConfigsDevTool::Draw() {
+    const Gui::Box box;
+    Gui::Label("Remote configs:");
+    Gui::Label("LOG:");
+    {
+        const Gui::Row row;
+        for (const EStoragesState state : STATES) {
+            if (Gui::Button(EnumName(state))) _provider.LogState(state);
+        }
+        if (Gui::Button("Current")) _provider.LogState(_stateProvider.CurrentState());
+    }
+    Gui::Label("SET CURRENT:");
+    {
+        const Gui::Row row;
+        for (const EStoragesState state : STATES) {
+            if (Gui::Button(EnumName(state))) _stateProvider.TrySetState(state);
+        }
+    }
+    Gui::Label("CLEAR SAVED:");
+    if (Gui::Button("Clear")) _provider.ClearSaved();
+    Gui::Label("UPDATE:");
+    if (Gui::Button("Fetch and Reload")) Reload();
+}
+
+void RemoteConfigsDevTool::Reload() {
+    _provider.Reload();
+    Scenes::LoadAsync(0, ELoadMode::Single);
+}
+
+} // namespace services

@@ -1,0 +1,32 @@
+#include "services/sdk/dev2dev_initializer.h"
+
+namespace services {
+
+ENGINE_REGISTER(Dev2DevConfig)
+ENGINE_REGISTER(Dev2DevAssetInstaller)
+
+using platform::IDevToDev;
+
+IDevToDev::Configuration Dev2DevConfig::GetConfiguration() const {
+    return {IDevToDev::ELogLevel::Error, _trackingStatus ? IDevToDev::ETracking::Enable : IDevToDev::ETracking::Disable};
+}
+
+Task<bool> Dev2DevInitializer::InitControllerRoutine() {
+    const std::string& appId = _config.GetCurrentPlatformAppId();
+    if (appId.empty()) {
+        Log::Exception(std::invalid_argument("Dev2DevInitializer->InitControllerRoutine: appId=[]"));
+        co_return false;
+    }
+
+    IDevToDev::Instance().SetUserProperty("ad_tracker_id", _config.AdTrackerId());
+    co_await NextFrame();
+    const bool isSuccess = co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration());
+    if (isSuccess) Log::Info("Dev2DevInitializer->OnDTDInitialized");
+    co_return isSuccess;
+}
+
+void Dev2DevAssetInstaller::InstallBindings(Container& container) {
+    container.Bind<Dev2DevInitializer>().AsInterfacesAndSelf().With(_dev2DevConfig).Eager();
+}
+
+} // namespace services
