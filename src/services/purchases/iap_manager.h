@@ -4,6 +4,10 @@
 
 #include "platform/billing/billing.h"
 
+namespace platform {
+class IDeviceBridge;
+}
+
 namespace services {
 
 using platform::EPayoutType;
@@ -31,6 +35,7 @@ public:
 
     explicit IAPManager(const platform::ProductCatalog& productCatalog) : _productCatalog(productCatalog) {}
 
+    void Construct(platform::IDeviceBridge* device);
     void Initialize() override;
 
     EInitState InitializationState() const { return _initializationState; }

@@ -37,6 +37,7 @@ private:
     void OnPurchaseCompleted(const Product& product, const std::string& placement);
     void OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason, const std::string& placement);
     const Purchase* FindPurchase(const std::string& productId) const;
+    std::string PlacementOf(const std::string& productId, const std::string& given) const;
     void FinishPurchase(const std::string& productId);
     void ApplyPurchase(const std::string& productId, bool success, const std::string& placement);
 

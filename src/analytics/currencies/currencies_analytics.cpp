@@ -1,0 +1,61 @@
+#include "analytics/currencies/currencies_analytics.h"
+
+#include <cmath>
+
+#include "foundation/currency/currency_controller.h"
+#include "services/analytics/analytic.h"
+#include "services/analytics/dev2dev/dev2dev_currencies_analytics.h"
+
+namespace analytics {
+
+using services::Analytic;
+using services::EventParameters;
+
+CurrencyAnalyticsEventData::CurrencyAnalyticsEventData(const foundation::CurrencyController& currency)
+    : id(currency.Type()), total(std::ceil(currency.Amount())) {}
+
+void CurrencyAnalyticsEventData::GetData(EventParameters& data) const {
+    data.Set("id", id);
+    data.Set("total", total);
+}
+
+void CurrencyChangeAnalyticsEventData::GetData(EventParameters& data) const {
+    data.Set("reason", reason);
+    data.Set("placement", placement);
+    data.Set("amount", amount);
+}
+
+void CurrencyEarnAnalyticsEventData::GetData(EventParameters& data) const { data.Set("is_bought", isBought); }
+
+void CurrencySpendAnalyticsEventData::GetData(EventParameters& data) const {
+    data.Set("item_id", itemId);
+    data.Set("item_type", itemType);
+    data.Set("items_amount", itemsAmount);
+}
+
+namespace CurrenciesAnalytics {
+
+void TrackCurrencyEarn(const foundation::CurrencyController& currency, std::string_view reason,
+                       std::string_view placement, float amount, bool isBought) {
+    const CurrencyAnalyticsEventData balance(currency);
+    const CurrencyChangeAnalyticsEventData change(reason, placement, amount);
+    const CurrencyEarnAnalyticsEventData earn(isBought);
+    Analytic::TrackEvent("currency_earn", Analytic::MAIN_SERVICES, {&balance, &change, &earn});
+    services::Dev2DevCurrenciesAnalytics::TrackD2DEarnResourcesEvent(balance, change, earn);
+}
+
+void TrackCurrencySpend(const foundation::CurrencyController& currency, std::string_view reason,
+                        std::string_view placement, float amount, std::string_view itemType, std::string_view itemId,
+                        int itemsAmount) {
+    const CurrencyAnalyticsEventData balance(currency);
+    const CurrencyChangeAnalyticsEventData change(reason, placement, amount);
+    const CurrencySpendAnalyticsEventData spend(itemType, itemId, itemsAmount);
+    Analytic::TrackEvent("currency_spend", Analytic::MAIN_SERVICES, {&balance, &change, &spend});
+    services::Dev2DevCurrenciesAnalytics::TrackD2DSpendResourcesEvent(balance, spend);
+}
+
+void TrackCurrentBalance(const platform::Balance& balance) { services::Dev2DevCurrenciesAnalytics::TrackCurrentBalance(balance); }
+
+} // namespace CurrenciesAnalytics
+
+} // namespace analytics

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace meta {
+class ISkin;
+class SkinState;
+class Store;
+} // namespace meta
+
+namespace analytics {
+
+/// Reports each locked gun that the player selects in the store.
+class ItemPreviewAnalyticsHandler final : public Object, public IInitializable, public IDisposable {
+public:
+    ItemPreviewAnalyticsHandler(meta::Store& store, meta::SkinState& skinState) : _store(store), _skinState(skinState) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void OnSelectedChanged(meta::ISkin& skin) const;
+
+    meta::Store& _store;
+    meta::SkinState& _skinState;
+};
+
+} // namespace analytics

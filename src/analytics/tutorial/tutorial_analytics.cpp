@@ -1,0 +1,37 @@
+#include "analytics/tutorial/tutorial_analytics.h"
+
+#include "engine/core/format.h"
+#include "meta/tutorial/tutorial_step_system.h"
+#include "meta/tutorial/tutorial_system.h"
+#include "services/analytics/analytic.h"
+
+namespace analytics {
+
+void TutorialAnalyticsEventData::GetData(services::EventParameters& data) const {
+    data.Set("id", ToLower(EnumName(id)));
+    data.Set("action", action);
+    data.SetUnlessEmpty("step", step);
+}
+
+void TutorialAnalytics::TrackTutorialStep(meta::ETutorialId id, std::string_view step, std::string_view action) {
+    const TutorialAnalyticsEventData tutorial(id, step, action);
+    services::Analytic::TrackEvent("tutorial", services::Analytic::ALL_EVENT_SERVICES, {&tutorial});
+}
+
+void TutorialAnalyticsHandler::Initialize() {
+    using TutorialAnalytics::TrackTutorialStep;
+    _tutorialSystem.TutorialStarted.Add(
+        this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_start"); });
+    _tutorialSystem.TutorialFinished.Add(
+        this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_finish"); });
+    _tutorialStepSystem.StepStarted.Add(
+        this, [](meta::ETutorialId id, const meta::TutorialStep& step) { TrackTutorialStep(id, step.Id(), "step_start"); });
+}
+
+void TutorialAnalyticsHandler::Dispose() {
+    _tutorialSystem.TutorialStarted.RemoveAll(this);
+    _tutorialSystem.TutorialFinished.RemoveAll(this);
+    _tutorialStepSystem.StepStarted.RemoveAll(this);
+}
+
+} // namespace analytics

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "meta/tutorial/tutorial_id.h"
+#include "services/analytics/analytics_event_data.h"
+
+namespace meta {
+class TutorialStepSystem;
+class TutorialSystem;
+} // namespace meta
+
+namespace analytics {
+
+/// What has happened in a tutorial.
+struct TutorialAnalyticsEventData final : services::BaseAnalyticsEventData {
+    TutorialAnalyticsEventData(meta::ETutorialId id, std::string_view step, std::string_view action)
+        : id(id), step(step), action(action) {}
+    void GetData(services::EventParameters& data) const override;
+
+    meta::ETutorialId id;
+    std::string step;
+    std::string action;
+};
+
+namespace TutorialAnalytics {
+void TrackTutorialStep(meta::ETutorialId id, std::string_view step, std::string_view action);
+}
+
+/// Reports the start, the steps and the end of tutorials.
+class TutorialAnalyticsHandler final : public Object, public IInitializable, public IDisposable {
+public:
+    TutorialAnalyticsHandler(meta::TutorialSystem& tutorialSystem, meta::TutorialStepSystem& tutorialStepSystem)
+        : _tutorialSystem(tutorialSystem), _tutorialStepSystem(tutorialStepSystem) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    meta::TutorialSystem& _tutorialSystem;
+    meta::TutorialStepSystem& _tutorialStepSystem;
+};
+
+} // namespace analytics

@@ -1,0 +1,23 @@
+#include "analytics/upgrades/guns_upgrades_analytics_handler.h"
+
+#include "analytics/upgrades/guns_upgrades_analytics.h"
+#include "player/upgrades/guns_upgrades_controller.h"
+
+namespace analytics {
+
+GunsUpgradesAnalyticsHandler::GunsUpgradesAnalyticsHandler(player::GunsUpgradesController& gunsUpgrades)
+    : _gunsUpgradesController(gunsUpgrades) {
+    _gunsUpgradesController.Created.Add(this, &GunsUpgradesAnalyticsHandler::OnCreated);
+}
+
+void GunsUpgradesAnalyticsHandler::Dispose() {
+    _gunsUpgradesController.Created.RemoveAll(this);
+    for (const auto& controller : _watched) controller->Upgraded.RemoveAll(this);
+}
+
+void GunsUpgradesAnalyticsHandler::OnCreated(player::EWeaponId, player::GunUpgradesController& controller) {
+    controller.Upgraded.Add(this, &GunsUpgradesAnalytics::TrackUpgradeEvent);
+    _watched.emplace_back(controller);
+}
+
+} // namespace analytics

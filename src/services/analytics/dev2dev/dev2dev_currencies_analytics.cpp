@@ -1,0 +1,42 @@
+#include "services/analytics/dev2dev/dev2dev_currencies_analytics.h"
+
+#include <limits>
+
+#include "services/analytics/dev2dev/dev2dev_logs.h"
+
+namespace services::Dev2DevCurrenciesAnalytics {
+
+using platform::IDevToDev;
+
+namespace {
+
+constexpr std::string_view OWNER = "Dev2DevCurrenciesAnalyticsWrapper";
+
+int WholeTotal(const analytics::CurrencyAnalyticsEventData& currency) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(currency.total, Limits::min(), Limits::max()));
+}
+
+} // namespace
+
+void TrackD2DEarnResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
+                                const analytics::CurrencyChangeAnalyticsEventData& change,
+                                const analytics::CurrencyEarnAnalyticsEventData& earn) {
+    const auto type = earn.isBought ? IDevToDev::EAccrualType::Bought : IDevToDev::EAccrualType::Earned;
+    Dev2DevLogs::Call(OWNER, "TrackCurrencyAccrual", [&](IDevToDev& service) {
+        service.CurrencyAccrual(currency.id, WholeTotal(currency), change.placement, type);
+    });
+}
+
+void TrackD2DSpendResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
+                                 const analytics::CurrencySpendAnalyticsEventData& spend) {
+    Dev2DevLogs::Call(OWNER, "TrackVirtualCurrencyPayment", [&](IDevToDev& service) {
+        service.VirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount, WholeTotal(currency), currency.id);
+    });
+}
+
+void TrackCurrentBalance(const platform::Balance& balance) {
+    Dev2DevLogs::Call(OWNER, "TrackCurrentBalance", [&](IDevToDev& service) { service.CurrentBalance(balance); });
+}
+
+} // namespace services::Dev2DevCurrenciesAnalytics

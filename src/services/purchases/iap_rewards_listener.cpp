@@ -1,0 +1,81 @@
+#include "services/purchases/iap_rewards_listener.h"
+
+#include <cmath>
+
+#include "analytics/currencies/currencies_analytics.h"
+#include "foundation/currency/currencies_controller.h"
+#include "meta/skins/skin.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "services/advertising/advertisement.h"
+#include "services/purchases/iap_payouts_wrapper.h"
+
+namespace services {
+
+ENGINE_REGISTER(IAPRewardsComponentInstaller)
+
+IapRewardsListener::IapRewardsListener(IAPManager& iapManager, foundation::CurrenciesController& currencies,
+                                       IapRewardsController& rewardsController, meta::SkinSystem& skinSystem,
+                                       meta::SkinState& skinState, Advertisement* advertisement)
+    : _iapManager(iapManager), _currencies(currencies), _rewardsController(rewardsController), _skinSystem(skinSystem),
+      _skinState(skinState), _advertisement(advertisement) {}
+
+void IapRewardsListener::Initialize() {
+    _iapManager.Initialized.Add(this, &IapRewardsListener::CheckNonConsumablesAlreadyBought);
+    _rewardsController.Applied.Add(this, &IapRewardsListener::OnPurchaseApplied);
+    CheckNonConsumablesAlreadyBought();
+}
+
+void IapRewardsListener::Dispose() {
+    _iapManager.Initialized.RemoveAll(this);
+    _rewardsController.Applied.RemoveAll(this);
+}
+
+void IapRewardsListener::CheckNonConsumablesAlreadyBought() {
+    if (!_iapManager.IsInitialized()) return;
+    for (const ProductCatalogItem& item : _iapManager.AllProductCatalogItems()) {
+        if (!_iapManager.IsNonConsumablePurchased(item.id)) continue;
+        for (const Payout& payout : item.payouts) {
+            if (payout.type == EPayoutType::Item) GrantItem(payout);
+        }
+    }
+}
+
+void IapRewardsListener::OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item,
+                                           bool successPurchasing, const std::string& placement) {
+    if (item.type == EProductType::Consumable && !successPurchasing) return;
+    for (const Payout& payout : item.payouts) {
+        // A transaction is applied only once, so a failing payout must not cost the player the others.
+        Guarded([&] {
+            if (payout.type == EPayoutType::Currency && successPurchasing) GrantCurrency(payout, productId, placement);
+            if (payout.type == EPayoutType::Item) GrantItem(payout);
+        });
+    }
+}
+
+void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& productId, const std::string& placement) {
+    foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
+    if (!currency) return;
+    const auto amount = static_cast<float>(payout.quantity);
+    currency->TryEarn(amount);
+    analytics::CurrenciesAnalytics::TrackCurrencyEarn(*currency, productId, placement, std::trunc(amount), true);
+}
+
+void IapRewardsListener::GrantItem(const Payout& payout) {
+    if (payout.subtype == PayoutsKeys::NO_ADS && _advertisement) _advertisement->SetNoAdsState(true);
+    if (payout.subtype == PayoutsKeys::SKIN) SetWeaponBought(payout.data);
+}
+
+void IapRewardsListener::SetWeaponBought(const std::string& skinId) {
+    if (meta::ISkin* skin = _skinSystem.GetSkinById(skinId)) {
+        _skinState.SetAvailable(*skin, true, "inapp");
+    } else {
+        Log::Error("Iap purchase item with id '{}' wasn't applied. Can't find skin in skins system catalogs.", skinId);
+    }
+}
+
+void IAPRewardsComponentInstaller::InstallBindings(Container& container) {
+    container.Bind<IapRewardsListener>().AsInterfaces().Eager();
+}
+
+} // namespace services

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/purchases/iap_rewards_controller.h"
+
+namespace foundation {
+class CurrenciesController;
+}
+namespace meta {
+class SkinState;
+class SkinSystem;
+} // namespace meta
+
+namespace services {
+
+class Advertisement;
+
+/// Pays applied purchases out, and gives back the items of what the store says the player owns.
+class IapRewardsListener final : public Object, public IInitializable, public IDisposable {
+public:
+    IapRewardsListener(IAPManager& iapManager, foundation::CurrenciesController& currencies,
+                       IapRewardsController& rewardsController, meta::SkinSystem& skinSystem, meta::SkinState& skinState,
+                       Advertisement* advertisement);
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void CheckNonConsumablesAlreadyBought();
+    void OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item, bool successPurchasing,
+                           const std::string& placement);
+    void GrantCurrency(const Payout& payout, const std::string& productId, const std::string& placement);
+    void GrantItem(const Payout& payout);
+    void SetWeaponBought(const std::string& skinId);
+
+    IAPManager& _iapManager;
+    foundation::CurrenciesController& _currencies;
+    IapRewardsController& _rewardsController;
+    meta::SkinSystem& _skinSystem;
+    meta::SkinState& _skinState;
+    Ref<Advertisement> _advertisement;
+};
+
+/// Binds the IapRewardsListener. It belongs in the project context, since purchases arrive during loading too.
+class IAPRewardsComponentInstaller final : public ComponentInstaller {
+public:
+    void InstallBindings(Container& container) override;
+
+    ENGINE_COMPONENT(IAPRewardsComponentInstaller, (ComponentInstaller), ())
+};
+
+} // namespace services

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace engine {
+class Button;
+class Slider;
+class UIView;
+} // namespace engine
+
+namespace services {
+
+class RateUs;
+
+/// The popup in which the player picks a number of stars. The flow graph opens it on the signal common/rateus.
+class UIRateUsView final : public Component {
+public:
+    void Construct(RateUs& rateUs);
+
+private:
+    void OnStart() override;
+    void OnRequested(const std::string& placement);
+    void OnShowStarted();
+    void OnRateClicked();
+    void OnCloseClicked();
+    void SetStars(float value);
+    void EnableButtons(bool isEnabled);
+    void Close();
+
+    Ref<UIView> _view;
+    Ref<Button> _rateButton;
+    std::vector<Ref<Button>> _closeButtons;
+    Ref<Slider> _rateSlider;
+    Ref<RateUs> _rateUs;
+    std::string _placement;
+
+    ENGINE_COMPONENT(UIRateUsView, (Component), (_view, _rateButton, _closeButtons, _rateSlider))
+};
+
+} // namespace services
