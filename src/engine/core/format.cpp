@@ -54,8 +54,13 @@ std::string GroupThousands(std::string number) {
     return number;
 }
 
+std::string Percent(const FormatArgument& fraction) {
+    return ToFixed(ParseDouble(ToText(fraction)).value_or(0) * 100, 0) + '%';
+}
+
 std::optional<std::string> Styled(const FormatArgument& argument, std::string_view style) {
     if (style.empty() || std::holds_alternative<std::string_view>(argument.value)) return ToText(argument);
+    if (style == "0%") return Percent(argument);
     const std::optional<int> precision = ParseInt(style.substr(1));
     if (style.size() > 1 && (!precision || *precision < 0 || *precision > MAX_PRECISION)) return std::nullopt;
     const char kind = UpperLetter(style[0]);

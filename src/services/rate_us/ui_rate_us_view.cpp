@@ -49,6 +49,7 @@ void UIRateUsView::SetStars(float value) {
     const float stars = std::ceil(value);
     _rateButton->SetInteractable(stars > 0);
     _rateSlider->SetValueSilently(stars);
+    for (int index = 0; index < std::ssize(_stars); ++index) _stars[index]->SetActive(index < static_cast<int>(stars));
 }
 
 void UIRateUsView::EnableButtons(bool isEnabled) {

@@ -31,10 +31,12 @@ private:
     Ref<Button> _rateButton;
     std::vector<Ref<Button>> _closeButtons;
     Ref<Slider> _rateSlider;
+    /// The lit stars, from the left.
+    std::vector<Ref<GameObject>> _stars;
     Ref<RateUs> _rateUs;
     std::string _placement;
 
-    ENGINE_COMPONENT(UIRateUsView, (Component), (_view, _rateButton, _closeButtons, _rateSlider))
+    ENGINE_COMPONENT(UIRateUsView, (Component), (_view, _rateButton, _closeButtons, _rateSlider, _stars))
 };
 
 } // namespace services
