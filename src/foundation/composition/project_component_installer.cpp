@@ -1,5 +1,8 @@
 #include "foundation/composition/project_component_installer.h"
 
+#include "analytics/ab_testing/ab_testing_installer.h"
+#include "services/remote_configs/remote_configs_dev_tool.h"
+#include "services/remote_configs/remote_configs_installer.h"
 #include "foundation/composition/project_config.h"
 #include "foundation/composition/project_controller.h"
 #include "foundation/haptics/haptics_vibrations_wrapper.h"
@@ -23,6 +26,9 @@ void ProjectComponentInstaller::BindTools(Container& container) const {
     container.Bind<GlobalTimeScaleManager>();
     container.Install<VibrationsInstaller>(_vibrationsConfig);
     container.Install<HapticsVibrationsInstaller>();
+    container.Install<services::RemoteConfigsDevToolInstaller>();
+    container.Install<services::RemoteConfigsInstaller>(_remoteConfig);
+    container.Install<analytics::ABTestingInstaller>();
 }
 
 } // namespace foundation

@@ -2,6 +2,10 @@
 
 #include "prelude.h"
 
+namespace services {
+class RemoteConfigsInstallConfig;
+}
+
 namespace foundation {
 
 class ProjectConfig;
@@ -17,8 +21,9 @@ private:
 
     Ref<ProjectConfig> _config;
     Ref<VibrationsConfig> _vibrationsConfig;
+    Ref<services::RemoteConfigsInstallConfig> _remoteConfig;
 
-    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig))
+    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig, _remoteConfig))
 };
 
 /// The place for a context's debugging tools, of which the game has none.

@@ -3,6 +3,9 @@
 #include "engine/system/application.h"
 #include "foundation/loading/ui_scene_loading_view.h"
 #include "foundation/routines/routines_runner.h"
+#include "game/flow/game_controller.h"
+#include "services/consent/consent_provider.h"
+#include "services/remote_configs/remote_configs_provider.h"
 
 namespace foundation {
 
@@ -12,11 +15,13 @@ namespace {
 
 constexpr int LOADING_SCENE = 0;
 
+Routine Until(std::function<bool()> condition) { co_await WaitUntil(std::move(condition)); }
+
 } // namespace
 
 LoadingScreenLauncher::LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config,
-                                             SmoothSceneLoader& sceneLoader, ProjectRoutinesRunner& routinesRunner)
-    : _view(view), _config(config), _sceneLoader(sceneLoader), _routinesRunner(routinesRunner) {}
+                                             SmoothSceneLoader& sceneLoader, ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider, services::IRemoteConfigsProvider& remoteConfigsProvider)
+    : _view(view), _config(config), _sceneLoader(sceneLoader), _routinesRunner(routinesRunner), _consentProvider(consentProvider), _remoteConfigsProvider(remoteConfigsProvider) {}
 
 void LoadingScreenLauncher::Initialize() {
     _view->Show();
@@ -34,11 +39,18 @@ void LoadingScreenLauncher::Dispose() {
 
 SmoothSceneLoader::Waiters LoadingScreenLauncher::BeforeActivateWaiters() const {
     SmoothSceneLoader::Waiters waiters;
+    if (_consentProvider.IsNecessaryToWait() && !_consentProvider.HasUserConsentDecision()) {
+        waiters.push_back(Until([this] { return _consentProvider.HasUserConsentDecision(); }));
+    }
+    if (_remoteConfigsProvider.IsNecessaryToWait() && !_remoteConfigsProvider.IsReadyToUse()) {
+        waiters.push_back(Until([this] { return _remoteConfigsProvider.IsReadyToUse(); }));
+    }
     return waiters;
 }
 
 SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() const {
     SmoothSceneLoader::Waiters waiters;
+    if (_config.IsWaitForGameInit()) waiters.push_back(Until(game::GameController::IsGameReady));
     return waiters;
 }
 

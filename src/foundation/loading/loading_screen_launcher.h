@@ -2,6 +2,11 @@
 
 #include "foundation/loading/smooth_scene_loader.h"
 
+namespace services {
+class IConsentProvider;
+class IRemoteConfigsProvider;
+} // namespace services
+
 namespace foundation {
 
 class UISceneLoadingView;
@@ -23,7 +28,7 @@ private:
 class LoadingScreenLauncher final : public Object, public IInitializable, public IDisposable {
 public:
     LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config, SmoothSceneLoader& sceneLoader,
-                          ProjectRoutinesRunner& routinesRunner);
+                          ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider, services::IRemoteConfigsProvider& remoteConfigsProvider);
 
     void Initialize() override;
     void Dispose() override;
@@ -40,6 +45,8 @@ private:
     LoadingConfig _config;
     SmoothSceneLoader& _sceneLoader;
     ProjectRoutinesRunner& _routinesRunner;
+    services::IConsentProvider& _consentProvider;
+    services::IRemoteConfigsProvider& _remoteConfigsProvider;
 };
 
 /// Binds the LoadingScreenLauncher, which keeps its loader and its view to itself.
