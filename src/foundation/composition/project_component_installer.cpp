@@ -3,6 +3,8 @@
 #include "analytics/ab_testing/ab_testing_installer.h"
 #include "services/remote_configs/remote_configs_dev_tool.h"
 #include "services/remote_configs/remote_configs_installer.h"
+#include "engine/ui/pointer/event_system.h"
+#include "foundation/assets/sprite_atlases_loader.h"
 #include "foundation/composition/project_config.h"
 #include "foundation/composition/project_controller.h"
 #include "foundation/haptics/haptics_vibrations_wrapper.h"
@@ -19,10 +21,12 @@ void ProjectComponentInstaller::InstallBindings(Container& container) {
     container.BindInstance(_config);
     container.Bind<ProjectController>().AsInterfaces().Eager();
     BindTools(container);
+    container.Bind<EventSystem>().FromTemplate(_eventSystem).Eager();
 }
 
 void ProjectComponentInstaller::BindTools(Container& container) const {
     container.Bind<ProjectRoutinesRunner>().OnNewObject();
+    container.Bind<SpriteAtlasesLoader>().AsInterfacesAndSelf().Eager();
     container.Bind<GlobalTimeScaleManager>();
     container.Install<VibrationsInstaller>(_vibrationsConfig);
     container.Install<HapticsVibrationsInstaller>();

@@ -2,6 +2,9 @@
 
 #include "prelude.h"
 
+namespace engine {
+class EventSystem;
+}
 namespace services {
 class RemoteConfigsInstallConfig;
 }
@@ -22,8 +25,9 @@ private:
     Ref<ProjectConfig> _config;
     Ref<VibrationsConfig> _vibrationsConfig;
     Ref<services::RemoteConfigsInstallConfig> _remoteConfig;
+    Template<EventSystem> _eventSystem;
 
-    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig, _remoteConfig))
+    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig, _remoteConfig, _eventSystem))
 };
 
 /// The place for a context's debugging tools, of which the game has none.

@@ -2,12 +2,14 @@
 
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/drawing/sprite_atlas.h"
 #include "engine/ui/graphics/sprite.h"
 #include "engine/ui/text/typeface.h"
 
 namespace engine {
 namespace {
 
+constexpr const char* PREPACKED_ATLAS = "configs/ui/atlas";
 constexpr int PAGE_SIDE = 2048;
 constexpr float LARGEST_PACKED_SIDE = 512;
 constexpr int DISC_SIDE = 64;
@@ -27,7 +29,13 @@ Picture WithMargin(const Picture& picture) {
 
 } // namespace
 
-Atlas::Atlas() = default;
+Atlas::Atlas() {
+    const auto pack = [this](const SpriteAtlas& atlas) {
+        for (const Ref<Sprite>& sprite : atlas.Sprites()) RegionOf(*sprite);
+    };
+    SpriteAtlas::Requested()(PREPACKED_ATLAS, {this, pack});
+}
+
 Atlas::~Atlas() = default;
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/drawing/shelf_packer.h"
 
@@ -21,10 +22,10 @@ struct AtlasGlyph {
 };
 
 /// Packs sprites and glyphs together when they are first drawn, so that a whole screen shares a texture or two.
-class Atlas {
+class Atlas final : public Object {
 public:
     Atlas();
-    ~Atlas();
+    ~Atlas() override;
 
     /// A large picture stays in a texture of its own.
     TextureRegion RegionOf(const Sprite& sprite);

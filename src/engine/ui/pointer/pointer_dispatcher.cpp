@@ -5,13 +5,12 @@
 #include "engine/engine.h"
 #include "engine/input/screen.h"
 #include "engine/ui/gui/gui_system.h"
+#include "engine/ui/pointer/event_system.h"
 #include "engine/ui/pointer/pointers.h"
 
 namespace engine {
 namespace {
 
-/// How far a finger may wander on a button before the list round it takes over, as a share of the screen's short side.
-constexpr float DRAG_THRESHOLD = 0.02f;
 
 int MouseId(EMouseButton button) { return -1 - static_cast<int>(button); }
 
@@ -117,7 +116,7 @@ void PointerDispatcher::Drag(Pointer& pointer) {
     if (!pointer.draggable) return;
     if (!event.isDragging) {
         const bool takesOver = pointer.pressed && pointer.pressed.Get() != pointer.draggable.Get();
-        const float threshold = DRAG_THRESHOLD * Math::Min(Screen::Size().x, Screen::Size().y);
+        const float threshold = EventSystem::DragThreshold() * Math::Min(Screen::Size().x, Screen::Size().y);
         if (takesOver && Math::Distance(event.position, event.pressPosition) < threshold) return;
         event.isDragging = true;
         if (takesOver) {
