@@ -29,14 +29,15 @@ Picture WithMargin(const Picture& picture) {
 
 } // namespace
 
-Atlas::Atlas() {
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+void Atlas::RequestPrepacked() {
     const auto pack = [this](const SpriteAtlas& atlas) {
         for (const Ref<Sprite>& sprite : atlas.Sprites()) RegionOf(*sprite);
     };
     SpriteAtlas::Requested()(PREPACKED_ATLAS, {this, pack});
 }
-
-Atlas::~Atlas() = default;
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {
     if (Math::Max(sprite.Size().x, sprite.Size().y) > LARGEST_PACKED_SIDE) return {&sprite.GetTexture()};
@@ -74,6 +75,7 @@ const TextureRegion& Atlas::Disc() {
 TextureRegion Atlas::Blank() { return Disc().Part({0.5f, 0.5f, 0, 0}); }
 
 TextureRegion Atlas::Add(const Picture& picture) {
+    if (_pages.empty()) RequestPrepacked();
     const Picture framed = WithMargin(picture);
     for (size_t i = 0;; ++i) {
         if (i == _pages.size())

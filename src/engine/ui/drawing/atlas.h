@@ -41,6 +41,7 @@ private:
         ShelfPacker packer;
     };
 
+    void RequestPrepacked();
     TextureRegion Add(const Picture& picture);
 
     std::vector<Page> _pages;
