@@ -1,8 +1,6 @@
 #include "foundation/composition/project_component_installer.h"
 
 #include "analytics/ab_testing/ab_testing_installer.h"
-#include "services/remote_configs/remote_configs_dev_tool.h"
-#include "services/remote_configs/remote_configs_installer.h"
 #include "engine/ui/pointer/event_system.h"
 #include "foundation/assets/sprite_atlases_loader.h"
 #include "foundation/composition/project_config.h"
@@ -11,6 +9,8 @@
 #include "foundation/haptics/vibrations_controller.h"
 #include "foundation/routines/routines_runner.h"
 #include "foundation/time/global_time_scale_manager.h"
+#include "services/remote_configs/remote_configs_dev_tool.h"
+#include "services/remote_configs/remote_configs_installer.h"
 
 namespace foundation {
 

@@ -27,7 +27,8 @@ private:
     Ref<services::RemoteConfigsInstallConfig> _remoteConfig;
     Template<EventSystem> _eventSystem;
 
-    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller), (_config, _vibrationsConfig, _remoteConfig, _eventSystem))
+    ENGINE_COMPONENT(ProjectComponentInstaller, (ComponentInstaller),
+                     (_config, _vibrationsConfig, _remoteConfig, _eventSystem))
 };
 
 /// The place for a context's debugging tools, of which the game has none.

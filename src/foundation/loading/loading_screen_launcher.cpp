@@ -20,8 +20,15 @@ Routine Until(std::function<bool()> condition) { co_await WaitUntil(std::move(co
 } // namespace
 
 LoadingScreenLauncher::LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config,
-                                             SmoothSceneLoader& sceneLoader, ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider, services::IRemoteConfigsProvider& remoteConfigsProvider)
-    : _view(view), _config(config), _sceneLoader(sceneLoader), _routinesRunner(routinesRunner), _consentProvider(consentProvider), _remoteConfigsProvider(remoteConfigsProvider) {}
+                                             SmoothSceneLoader& sceneLoader, ProjectRoutinesRunner& routinesRunner,
+                                             services::IConsentProvider& consentProvider,
+                                             services::IRemoteConfigsProvider& remoteConfigsProvider)
+    : _view(view),
+      _config(config),
+      _sceneLoader(sceneLoader),
+      _routinesRunner(routinesRunner),
+      _consentProvider(consentProvider),
+      _remoteConfigsProvider(remoteConfigsProvider) {}
 
 void LoadingScreenLauncher::Initialize() {
     _view->Show();

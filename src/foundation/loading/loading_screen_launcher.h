@@ -28,7 +28,8 @@ private:
 class LoadingScreenLauncher final : public Object, public IInitializable, public IDisposable {
 public:
     LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config, SmoothSceneLoader& sceneLoader,
-                          ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider, services::IRemoteConfigsProvider& remoteConfigsProvider);
+                          ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider,
+                          services::IRemoteConfigsProvider& remoteConfigsProvider);
 
     void Initialize() override;
     void Dispose() override;

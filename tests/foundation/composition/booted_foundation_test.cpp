@@ -38,7 +38,8 @@ TEST_F(BootedFoundationTest, ReloadingTheLevelTakesBackEffectsAndWhatWasSpawnedB
     factory.InstantiateFromAssets({"test/item"}, Math::Zero, Math::Identity);
     factory.InstantiateTemplate(item, Math::Zero, Math::Identity);
     FXManager::Effect hole;
-    Resolve<FXManager>().TrySpawnEffect(EEffectType::SURFACE_IMPACT_WOOD, Math::Zero, Math::Identity, nullptr, true, {this, [&](const FXManager::Effect* effect) { hole = *effect; }});
+    Resolve<FXManager>().TrySpawnEffect(EEffectType::SURFACE_IMPACT_WOOD, Math::Zero, Math::Identity, nullptr, true,
+                                        {this, [&](const FXManager::Effect* effect) { hole = *effect; }});
     RunFrames(2);
     ASSERT_TRUE(hole.Instances->at(0)->IsActiveSelf());
     ASSERT_EQ(PoolExtensions::CountSpawnedByTemplate(item), 2);

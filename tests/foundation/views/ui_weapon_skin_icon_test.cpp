@@ -12,7 +12,8 @@ protected:
 };
 
 TEST_F(WeaponSkinIconTest, OnlyTheLastRequestIsShownAndKept) {
-    const auto icon = Spawn(R"({"Image": {}, "UIWeaponSkinIcon": {"_image": "."}})").GetComponent<foundation::UIWeaponSkinIcon>();
+    const auto icon =
+        Spawn(R"({"Image": {}, "UIWeaponSkinIcon": {"_image": "."}})").GetComponent<foundation::UIWeaponSkinIcon>();
     const Sprite& gun = Assets::Load<Sprite>("icon_gun");
     const Sprite& bullet = Assets::Load<Sprite>("icon_bullet");
     const int idleLoads = Assets::LoadCount(gun);

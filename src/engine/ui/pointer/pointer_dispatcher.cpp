@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-
 int MouseId(EMouseButton button) { return -1 - static_cast<int>(button); }
 
 GameObject* ParentOf(const GameObject& object) {
