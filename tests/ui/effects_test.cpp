@@ -1,0 +1,108 @@
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/volume.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/inspector.h"
+#include "game/flow/game_level_finisher_controller.h"
+#include "game/health/health.h"
+#include "game/levels/level_config.h"
+#include "game/levels/level_environment_configs.h"
+#include "player/actor/arms_actor.h"
+#include "ui/damage_numbers/damage_values_controller.h"
+#include "ui/damage_numbers/ui_damage_value_view.h"
+#include "ui/presentation_test.h"
+#include "ui/shadows/shadow_target.h"
+#include "ui/shadows/sprite_shadow_view.h"
+
+namespace {
+
+using EffectsTest = PresentationTest;
+
+constexpr std::array PASSES{ERenderPass::Glitch, ERenderPass::Grayscale, ERenderPass::RenderObjects, ERenderPass::Decals};
+
+TEST_F(EffectsTest, EachRemoteFlagSwitchesItsOwnPass) {
+    const std::array flags{"effects_post_glitches", "effects_post_grayscale", "effects_post_red_eyes", "effects_post_decals"};
+    for (size_t on = 0; on < flags.size(); ++on) {
+        Restart();
+        for (const char* flag : flags) platform::StandInSettings::Get().remoteConfig.values[flag] = false;
+        PlayWith({flags[on]});
+        for (size_t pass = 0; pass < PASSES.size(); ++pass) EXPECT_EQ(RenderPipeline::Current().IsActive(PASSES[pass]), pass == on) << flags[on];
+    }
+}
+
+TEST_F(EffectsTest, RandomGlitchesComeDuringARunAndEndWithIt) {
+    PlayWith({"effects_post_glitches", "effects_glitch_play_on_random"});
+    const auto isGlitching = [] { return PostEffects::Blended().glitch > 0; };
+    ASSERT_TRUE(RunUntil(isGlitching, 6));
+    Resolve<game::GameLevelFinisherController>().StopWithLose();
+    EXPECT_FALSE(RunUntil(isGlitching, 8));
+}
+
+TEST_F(EffectsTest, TheLevelBringsItsLightFogAndViewingDistance) {
+    PlayWith({});
+    const game::LevelEnvironmentConfigs& wanted = Levels().CurrentLevelConfig()->EnvironmentConfig();
+    EXPECT_TRUE(Environment::Current().fog);
+    EXPECT_EQ(Environment::Current().fogEnd, wanted.FogConfigs().End);
+    EXPECT_EQ(Environment::Current().ambientSky, wanted.LightningConfigs().Sky);
+    EXPECT_EQ(Camera::Main()->FarClip(), wanted.CameraConfig().FarClipPlane());
+}
+
+TEST_F(EffectsTest, AHitFloatsItsDamageTimesTen) {
+    PlayWith({"effects_player_damage_numbers"});
+    PlanHit(*Zombies().front(), 1.25f);
+    RunSeconds(0.2f);
+    EXPECT_THAT(Inspector::VisibleTexts(), testing::Contains("12"));
+    RunSeconds(1);
+    EXPECT_EQ(CountLive<ui::UIDamageValueView>(), 0);
+}
+
+TEST_F(EffectsTest, NumbersThatWaitAreDroppedWithTheRun) {
+    Content::Define("configs/damage_numbers/single.json", R"({"$type": "DamageValuesBehaviorConfig", "ShowDelay": 0.2})");
+    PlayWith({"effects_player_damage_numbers"});
+    const ui::DamageValueModel request(player::EDamageType::Raycast, Zombies().front()->Position(), 7.7f, 1);
+    for (int count = 0; count < 5; ++count) Resolve<ui::DamageValuesController>().Damaged(request);
+    RunSeconds(0.3f);
+    EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), "77"), 2);
+
+    Resolve<game::GameLevelFinisherController>().StopWithLose();
+    EXPECT_FALSE(RunUntil([] { return CountLive<ui::UIDamageValueView>() > 0; }, 2));
+}
+
+TEST_F(EffectsTest, AShadowFollowsItsOwnerAndGoesEvenAfterFlickering) {
+    PlayWith({});
+    ASSERT_EQ(CountLive<ui::SpriteShadowView>(), 2);
+    ui::ShadowTarget& target = *Zombies().front()->GetComponentInChildren<ui::ShadowTarget>();
+    RunSeconds(1);
+    EXPECT_TRUE(std::ranges::any_of(InWorld<ui::SpriteShadowView>(), [&](const Component* shadow) {
+        return Math::Distance(shadow->GetTransform().Position(), target.GetTransform().Position()) < 0.3f;
+    }));
+
+    for (const bool isOn : {false, true, false}) {
+        target.SetActive(isOn);
+        RunFrames(4);
+    }
+    EXPECT_EQ(CountLive<ui::SpriteShadowView>(), 3);
+    RunSeconds(1);
+    EXPECT_EQ(CountLive<ui::SpriteShadowView>(), 1);
+}
+
+TEST_F(EffectsTest, ALightHitBlinksAlsoAfterAReturnToFullHealth) {
+    PlayWith({});
+    game::Health& health = GameProbe::Actor()->GetHealth();
+    const auto isRed = [] { return Inspector::FindVisible("damage_indicator_view/Overlay") != nullptr; };
+    for (const float share : {0.08f, 0.04f}) {
+        health.AddDamage(health.MaxAmount() * share);
+        RunSeconds(0.2f);
+        EXPECT_TRUE(isRed());
+        health.ResetData();
+        RunSeconds(0.8f);
+        EXPECT_FALSE(isRed());
+    }
+
+    health.AddDamage(health.MaxAmount() * 0.9f);
+    RunSeconds(1);
+    EXPECT_TRUE(isRed());
+}
+
+} // namespace

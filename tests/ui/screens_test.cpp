@@ -1,0 +1,131 @@
+#include "enemies/zombie/zombie.h"
+#include "engine/ui/flow/back_key_catcher.h"
+#include "engine/ui/flow/flow_controller.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/views/views.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/currency/currencies_controller.h"
+#include "foundation/sounds/sfx_manager.h"
+#include "game/flow/game_level_finisher_controller.h"
+#include "meta/economy/economy_controller.h"
+#include "services/advertising/advertisement.h"
+#include "support/game/level_test.h"
+
+using testing::Contains;
+
+namespace {
+
+class ScreensTest : public LevelTest {
+protected:
+    void SetUp() override { Play(CheckpointAt(2, ZombieAt(-2, 16) + "," + ZombieAt(2, 16))); RunSeconds(0.5f); }
+
+    std::string Node() { return Resolve<FlowController>().ActiveNode()->Name(); }
+    float Balance() { return Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Amount(); }
+    meta::EconomyController& Economy() { return Resolve<meta::EconomyController>(); }
+    game::GameLevelFinisherController& Finisher() { return Resolve<game::GameLevelFinisherController>(); }
+    static Button& ButtonNamed(std::string_view name) { return *Inspector::FindVisible(name)->GetComponent<Button>(); }
+
+    void PressBack() {
+        BackKeyCatcher::DispatchBackKey();
+        RunSeconds(0.6f);
+    }
+
+    void WatchVideo(std::string_view button) {
+        RunSeconds(1);
+        ASSERT_TRUE(RunUntil([this] { return Resolve<services::Advertisement>().IsRewardedAvailable(); }));
+        Button& offer = ButtonNamed(button);
+        offer.Click();
+        offer.Click();
+        RunSeconds(8);
+        Tap("Close");
+        RunSeconds(1.5f);
+    }
+};
+
+TEST_F(ScreensTest, AWinPaysOnceHoweverEarlyAndOftenItIsLeft) {
+    for (const float secondsShown : {0.1f, 2.0f}) {
+        const float expected = Balance() + Economy().GetLevelReward(Levels().CurrentLevelNumber());
+        Finisher().StopWithWin();
+        RunSeconds(secondsShown);
+        Button& leave = ButtonNamed("Continue");
+        leave.Click();
+        leave.Click();
+        RunSeconds(2);
+        EXPECT_NE(Node(), "Win");
+        EXPECT_EQ(Balance(), expected);
+        StartRun();
+    }
+}
+
+TEST_F(ScreensTest, AVideoMultipliesTheWinOnce) {
+    const int extra = Economy().GetLevelWinWithAdReward(0);
+    const float expected = Balance() + Economy().GetLevelReward(0) + extra;
+    Finisher().StopWithWin();
+    RunSeconds(1);
+    EXPECT_THAT(Inspector::VisibleTexts(), Contains(fmt::format("+{}$", extra)));
+
+    WatchVideo("Multiply");
+    EXPECT_EQ(Balance(), expected);
+    EXPECT_FALSE(Inspector::FindVisible("Multiply"));
+    EXPECT_FALSE(Inspector::FindVisible("Continue"));
+    Tap("Next");
+    GoToMenu();
+    EXPECT_EQ(Balance(), expected);
+}
+
+TEST_F(ScreensTest, ALossPaysOnlyForAVideoAndOffersItAgainNextTime) {
+    const float before = Balance();
+    Finisher().StopWithLose();
+    RunSeconds(1);
+    EXPECT_EQ(Balance(), before);
+
+    WatchVideo("Prize");
+    EXPECT_EQ(Balance(), before + Economy().GetLevelLoseWithAdReward(0));
+    EXPECT_FALSE(Inspector::FindVisible("Restart"));
+    Tap("Next");
+    StartRun();
+    Finisher().StopWithLose();
+    RunSeconds(1);
+    EXPECT_TRUE(Inspector::FindVisible("Restart") && Inspector::FindVisible("Prize"));
+    EXPECT_EQ(Levels().CurrentLevelNumber(), 0);
+}
+
+TEST_F(ScreensTest, TheBackKeyPausesResumesAndLeavesAResult) {
+    PressBack();
+    EXPECT_EQ(Node(), "Settings");
+    EXPECT_EQ(Time::Scale(), 0);
+    PressBack();
+    EXPECT_EQ(Node(), "Gameplay");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Finisher().StopWithLose();
+    RunSeconds(1);
+    PressBack();
+    EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
+}
+
+TEST_F(ScreensTest, TheSoundSwitchMirrorsItsService) {
+    Tap("Settings");
+    RunSeconds(0.6f);
+    Tap("Sound");
+    EXPECT_FALSE(Resolve<foundation::SFXManager>().IsSoundsEnabled());
+    EXPECT_FALSE(Inspector::FindVisible("Sound/On"));
+    Resolve<foundation::SFXManager>().SetSoundsEnabled(true);
+    RunFrames();
+    EXPECT_TRUE(Inspector::FindVisible("Sound/On"));
+    EXPECT_FALSE(Inspector::FindVisible("RestorePurchases"));
+}
+
+TEST_F(ScreensTest, TheCounterCountsKillsAndStartsAgainAfterARestart) {
+    EXPECT_THAT(Inspector::VisibleTexts(), Contains("0/2"));
+    Kill(*Zombies().front());
+    RunSeconds(0.5f);
+    EXPECT_THAT(Inspector::VisibleTexts(), Contains("1/2"));
+
+    Tap("Restart");
+    StartRun();
+    RunSeconds(0.5f);
+    EXPECT_THAT(Inspector::VisibleTexts(), Contains("0/2"));
+}
+
+} // namespace
