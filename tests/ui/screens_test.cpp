@@ -2,7 +2,7 @@
 #include "engine/ui/flow/back_key_catcher.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "engine/ui/inspector.h"
-#include "engine/ui/views/views.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/currency/currencies_controller.h"
 #include "foundation/sounds/sfx_manager.h"
@@ -17,7 +17,10 @@ namespace {
 
 class ScreensTest : public LevelTest {
 protected:
-    void SetUp() override { Play(CheckpointAt(2, ZombieAt(-2, 16) + "," + ZombieAt(2, 16))); RunSeconds(0.5f); }
+    void SetUp() override {
+        Play(CheckpointAt(2, ZombieAt(-2, 16) + "," + ZombieAt(2, 16)));
+        RunSeconds(0.5f);
+    }
 
     std::string Node() { return Resolve<FlowController>().ActiveNode()->Name(); }
     float Balance() { return Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Amount(); }
@@ -114,6 +117,20 @@ TEST_F(ScreensTest, TheSoundSwitchMirrorsItsService) {
     RunFrames();
     EXPECT_TRUE(Inspector::FindVisible("Sound/On"));
     EXPECT_FALSE(Inspector::FindVisible("RestorePurchases"));
+}
+
+TEST_F(ScreensTest, TheCurrencyCounterEndsOnTheLatestBalance) {
+    const GameObject& original = DefineTemplate("counter", R"({"extends": "ui/widgets/currency_counter"})");
+    const Text& figure = *GameProbe::SceneContainer()->Instantiate(original).GetComponentInChildren<Text>();
+    foundation::CurrencyController& soft = *Resolve<foundation::CurrenciesController>().GetCurrency("Soft");
+    for (const float balance : {120, 420}) {
+        RunSeconds(0.3f);
+        soft.Set(balance, false);
+    }
+    EXPECT_EQ(figure.GetText(), "120");
+    RunSeconds(1);
+    EXPECT_EQ(figure.GetText(), "420");
+    EXPECT_EQ(figure.GetTransform().LocalScale(), Math::One);
 }
 
 TEST_F(ScreensTest, TheCounterCountsKillsAndStartsAgainAfterARestart) {
