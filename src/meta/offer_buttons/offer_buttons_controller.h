@@ -56,6 +56,7 @@ private:
     Routine WaitForOfferIntervalRoutine(std::string type);
     void SpawnButton(Offer& offer);
     void RemoveButton(Offer& offer);
+    void ForgetInterval(Offer& offer);
     void RemoveSpentOffers();
     void OnButtonClicked(UIOfferButton& button);
     void OnAvailabilityChanged();

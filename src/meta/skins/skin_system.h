@@ -20,12 +20,7 @@ public:
     Event<Catalog&, ISkin&> ActiveSkinChanged;
     Event<Catalog&, ISkin&> SkinUpdated;
 
-    /// The installer's argument.
-    struct Config {
-        CatalogList catalogs;
-    };
-
-    explicit SkinSystem(const Config& config);
+    explicit SkinSystem(CatalogList catalogs);
 
     const CatalogList& Catalogs() const { return _catalogs; }
     // These two log an error when they find nothing.

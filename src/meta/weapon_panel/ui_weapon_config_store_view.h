@@ -59,6 +59,7 @@ private:
     void OnUnlockAdButtonClicked();
     void OnUpgradeSoftButtonClicked();
     void OnUpgradeAdButtonClicked();
+    bool TryBeginDeal();
     bool TryUnlockSkin(Ref<WeaponSkin> skin);
     void Spend(int price, std::string_view reason, std::string_view itemType, std::string_view itemId);
     void ShowRewarded(std::string_view placementSuffix, Callback<> onWatched);
@@ -82,8 +83,8 @@ private:
     Ref<player::GunUpgradesController> _gunUpgradeController;
     /// The one last selected in the store, which an unlock acts on.
     Ref<WeaponSkin> _currentSkin;
-    /// Real time before which a press is taken for the second half of a double tap.
-    double _nextDealTime = 0;
+    /// Unscaled time before which a press is taken for the second half of a double tap.
+    float _nextDealTime = 0;
 
     ENGINE_COMPONENT(UIWeaponConfigStoreView, (Component),
                      (_upgradeInfoView, _unlockButton, _upgradeButton, _placement))

@@ -1,0 +1,123 @@
+#include "meta/bundles/ui_iap_weapon_offer_view.h"
+
+#include <string_view>
+#include <utility>
+
+#include "analytics/purchases/in_app_purchases_analytic.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/flow/signals.h"
+#include "engine/ui/views/ui_view.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/currency/currencies_controller.h"
+#include "foundation/currency/currency_controller.h"
+#include "meta/bundles/ui_iap_offer_collection_view.h"
+#include "meta/economy/currencies_keys.h"
+#include "meta/offers/offer_remote_configs.h"
+#include "meta/skins/skin.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "services/purchases/iap_manager.h"
+#include "services/purchases/iap_payouts_wrapper.h"
+
+namespace meta {
+
+namespace {
+
+constexpr std::string_view PRODUCT_TYPE = "bundle";
+
+} // namespace
+
+ENGINE_REGISTER(UIIapBundleProduct)
+ENGINE_REGISTER(UIIapWeaponOfferView)
+ENGINE_REGISTER(UIIapWeaponNoAdsOfferView)
+
+void UIBaseIapWeaponOfferView::Construct(services::IAPManager& iapManager, foundation::CurrenciesController& currencies,
+                                         SkinSystem& skinSystem, SkinState& skinState) {
+    _iapManager = iapManager;
+    _softCurrencyController = currencies.GetCurrency(CurrenciesKeys::SOFT);
+    _skinSystem = skinSystem;
+    _skinState = skinState;
+    iapManager.PurchaseStarted.Add(this, &UIBaseIapWeaponOfferView::OnPurchaseStarted);
+    iapManager.PurchaseCompleted.Add(
+        this, [this](const platform::Product& product, const std::string&) { OnPurchaseCompleted(product); });
+    iapManager.PurchaseFailed.Add(this, &UIBaseIapWeaponOfferView::OnPurchaseFailed);
+}
+
+void UIBaseIapWeaponOfferView::OnCreate() {
+    UIOfferView::OnCreate();
+    _iapProduct->ButtonClicked.Add(this, &UIBaseIapWeaponOfferView::OnBuyClicked);
+}
+
+void UIBaseIapWeaponOfferView::ShowView(Callback<> closedCallback) {
+    _iapProduct->ChangeProductId(_bundleId);
+    _iapProduct->UpdateProductInfo(*_iapManager);
+    UIOfferView::ShowView(std::move(closedCallback));
+}
+
+void UIBaseIapWeaponOfferView::CloseView() {
+    UIOfferView::CloseView();
+    Signals::FireBack();
+}
+
+void UIBaseIapWeaponOfferView::SetOfferEnabled(bool isEnabled) {
+    if (!isEnabled) return;
+    _mainViewCanvas->SetEnabled(true);
+    _collectionView->Hide();
+    _isButtonClicked = false;
+}
+
+void UIBaseIapWeaponOfferView::OnBuyClicked() {
+    if (std::exchange(_isButtonClicked, true)) return;
+    if (!_iapManager->InitializePurchase(_iapProduct->ProductId(), _iapPlacement)) _isButtonClicked = false;
+}
+
+bool UIBaseIapWeaponOfferView::IsOwnPurchase(const platform::Product& product) const {
+    return _isButtonClicked && product.definition.id == _iapProduct->ProductId();
+}
+
+void UIBaseIapWeaponOfferView::OnPurchaseStarted(const platform::Product& product, const std::string& placement) {
+    if (IsOwnPurchase(product))
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseStarted(product, PRODUCT_TYPE, placement);
+}
+
+void UIBaseIapWeaponOfferView::OnPurchaseCompleted(const platform::Product& product) {
+    if (!IsOwnPurchase(product)) return;
+    _isButtonClicked = false;
+    const auto* bundle = _iapManager->TryGetProductCatalogItem(product.definition.id);
+    if (!bundle) return;
+    analytics::InAppPurchasesAnalytic::TrackIapRevenue(product, PRODUCT_TYPE, _iapPlacement);
+    analytics::InAppPurchasesAnalytic::TrackIapBundlePayouts(product, _iapPlacement,
+                                                             Math::TruncateToInt(_softCurrencyController->Amount()));
+    HandOver(*bundle);
+}
+
+void UIBaseIapWeaponOfferView::HandOver(const platform::ProductDefinition& bundle) {
+    const services::IAPPayoutsWrapper payouts(bundle);
+    const Ref<ISkin> skin = payouts.skins.empty() ? nullptr : _skinSystem->GetSkinById(payouts.skins.front());
+    if (skin) {
+        _skinState->SetCurrent(*skin, true, true);
+    } else {
+        Log::Warning("The bundle '{}' holds no known skin", bundle.id);
+    }
+    if (VisibilityState() == EViewState::Hidden || VisibilityState() == EViewState::IsHiding) return;
+    if (!skin) return CloseView();
+    _mainViewCanvas->SetEnabled(false);
+    _collectionView->Show(*skin, payouts.noAds, {this, &UIBaseIapWeaponOfferView::CloseView});
+}
+
+void UIBaseIapWeaponOfferView::OnPurchaseFailed(const platform::Product& product,
+                                                platform::EPurchaseFailureReason reason, const std::string& placement) {
+    if (!IsOwnPurchase(product)) return;
+    _isButtonClicked = false;
+    if (reason == platform::EPurchaseFailureReason::UserCancelled) {
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseCanceled(product, PRODUCT_TYPE, placement);
+    } else {
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseFailed(product, PRODUCT_TYPE, placement);
+    }
+}
+
+void UIIapWeaponOfferView::Construct(const WeaponOfferRemoteConfig& config) { _bundleId = config.BundleId(); }
+
+void UIIapWeaponNoAdsOfferView::Construct(const WeaponNoAdsOfferRemoteConfig& config) { _bundleId = config.BundleId(); }
+
+} // namespace meta

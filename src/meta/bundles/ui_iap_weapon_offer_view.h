@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "meta/offer_views/ui_offer_view.h"
+#include "platform/billing/product.h"
+#include "services/purchases/views/ui_base_iap_product.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace foundation {
+class CurrenciesController;
+class CurrencyController;
+} // namespace foundation
+
+namespace services {
+class IAPManager;
+}
+
+namespace meta {
+
+class SkinState;
+class SkinSystem;
+class UIIapOfferCollectionView;
+class WeaponNoAdsOfferRemoteConfig;
+class WeaponOfferRemoteConfig;
+
+/// The product widget of a bundle, with its buy button.
+class UIIapBundleProduct final : public services::UIIAPProduct {
+    ENGINE_COMPONENT(UIIapBundleProduct, (services::UIIAPProduct), ())
+};
+
+/// Sells a gun for real money, and then hands it over on the collect screen. The purchase's rewards do the granting.
+class UIBaseIapWeaponOfferView : public UIOfferView {
+public:
+    void Construct(services::IAPManager& iapManager, foundation::CurrenciesController& currencies,
+                   SkinSystem& skinSystem, SkinState& skinState);
+
+    void ShowView(Callback<> closedCallback = {}) override;
+    void CloseView() override;
+
+protected:
+    /// Read once, so that the screen sells what it shows.
+    std::string _bundleId;
+
+private:
+    void OnCreate() override;
+    void SetOfferEnabled(bool isEnabled) override;
+    void OnBuyClicked();
+    bool IsOwnPurchase(const platform::Product& product) const;
+    void OnPurchaseStarted(const platform::Product& product, const std::string& placement);
+    void OnPurchaseCompleted(const platform::Product& product);
+    void OnPurchaseFailed(const platform::Product& product, platform::EPurchaseFailureReason reason,
+                          const std::string& placement);
+    void HandOver(const platform::ProductDefinition& bundle);
+
+    Ref<UIIapBundleProduct> _iapProduct;
+    std::string _iapPlacement;
+    Ref<Canvas> _mainViewCanvas;
+    Ref<UIIapOfferCollectionView> _collectionView;
+
+    Ref<services::IAPManager> _iapManager;
+    Ref<SkinSystem> _skinSystem;
+    Ref<SkinState> _skinState;
+    Ref<foundation::CurrencyController> _softCurrencyController;
+    /// A purchase that this screen asked for is under way. A deferred one outlasts the showing.
+    bool _isButtonClicked = false;
+
+    ENGINE_COMPONENT(UIBaseIapWeaponOfferView, (UIOfferView),
+                     (_iapProduct, _iapPlacement, _mainViewCanvas, _collectionView))
+};
+
+class UIIapWeaponOfferView final : public UIBaseIapWeaponOfferView {
+public:
+    void Construct(const WeaponOfferRemoteConfig& config);
+
+    ENGINE_COMPONENT(UIIapWeaponOfferView, (UIBaseIapWeaponOfferView), ())
+};
+
+class UIIapWeaponNoAdsOfferView final : public UIBaseIapWeaponOfferView {
+public:
+    void Construct(const WeaponNoAdsOfferRemoteConfig& config);
+
+    ENGINE_COMPONENT(UIIapWeaponNoAdsOfferView, (UIBaseIapWeaponOfferView), ())
+};
+
+} // namespace meta

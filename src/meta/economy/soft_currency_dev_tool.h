@@ -1,0 +1,27 @@
+#pragma once
+
+#include "devtools/panel/base_dev_tool.h"
+
+namespace devtools {
+class DevToolController;
+}
+
+namespace foundation {
+class CurrenciesController;
+class CurrencyController;
+} // namespace foundation
+
+namespace meta {
+
+/// Clears the balance, or adds to it.
+class SoftCurrencyDevTool final : public devtools::BaseDevTool {
+public:
+    SoftCurrencyDevTool(foundation::CurrenciesController& currencies, devtools::DevToolController* controller);
+
+private:
+    void DrawGUI() override;
+
+    Ref<foundation::CurrencyController> _currencyController;
+};
+
+} // namespace meta

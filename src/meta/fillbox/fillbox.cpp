@@ -1,0 +1,76 @@
+#include "meta/fillbox/fillbox.h"
+
+#include "game/levels/levels_system.h"
+#include "meta/skins/skin.h"
+#include "meta/skins/skin_filter.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "meta/skins/skins_level_config.h"
+
+namespace meta {
+
+ENGINE_REGISTER(FillboxComponentInstaller)
+
+int BaseFillbox::CurrentStep() const { return _fillboxConfig.Step(LevelNumber()); }
+
+int BaseFillbox::CurrentStepsCount() const { return _fillboxConfig.StepsCount(LevelNumber()); }
+
+int BaseFillbox::LevelNumber() const { return _levelsSystem.LevelNumber(); }
+
+float BaseFillbox::ProgressBetween(int previous, int next, int value) {
+    if (previous == next) return value == next ? 1 : 0;
+    return static_cast<float>(value - previous) / static_cast<float>(next - previous);
+}
+
+Ref<ISkin> Fillbox::TryGetReward(int levelNumber) const {
+    const Filter* filter = _fillboxConfig.TryGetReward(levelNumber);
+    if (!filter) return nullptr;
+    const auto skins = _skinSystem.GetSkins(SkinSystem::Filters{*filter});
+    return skins.empty() ? nullptr : skins.front();
+}
+
+Ref<ISkin> Fillbox::TryGetNextReward(int levelNumber) const {
+    const int step = _fillboxConfig.Step(levelNumber);
+    return TryGetReward(levelNumber + _fillboxConfig.GetNextRewardedStep(LevelNumber(), step) - step);
+}
+
+float Fillbox::GetProgress(int step) const {
+    if (!IsStepValid(step)) return 0;
+    return ProgressBetween(_fillboxConfig.GetPreviousRewardedStep(LevelNumber(), step),
+                           _fillboxConfig.GetNextRewardedStep(LevelNumber(), step), step);
+}
+
+bool Fillbox::IsStepValid(int step) const {
+    const int count = CurrentStepsCount();
+    if (step >= 0 && step < count) return true;
+    if (step != -1) Log::Warning("[Fillbox] Trying to validate step '{}' but specified only '{}' steps", step, count);
+    return false;
+}
+
+bool LevelSkinFillbox::HasReward(int levelNumber) const {
+    const Ref<ISkin> skin = _skinsLevelConfig.TryGetSkin(levelNumber);
+    return skin && !_skinState.IsAvailable(*skin);
+}
+
+Ref<ISkin> LevelSkinFillbox::TryGetNextReward(int levelNumber) const {
+    for (const SkinLevelNumber& entry : _skinsLevelConfig.Skins()) {
+        if (entry.LevelNumber() >= levelNumber && !_skinState.IsAvailable(*entry._skin)) return entry._skin;
+    }
+    return nullptr;
+}
+
+float LevelSkinFillbox::GetProgress(int step) const {
+    const int level = LevelNumber() + step - CurrentStep();
+    return ProgressBetween(_skinsLevelConfig.GetPreviousSkinLevelNumber(level),
+                           _skinsLevelConfig.GetNextSkinLevelNumber(level), level);
+}
+
+void FillboxComponentInstaller::InstallBindings(Container& container) {
+    if (_fillboxType == EFillboxType::Chapter) {
+        container.Bind<Fillbox>().AsInterfacesAndSelf().With(_config).Eager();
+    } else {
+        container.Bind<LevelSkinFillbox>().AsInterfacesAndSelf().With(_config).Eager();
+    }
+}
+
+} // namespace meta

@@ -1,0 +1,84 @@
+#include "meta/level_map/ui_level_map_line_data_renderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/pools.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/ui_line.h"
+
+namespace meta {
+
+namespace {
+
+Vector3 CentreOf(const RectTransform& rect) { return {rect.WorldBounds().Center(), 0}; }
+
+} // namespace
+
+ENGINE_REGISTER(UILevelMapLine)
+ENGINE_REGISTER(UILevelMapLineDataRenderer)
+
+void UILevelMapLine::SetEnds(Vector3 first, Vector3 second) {
+    // Asking for the rectangle brings a line that was only just spawned into its place.
+    const Vector2 offset = _line->GetRectTransform().LocalRect().Center();
+    const Vector3 centre = CentreOf(_line->GetRectTransform());
+    _line->SetPointPosition(0, offset + Vector2(_line->GetTransform().InverseTransformVector(first - centre)));
+    _line->SetPointPosition(1, offset + Vector2(_line->GetTransform().InverseTransformVector(second - centre)));
+}
+
+std::pair<Vector3, Vector3> UILevelMapLine::GetEnds() const {
+    const auto end = [this](size_t index) {
+        return _line->GetTransform().TransformPoint({_line->Points()[index].position, 0});
+    };
+    return {end(0), end(1)};
+}
+
+void UILevelMapLine::SetEndRatio(float ratio) { _line->SetEndRatio(ratio); }
+
+Tween UILevelMapLine::GetFillTween(float endValue, float duration) {
+    return Tween::Property(_line, &UILine::EndRatio, &UILine::SetEndRatio, endValue, duration).Ease(Ease::Linear);
+}
+
+void UILevelMapLineDataRenderer::BuildSpline(const std::vector<Vector3>& positions, int currentStep,
+                                             bool isNeedToBuildFirstLine) {
+    ClearLines();
+    const int count = static_cast<int>(positions.size());
+    _hasFirstLine = isNeedToBuildFirstLine;
+    if (_hasFirstLine) {
+        BuildLine(currentStep >= 0 ? *_pastFirstPathLineTemplate : *_futureFirstPathLineTemplate,
+                  CentreOf(*_firstPointTransform), positions.front());
+    }
+    for (int step = 1; step < count; ++step) {
+        BuildLine(currentStep >= step ? *_pastPathLineTemplate : *_futurePathLineTemplate, positions[step - 1],
+                  positions[step]);
+    }
+    BuildLine(currentStep >= count ? *_pastLastPathLineTemplate : *_futureLastPathLineTemplate, positions.back(),
+              CentreOf(*_lastPointTransform));
+}
+
+Tween UILevelMapLineDataRenderer::BuildOverlapSegment(int currentStep, int stepsCount, float duration) {
+    const int index = std::min(currentStep, stepsCount) - (_hasFirstLine ? 0 : 1);
+    if (index < 0) return {};
+    const bool isFirst = currentStep == 0;
+    const bool isLast = currentStep >= stepsCount;
+    const auto& original = isFirst  ? _pastFirstPathLineTemplate
+                           : isLast ? _pastLastPathLineTemplate
+                                    : _pastPathLineTemplate;
+    const auto [first, second] = _lines.at(index)->GetEnds();
+    UILevelMapLine& overlay = BuildLine(*original, first, second);
+    overlay.SetEndRatio(isFirst ? 0.5f : 0);
+    return overlay.GetFillTween(isLast ? 0.5f : 1, duration);
+}
+
+void UILevelMapLineDataRenderer::ClearLines() {
+    for (const Ref<UILevelMapLine>& line : std::exchange(_lines, {})) Pools::Despawn(line->GetObject());
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildLine(const UILevelMapLine& original, Vector3 first, Vector3 second) {
+    UILevelMapLine& line = *_lines.emplace_back(Pools::Spawn(original, _linesContainer));
+    line.SetEnds(first, second);
+    line.SetEndRatio(1);
+    return line;
+}
+
+} // namespace meta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/tween/tween.h"
+#include "prelude.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace meta {
+
+/// A pulse, and the pause after it.
+class NotifierBouncerConfig final : public Asset {
+public:
+    void Validate() const override {
+        Require(_duration > 0 && !_ease.keys.empty(), "a pulse needs a duration and a curve");
+    }
+
+    bool AutoStart() const { return _autoStart; }
+    /// A factor for a badge, a length for a tutorial border.
+    float MaxSize() const { return _maxSize; }
+    /// Endless, and the owner's to kill.
+    Tween Pulse(Object& owner, RectTransform& rect, Vector2 sizeDelta) const;
+
+private:
+    bool _autoStart = true;
+    float _interval = 1.5f;
+    float _duration = 2;
+    float _maxSize = 1.5f;
+    Curve _ease;
+
+    ENGINE_ASSET(NotifierBouncerConfig, (Asset), (_autoStart, _interval, _duration, _maxSize, _ease))
+};
+
+/// Makes a badge pulse.
+class UISimpleNotifierBouncer final : public Component {
+public:
+    void StartFx();
+    void StopFx();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { StopFx(); }
+
+    Ref<RectTransform> _rectTransform;
+    Ref<NotifierBouncerConfig> _config;
+    Vector2 _initialSize{0};
+
+    ENGINE_COMPONENT(UISimpleNotifierBouncer, (Component), (_rectTransform, _config))
+};
+
+/// Makes a stretched border pulse beyond its parent, for as long as it is enabled.
+class UIBorderBouncer final : public Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<RectTransform> _container;
+    Ref<NotifierBouncerConfig> _config;
+
+    ENGINE_COMPONENT(UIBorderBouncer, (Component), (_container, _config))
+};
+
+} // namespace meta

@@ -1,0 +1,46 @@
+#include "meta/offer_views/ui_offer_view.h"
+
+#include <utility>
+
+#include "engine/ui/widgets/button.h"
+#include "foundation/views/ui_buttons_extensions.h"
+
+namespace meta {
+
+void UIOfferView::OnCreate() {
+    foundation::UIButtonsExtensions::SubscribeButtonClick(_closeButtons, this, &UIOfferView::CloseView);
+    _view->ShowStarted.Add(this, [this] {
+        _closeViewRoutine.Stop();
+        SetOfferEnabled(true);
+    });
+    _view->HideFinished.Add(this, &UIOfferView::OnHideFinished);
+}
+
+void UIOfferView::ShowView(Callback<> closedCallback) {
+    _view->Show();
+    _closedCallback = std::move(closedCallback);
+}
+
+void UIOfferView::CloseView() {
+    _closeViewRoutine.Stop();
+    Closed();
+    std::exchange(_closedCallback, nullptr)();
+}
+
+void UIOfferView::OnHideFinished() {
+    _closeViewRoutine.Stop();
+    SetOfferEnabled(false);
+    _closedCallback = nullptr;
+}
+
+void UIOfferView::CloseAfter(float seconds) {
+    if (_view->IsVisible()) _closeViewRoutine = StartRoutine(CloseRoutine(seconds));
+}
+
+Routine UIOfferView::CloseRoutine(float seconds) {
+    co_await Seconds(seconds);
+    _closeViewRoutine = {};
+    CloseView();
+}
+
+} // namespace meta

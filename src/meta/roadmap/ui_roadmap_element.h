@@ -1,0 +1,35 @@
+#pragma once
+
+#include "prelude.h"
+
+namespace meta {
+
+/// Two pictures, of which one is shown: before its step is completed, and after.
+class UIRoadmapElementIcon final : public Component {
+public:
+    void SetCompleted(bool isCompleted);
+
+private:
+    Ref<GameObject> _uncompletedImage;
+    Ref<GameObject> _completedImage;
+
+    ENGINE_COMPONENT(UIRoadmapElementIcon, (Component), (_uncompletedImage, _completedImage))
+};
+
+/// The marker of one step, and its connector to the next.
+class UIRoadmapElement final : public Component {
+public:
+    enum class EIconType { None, Reward, Sniper };
+
+    void Setup(bool isCompleted, bool isLast, EIconType iconType);
+
+private:
+    Ref<UIRoadmapElementIcon> _marker;
+    Ref<UIRoadmapElementIcon> _nextPanel;
+    Ref<UIRoadmapElementIcon> _rewardIcon;
+    Ref<UIRoadmapElementIcon> _sniperIcon;
+
+    ENGINE_COMPONENT(UIRoadmapElement, (Component), (_marker, _nextPanel, _rewardIcon, _sniperIcon))
+};
+
+} // namespace meta

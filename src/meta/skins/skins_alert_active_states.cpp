@@ -1,0 +1,29 @@
+#include "meta/skins/skins_alert_active_states.h"
+
+#include "meta/skins/catalog.h"
+#include "meta/skins/skin.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "meta/skins/skins_level_config.h"
+
+namespace meta {
+
+ENGINE_REGISTER(SkinsAlertConfig)
+
+void SkinsAlertActiveStates::Initialize() {
+    const auto relay = [this](Catalog&, ISkin& skin) { RaiseActiveStateChanged(skin); };
+    _skinSystem.SkinUpdated.Add(this, relay);
+    _skinSystem.ActiveSkinChanged.Add(this, relay);
+    _skinState.Changed.Add(this, &SkinsAlertActiveStates::RaiseActiveStateChanged);
+}
+
+bool SkinsAlertActiveStates::IsNeedToAlert(const ISkin& skin) const {
+    if (_skinState.IsCurrent(skin) || _skinState.IsAvailable(skin)) return false;
+    return _skinState.IsUnlocked(skin) && !_skinState.IsSeen(skin) && IsAlertLevelNumberAchieved(skin);
+}
+
+bool SkinsAlertActiveStates::IsAlertLevelNumberAchieved(const ISkin& skin) const {
+    return _skinsLevelConfig.TryGetLevelNumber(skin) >= _skinsAlertConfig.MinLevelNumberForAlert();
+}
+
+} // namespace meta

@@ -1,0 +1,33 @@
+#include "meta/skins/skins_component_installer.h"
+
+#include <set>
+#include <string>
+
+#include "meta/skins/catalog.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "meta/skins/skins_alert_active_states.h"
+#include "meta/skins/skins_level_config.h"
+
+namespace meta {
+
+ENGINE_REGISTER(SkinsComponentInstaller)
+
+void SkinsComponentInstaller::InstallBindings(Container& container) {
+    container.BindInstance(_skinsLevelConfig);
+    container.Bind<SkinSystem>().With(_catalogs).Eager();
+    container.Bind<SkinState>().Eager();
+    container.Bind<SkinsAlertActiveStates>().AsInterfacesAndSelf().With(_skinsAlertConfig).Eager();
+}
+
+void SkinsComponentInstaller::Validate() const {
+    std::set<std::string> ids;
+    for (const Ref<Catalog>& catalog : _catalogs) {
+        for (const std::string& id : catalog->GetSkinsIds()) Require(ids.insert(id).second, id + " is in two catalogs");
+    }
+    for (const SkinLevelNumber& entry : _skinsLevelConfig->Skins()) {
+        Require(ids.contains(entry._skin->Id()), entry._skin->Id() + " is unlocked by a level, but in no catalog");
+    }
+}
+
+} // namespace meta

@@ -1,0 +1,66 @@
+#include "meta/skins/skins_level_config.h"
+
+#include "meta/skins/skin.h"
+
+namespace meta {
+
+ENGINE_REGISTER(SkinsLevelConfig)
+
+void SkinsLevelConfig::Validate() const {
+    // The fill box needs one level to start from.
+    int previous = 0;
+    for (const SkinLevelNumber& entry : _skinsCatalog) {
+        Require(entry._skin, "each entry needs a skin");
+        Require(entry.LevelNumber() > previous,
+                fmt::format("level {} must lie above 1 and above the one before", entry._levelNumber));
+        Require(TryGetLevelNumber(*entry._skin) == entry.LevelNumber(), "Same skins " + entry._skin->ToString());
+        previous = entry.LevelNumber();
+    }
+}
+
+std::optional<int> SkinsLevelConfig::TryGetLevelNumber(const ISkin& skin) const {
+    for (const SkinLevelNumber& entry : _skinsCatalog) {
+        if (entry._skin == &skin) return entry.LevelNumber();
+    }
+    return std::nullopt;
+}
+
+Ref<ISkin> SkinsLevelConfig::TryGetSkin(int levelNumber) const {
+    const SkinLevelNumber* entry = FindNext(levelNumber);
+    return entry && entry->LevelNumber() == levelNumber ? entry->_skin : nullptr;
+}
+
+Ref<ISkin> SkinsLevelConfig::TryGetNextSkin(int levelNumber) const {
+    const SkinLevelNumber* entry = FindNext(levelNumber);
+    return entry ? entry->_skin : nullptr;
+}
+
+int SkinsLevelConfig::GetNextSkinLevelNumber(int levelNumber) const {
+    const SkinLevelNumber* entry = FindNext(levelNumber);
+    return entry ? entry->LevelNumber() : 0;
+}
+
+int SkinsLevelConfig::GetPreviousSkinLevelNumber(int levelNumber) const {
+    int previous = 0;
+    for (const SkinLevelNumber& entry : _skinsCatalog) {
+        if (entry.LevelNumber() < levelNumber) previous = entry.LevelNumber();
+    }
+    return previous;
+}
+
+std::vector<Ref<ISkin>> SkinsLevelConfig::GetAllSkins(int levelNumber) const {
+    std::vector<Ref<ISkin>> skins;
+    for (const SkinLevelNumber& entry : _skinsCatalog) {
+        if (entry.LevelNumber() < levelNumber) skins.emplace_back(entry._skin);
+    }
+    return skins;
+}
+
+const SkinLevelNumber* SkinsLevelConfig::FindNext(int levelNumber) const {
+    for (const SkinLevelNumber& entry : _skinsCatalog) {
+        if (entry.LevelNumber() >= levelNumber) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace meta

@@ -1,0 +1,17 @@
+#include "meta/store/store.h"
+
+#include "meta/skins/skin.h"
+#include "meta/skins/skin_state.h"
+
+namespace meta {
+
+void Store::SelectSkin(Ref<ISkin> skin) {
+    _selectedSkin = skin;
+    if (skin) SelectedChanged(*skin);
+}
+
+void SkinSeenStateSetter::Initialize() {
+    _store.SelectedChanged.Add(this, [this](ISkin& skin) { _skinState.SetSeen(skin, true); });
+}
+
+} // namespace meta

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "prelude.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+namespace meta {
+
+class UIStoreItem;
+
+/// The button of one catalog in the store.
+class UIStoreTabView : public Component {
+public:
+    Event<UIStoreTabView&> Clicked;
+
+    const UIStoreItem& StoreItemTemplate() const { return *_storeItemTemplate; }
+    const std::string& SkinsCatalogId() const { return _skinsCatalogId; }
+    virtual bool CanBeOpened() const { return true; }
+    virtual void SetSelectedState(bool) {}
+
+private:
+    void OnCreate() override;
+
+    Template<UIStoreItem> _storeItemTemplate;
+    std::string _skinsCatalogId;
+    Ref<Button> _button;
+
+    ENGINE_COMPONENT(UIStoreTabView, (Component), (_storeItemTemplate, _skinsCatalogId, _button))
+};
+
+/// The tab of a catalog of guns, which is locked until a level uses it.
+class UIWeaponStoreTabView final : public UIStoreTabView {
+public:
+    bool CanBeOpened() const override { return _isReached; }
+    void SetSelectedState(bool isSelected) override;
+    /// Levels count from 0; `firstLevel` is the first to use the catalog, if any does.
+    void SetLockState(std::optional<int> firstLevel, int playerLevel, bool isCurrentTab);
+
+private:
+    std::vector<Ref<CanvasGroup>> _activeGroups;
+    std::vector<Ref<CanvasGroup>> _selectedGroups;
+    std::vector<Ref<CanvasGroup>> _lockedGroups;
+    std::vector<Ref<CanvasGroup>> _lockedByLevelGroups;
+    Ref<Text> _lockedLevelText;
+    std::string _lockedLevelTextFormat;
+    bool _isReached = false;
+
+    ENGINE_COMPONENT(UIWeaponStoreTabView, (UIStoreTabView),
+                     (_activeGroups, _selectedGroups, _lockedGroups, _lockedByLevelGroups, _lockedLevelText,
+                      _lockedLevelTextFormat))
+};
+
+} // namespace meta

@@ -1,0 +1,32 @@
+#include "meta/tutorial/tutorial_config.h"
+
+#include <stdexcept>
+
+namespace meta {
+
+ENGINE_REGISTER(TutorialConfig)
+ENGINE_REGISTER(TutorialsConfig)
+
+const TutorialUIElement* TutorialStep::FindElement(std::string_view id, std::string_view parameter) const {
+    for (const TutorialUIElement& element : _uiElements) {
+        if (element._id == id && element._parameter == parameter) return &element;
+    }
+    return nullptr;
+}
+
+void TutorialConfig::Validate() const {
+    Require(!_steps.empty(), "a tutorial needs a step");
+    for (const TutorialStep& step : _steps) {
+        Require(step._endTrigger._id != ETutorialTriggerId::NONE, "the step " + step.Id() + " would never end");
+        Require(!step._uiElements.empty(), "the step " + step.Id() + " lets nothing be pressed");
+    }
+}
+
+const TutorialConfig& TutorialsConfig::GetTutorialConfig(ETutorialId tutorialId) const {
+    for (const Ref<TutorialConfig>& config : _configs) {
+        if (config->Id() == tutorialId) return *config;
+    }
+    throw std::invalid_argument(std::string(EnumName(tutorialId)));
+}
+
+} // namespace meta

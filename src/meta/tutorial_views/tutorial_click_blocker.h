@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/pointer/pointer_event.h"
+#include "prelude.h"
+
+namespace meta {
+
+class TutorialStepSystem;
+
+/// Takes every touch, and passes on those that land on an element of the current step.
+class TutorialClickBlocker final : public Component,
+                                   public IPointerDownHandler,
+                                   public IPointerUpHandler,
+                                   public IPointerClickHandler {
+public:
+    void Construct(TutorialStepSystem& stepSystem);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    template <class Handler>
+    std::vector<Ref<Handler>> FindAllowed(const PointerEvent& event) const;
+
+    Ref<TutorialStepSystem> _stepSystem;
+    std::vector<Ref<IPointerDownHandler>> _pointerDownHandlers;
+
+    ENGINE_COMPONENT(TutorialClickBlocker, (Component), ())
+};
+
+} // namespace meta

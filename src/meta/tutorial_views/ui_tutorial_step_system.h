@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "meta/tutorial/tutorial_id.h"
+
+namespace meta {
+
+class TutorialHighlightSystem;
+class TutorialStepSystem;
+class TutorialSystem;
+struct TutorialStep;
+struct TutorialUIElement;
+
+/// Shows the overlay during a tutorial, and asks for each step's elements to be highlighted.
+class UITutorialStepSystem final : public Object, public IInitializable {
+public:
+    Event<const TutorialUIElement&> ElementHighlightRequested;
+    Event<const TutorialUIElement&> ElementFadeRequested;
+
+    UITutorialStepSystem(TutorialStepSystem& stepSystem, TutorialHighlightSystem& highlightSystem,
+                         TutorialSystem& tutorialSystem)
+        : _stepSystem(stepSystem), _highlightSystem(highlightSystem), _tutorialSystem(tutorialSystem) {}
+
+    void Initialize() override;
+    /// For an element that appears in the middle of a step. Null unless the step points at it.
+    const TutorialUIElement* FindNeededHighlight(std::string_view id, std::string_view parameter) const;
+
+private:
+    void OnStepStarted(ETutorialId id, const TutorialStep& step);
+    void OnStepFinished(ETutorialId id, const TutorialStep& step);
+
+    TutorialStepSystem& _stepSystem;
+    TutorialHighlightSystem& _highlightSystem;
+    TutorialSystem& _tutorialSystem;
+    const TutorialStep* _currentTutorialStep = nullptr;
+};
+
+} // namespace meta
