@@ -1,6 +1,5 @@
 #include "shooting_range.h"
 
-#include "engine/inject/context.h"
 #include "engine/physics/rigidbody.h"
 #include "meta/skins/weapon_skin.h"
 #include "player/actor/arms_actor.h"
@@ -16,11 +15,9 @@ ENGINE_REGISTER(RangeTarget)
 Weapon& ShootingRange::Hold(EWeaponId id) {
     std::string name(EnumName(id));
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    Container& actorContainer = GameProbe::Actor()->GetComponentInParent<Context>()->GetContainer();
-    actorContainer.Resolve<PlayerGunsController>().LoadAndCreateGun(
-        Assets::Load<meta::WeaponSkin>("configs/skins/" + name));
+    OfActor<PlayerGunsController>().LoadAndCreateGun(Assets::Load<meta::WeaponSkin>("configs/skins/guns/" + name));
     RunFrames(3);
-    gun = GameProbe::Actor()->Gun();
+    gun = Player().Gun();
     shots = 0;
     gun->Launcher().Launched.Add(this, [this] { ++shots; });
     return *gun;
@@ -30,12 +27,12 @@ RangeTarget& ShootingRange::PutTarget(float distance, std::string_view layer) {
     GameObject& board =
         Spawn(R"({"RangeTarget": {}, "ParentForPooledObjects": {}, "BoxCollider": {"_size": [1, 1, 0.05]}})");
     board.SetLayer(Layers::Index(layer));
-    board.GetTransform().SetPose(Ahead(distance), GameProbe::Actor()->GetActorCamera().Rotation());
+    board.GetTransform().SetPose(Ahead(distance), Player().GetActorCamera().Rotation());
     return *board.GetComponent<RangeTarget>();
 }
 
 Vector3 ShootingRange::Ahead(float distance) {
-    const ActorCamera& camera = GameProbe::Actor()->GetActorCamera();
+    const ActorCamera& camera = Player().GetActorCamera();
     return camera.Position() + camera.Forward() * distance;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "player/actor/actor_test.h"
 #include "player/damage/damageable.h"
 #include "player/weapons/weapon_id.h"
-#include "support/game/game_test.h"
 
 namespace player {
 
@@ -38,10 +38,8 @@ public:
 };
 
 /// The real game at its menu, where nothing moves, with any gun in hand and targets before the camera.
-class ShootingRange : public GameTest {
+class ShootingRange : public ActorTest {
 protected:
-    void SetUp() override { LaunchToMenu(); }
-
     /// Counts its shots from here on.
     Weapon& Hold(EWeaponId id);
     /// A thin board across the line of fire.
