@@ -1,0 +1,160 @@
+#include <fstream>
+
+#include "engine/system/preferences.h"
+#include "engine/ui/text/text.h"
+#include "foundation/currency/currencies_controller.h"
+#include "services/advertising/advertisement.h"
+#include "services/purchases/apple_price_tiers.h"
+#include "services/purchases/iap_manager.h"
+#include "services/purchases/iap_product_info_provider.h"
+#include "services/purchases/views/ui_iap_widgets.h"
+#include "support/game/services_test.h"
+
+using namespace services;
+using namespace testing;
+using platform::Decimal;
+using platform::EPayment;
+
+class PurchasesTest : public ServicesTest {
+protected:
+    static constexpr float PACK = 3000;
+
+    float Coins() { return Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Amount(); }
+    void Begin(const std::string& id) { ASSERT_TRUE(Resolve<IAPManager>().InitializePurchase(id, "store_view")); }
+    void Buy(const std::string& id) {
+        Begin(id);
+        Tap("Accept");
+    }
+};
+
+TEST_F(PurchasesTest, APackIsGrantedExactlyOnceWhereverTheGameIsKilled) {
+    Launch();
+    for (int frames = 0; frames < 20; ++frames) {
+        SCOPED_TRACE(frames);
+        const float before = Coins();
+        // A purchase killed before its payment leaves a note that a repeated delivery could be mistaken for.
+        Begin("soft_pack");
+        Wait(0.2f);
+        Kill();
+        Launch();
+        EXPECT_EQ(Coins(), before);
+
+        Buy("soft_pack");
+        Wait(static_cast<float>(frames) * FRAME);
+        Kill();
+        Launch();
+        EXPECT_EQ(Coins(), before + PACK);
+    }
+}
+
+TEST_F(PurchasesTest, ADeferredPaymentArrivesAfterARestartAndNothingIsGrantedBefore) {
+    Settings().billing.payment = EPayment::Deferred;
+    Launch();
+    const float before = Coins();
+    Buy("soft_pack");
+    Wait(1);
+    Buy("no_ads");
+    Wait(1);
+    Begin("no_ads");
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DuplicateTransaction")));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(Resolve<Advertisement>().IsNoAdsBought());
+
+    Kill();
+    Settings().billing.deferral = 0;
+    Launch();
+    EXPECT_EQ(Coins(), before + PACK);
+    EXPECT_TRUE(Resolve<Advertisement>().IsNoAdsBought());
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(2));
+}
+
+TEST_F(PurchasesTest, CancelledAndDeclinedPurchasesGrantNothing) {
+    Settings().billing.payment = EPayment::Declined;
+    Launch();
+    const float before = Coins();
+    Begin("soft_pack");
+    Tap("Close");
+    Buy("soft_pack");
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UserCancelled"), HasSubstr("PaymentDeclined")));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Preferences::GetString("IAP_purchase_in_process"), "[]");
+}
+
+TEST_F(PurchasesTest, AThrowingHandlerLeavesThePurchasePendingWithoutPayingTwice) {
+    Launch();
+    const float before = Coins();
+    Resolve<IAPManager>().PurchaseCompleted.Add(this, [] { throw std::runtime_error("a screen's fault"); });
+    Buy("soft_pack");
+    Wait(1);
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+    TakeErrors();
+
+    Quit();
+    Launch();
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
+    EXPECT_EQ(Coins(), before + PACK);
+}
+
+TEST_F(PurchasesTest, AfterAReinstallABundleGivesItsItemsBackButNotItsCoins) {
+    Launch();
+    const float before = Coins();
+    Buy("bundle_weapon_noads");
+    Wait(1);
+    EXPECT_GT(Coins(), before);
+
+    Preferences::DeleteAll();
+    Quit();
+    Launch();
+    EXPECT_TRUE(Resolve<IAPManager>().TryRestorePurchases("settings_view"));
+    EXPECT_FALSE(Resolve<IAPManager>().TryRestorePurchases("settings_view"));
+    Wait(1);
+    EXPECT_FALSE(Resolve<IAPManager>().IsRestoring());
+    EXPECT_TRUE(Resolve<Advertisement>().IsNoAdsBought());
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(PurchasesTest, TheNoAdsButtonReportsItsPurchaseAndTheJournalHoldsNoSecret) {
+    Launch();
+    ProjectContext::Instance().GetContainer().Instantiate(DefineTemplate("test/no_ads", R"({
+        "extends": "ui/kit/canvas", "children": [{"name": "Buy", "template": "ui/kit/button", "CanvasGroup": {},
+            "UINoAdsButton": {"_productId": "no_ads", "_button": ".", "_canvasGroup": "."}}]})"));
+    Tap("Buy");
+    Tap("Accept");
+    Wait(1);
+
+    EXPECT_THAT(Calls("DevToDev", "payment"), ElementsAre(HasSubstr("start"), HasSubstr("success")));
+    EXPECT_THAT(Calls("Firebase", "payment_succeed"),
+                ElementsAre(R"({"inapp_id":"no_ads","inapp_type":"no_ads","currency":"USD","price":2.99,"placement":"no_ads"})"));
+    EXPECT_THAT(Calls("AppsFlyer", "af_purchase"), ElementsAre(HasSubstr(R"("af_revenue":"2.99")")));
+    EXPECT_THAT(Calls("AppMetrica", "ReportRevenue"), ElementsAre(HasSubstr(R"("is_signed":true)")));
+    std::ifstream file(dataFolder / "services.jsonl");
+    const std::string journal(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(journal, AllOf(HasSubstr("payment_succeed"), Not(HasSubstr("stand-in\"")), Not(HasSubstr("Payload"))));
+}
+
+TEST_F(PurchasesTest, TitlesAndPricesAreWrittenForTheDevice) {
+    using namespace IapProductInfoProvider;
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack (Game (Free))"), "Pack ");
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack (big) deal"), "Pack (big) deal");
+    EXPECT_EQ(GetProductPrice(Decimal::FromDouble(2), "EUR", true), "EUR 2");
+    EXPECT_EQ(GetProductPrice(Decimal::FromDouble(1999.5), "$", false), "$1999.50");
+    SetLanguage("de");
+    EXPECT_EQ(GetProductPrice(Decimal::FromDouble(1.99), "EUR", true), "1,99 EUR");
+    EXPECT_EQ(ApplePriceTiers::Label(64), "Tier 64 - USD 129.99");
+    EXPECT_EQ(ApplePriceTiers::Label(87), "Tier 87 - USD 999.99");
+}
+
+TEST_F(PurchasesTest, ADiscountNeedsAComparisonPrice) {
+    GameObject& object = Spawn(R"({"Text": {}, "UIDiscountIapItemWidget": {"_discountSizeText": "."}})");
+    const auto discountOf = [&](double price, double before) {
+        const IAPProductWrapper sold(ProductCatalogItem{.googlePrice = Decimal::FromDouble(price)});
+        const IAPProductWrapper compared(ProductCatalogItem{.googlePrice = Decimal::FromDouble(before)});
+        object.GetComponent<UIDiscountIapItemWidget>()->TryUpdateProductInfo(sold, compared);
+        return object.GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(discountOf(3, 4), "-25%");
+    EXPECT_EQ(discountOf(3, 3), "-0%");
+    EXPECT_EQ(discountOf(3, 0), "");
+}
