@@ -1,0 +1,41 @@
+#include <set>
+
+#include "engine/ui/inspector.h"
+#include "platform/stand_ins/service_journal.h"
+#include "platform/stand_ins/stand_in_settings.h"
+#include "support/game/game_test.h"
+
+using namespace testing;
+using platform::EAnswer;
+
+using PlaythroughTest = GameTest;
+
+TEST_F(PlaythroughTest, AFirstLevelReachesTheServicesThatWantEachEvent) {
+    std::set<std::string> heard;
+    platform::ServiceJournal::Recorded().Add(this, [&](const Json& line) {
+        heard.insert(line.Find("service")->AsString() + " " + line.Find("name")->AsString());
+    });
+    LaunchToMenu();
+    StartRun();
+    ASSERT_TRUE(PlayUntil([&] { return heard.contains("AppMetrica level_finish"); }));
+    GoToMenu();
+
+    EXPECT_THAT(heard, IsSupersetOf({"Firebase optimization", "DevToDev ab_group", "DevToDev ui_flow", "Firebase level_start",
+                                     "AppMetrica checkpoint_change", "DevToDev level_progression", "Firebase currency_earn"}));
+    EXPECT_THAT(heard, Each(Not(AnyOf("DevToDev checkpoint_change", "Firebase level_progression"))));
+}
+
+TEST_F(PlaythroughTest, TheMenuIsReachedWhenEveryServiceFailsOrStaysSilent) {
+    for (const EAnswer answer : {EAnswer::Fails, EAnswer::Never}) {
+        Restart();
+        platform::StandInSettings& settings = platform::StandInSettings::Get();
+        for (platform::ServiceBehaviour* service : std::initializer_list<platform::ServiceBehaviour*>{
+                 &settings.remoteConfig, &settings.appMetrica, &settings.appsFlyer, &settings.devToDev,
+                 &settings.facebook, &settings.firebase, &settings.ads, &settings.billing}) {
+            service->answer = answer;
+        }
+        LaunchToMenu();
+        EXPECT_TRUE(Inspector::FindVisible("Start"));
+        TakeErrors();
+    }
+}
