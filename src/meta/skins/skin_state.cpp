@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/preferences/prefs_extensions.h"
-#include "game/levels/levels_system.h"
+#include "game/levels/levels_system_saver_loader.h"
 #include "meta/skins/skin.h"
 #include "meta/skins/skin_system.h"
 #include "meta/skins/skins_level_config.h"
@@ -55,7 +55,7 @@ void SkinState::SetSeen(ISkin& skin, bool value) {
 
 bool SkinState::IsSkinUnlockedByLevel(const ISkin& skin) const {
     const std::optional<int> levelNumber = _skinsLevelConfig.TryGetLevelNumber(skin);
-    return levelNumber && *levelNumber < _levelsSystem.LevelNumber();
+    return levelNumber && *levelNumber < _savedLevel.GetLevelNumber(0);
 }
 
 } // namespace meta

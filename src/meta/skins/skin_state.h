@@ -5,7 +5,7 @@
 #include "prelude.h"
 
 namespace game {
-class ILevelsSystem;
+class ILevelsSystemSaverLoader;
 }
 
 namespace meta {
@@ -20,8 +20,9 @@ public:
     Event<ISkin&> Changed;
     Event<ISkin&, bool> AvailableChanged;
 
-    SkinState(game::ILevelsSystem& levelsSystem, const SkinsLevelConfig& skinsLevelConfig, SkinSystem& skinSystem)
-        : _levelsSystem(levelsSystem), _skinsLevelConfig(skinsLevelConfig), _skinSystem(skinSystem) {}
+    SkinState(game::ILevelsSystemSaverLoader& savedLevel, const SkinsLevelConfig& skinsLevelConfig,
+              SkinSystem& skinSystem)
+        : _savedLevel(savedLevel), _skinsLevelConfig(skinsLevelConfig), _skinSystem(skinSystem) {}
 
     bool IsAvailable(const ISkin& skin) const;
     /// False for an unknown id.
@@ -41,7 +42,8 @@ public:
     bool IsSkinUnlockedByLevel(const ISkin& skin) const;
 
 private:
-    game::ILevelsSystem& _levelsSystem;
+    /// Skins outlive the game scene and its levels system, since purchases grant them during loading.
+    game::ILevelsSystemSaverLoader& _savedLevel;
     const SkinsLevelConfig& _skinsLevelConfig;
     SkinSystem& _skinSystem;
 };

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/levels/levels_system_saver_loader.h"
 #include "meta/skins/catalog.h"
 #include "meta/skins/skin_state.h"
 #include "meta/skins/skin_system.h"
@@ -16,6 +17,7 @@ ENGINE_REGISTER(SkinsComponentInstaller)
 void SkinsComponentInstaller::InstallBindings(Container& container) {
     container.BindInstance(_skinsLevelConfig);
     container.Bind<SkinSystem>().With(_catalogs).Eager();
+    container.Bind<game::LevelsSystemSaverLoader>().AsInterfaces().WhenInjectedInto<SkinState>();
     container.Bind<SkinState>().Eager();
     container.Bind<SkinsAlertActiveStates>().AsInterfacesAndSelf().With(_skinsAlertConfig).Eager();
 }
