@@ -11,7 +11,7 @@
 namespace player {
 
 void WeaponClip::Construct(Weapon& gun, WeaponConfig& config, ProjectileWeaponInfo& weaponInfo,
-                           foundation::IRoutinesRunner& routinesRunner, foundation::SFXManager& sfxManager) {
+                           foundation::SceneRoutinesRunner& routinesRunner, foundation::SFXManager& sfxManager) {
     _gun = gun;
     _weaponInfo = weaponInfo;
     _routinesRunner = routinesRunner;

@@ -5,7 +5,7 @@
 #include "player/weapons/configs/gun_records.h"
 
 namespace foundation {
-class IRoutinesRunner;
+class SceneRoutinesRunner;
 class SFXManager;
 struct DelayedSound;
 } // namespace foundation
@@ -26,7 +26,7 @@ public:
     Event<int> AmmoCountChanged;
 
     void Construct(Weapon& gun, WeaponConfig& config, ProjectileWeaponInfo& weaponInfo,
-                   foundation::IRoutinesRunner& routinesRunner, foundation::SFXManager& sfxManager);
+                   foundation::SceneRoutinesRunner& routinesRunner, foundation::SFXManager& sfxManager);
     void Initialize() override;
     void Dispose() override;
 
@@ -53,7 +53,7 @@ private:
 
     Ref<Weapon> _gun;
     Ref<ProjectileWeaponInfo> _weaponInfo;
-    Ref<foundation::IRoutinesRunner> _routinesRunner;
+    Ref<foundation::SceneRoutinesRunner> _routinesRunner;
     Ref<foundation::SFXManager> _sfxManager;
     GunMagazineConfig _magazineConfig;
     GunReloadingConfig _reloadingConfig;

@@ -23,7 +23,7 @@ constexpr float NEGLIGIBLE_RECOIL = 0.15f;
 
 WeaponRecoil::WeaponRecoil(Weapon& gun, const WeaponConfig& config, PlayerPhysic& playerPhysic, CameraMove& cameraMove,
                            CameraPhysic& cameraPhysic, ActorAimController& aimController,
-                           foundation::IRoutinesRunner& routinesRunner)
+                           foundation::SceneRoutinesRunner& routinesRunner)
     : _gun(gun),
       _playerPhysic(playerPhysic),
       _cameraMove(cameraMove),

@@ -3,7 +3,7 @@
 #include "player/weapons/configs/projectile_weapon_recoil_info.h"
 
 namespace foundation {
-class IRoutinesRunner;
+class SceneRoutinesRunner;
 }
 
 namespace player {
@@ -20,7 +20,7 @@ class WeaponRecoil final : public Object, public IInitializable, public ITickabl
 public:
     WeaponRecoil(Weapon& gun, const WeaponConfig& config, PlayerPhysic& playerPhysic, CameraMove& cameraMove,
                  CameraPhysic& cameraPhysic, ActorAimController& aimController,
-                 foundation::IRoutinesRunner& routinesRunner);
+                 foundation::SceneRoutinesRunner& routinesRunner);
 
     void Initialize() override;
     void Tick() override;
@@ -45,7 +45,7 @@ private:
     CameraMove& _cameraMove;
     CameraPhysic& _cameraPhysic;
     ActorAimController& _aimController;
-    foundation::IRoutinesRunner& _routinesRunner;
+    foundation::SceneRoutinesRunner& _routinesRunner;
     int _magazineSize;
 
     bool _additiveRecoilActive = false;

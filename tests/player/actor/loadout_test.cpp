@@ -145,7 +145,7 @@ TEST_F(RentTest, AWatchedVideoLendsALockedGunForOneLevel) {
     Tap("Start");
     RunSeconds(1);
     EXPECT_FALSE(GameProbe::IsRunActive());
-    Tap("Watch");
+    Tap("Video");
     StartRun();
     RunFrames(3);
     EXPECT_NE(Held(), own);
