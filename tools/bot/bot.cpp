@@ -4,6 +4,9 @@
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
 #include "engine/ui/widgets/button.h"
+#include "meta/tutorial/tutorial_step_system.h"
+#include "meta/tutorial/tutorial_system.h"
+#include "meta/tutorial_views/ui_tutorial_button.h"
 
 namespace playtest {
 namespace {
@@ -43,10 +46,22 @@ bool Bot::IsTimeToTap() {
     return true;
 }
 
-bool Bot::FollowTutorial() { return false; }
+/// The tutorial's overlay covers everything and passes a touch on to the step's own buttons.
+bool Bot::FollowTutorial() {
+    const auto tutorial = GameProbe::Find<meta::TutorialSystem>();
+    if (!tutorial || !tutorial->IsTutorialActive()) return false;
+    const auto steps = GameProbe::Find<meta::TutorialStepSystem>();
+    for (const auto& button : GameProbe::FindComponents<meta::UITutorialButton>()) {
+        const std::optional<Vector2> point = Inspector::ScreenPointOf(button->GetObject());
+        if (!point || !steps->IsElementInCurrentStep(button->Id(), button->Parameter())) continue;
+        Input::FeedTap(*point);
+        return true;
+    }
+    return false;
+}
 
 bool Bot::Shop() { return _spendsMoney && false; }
 
-void Bot::MoveOn() { TapFirst({"Accept", "Claim", "Continue", "Next", "Close"}); }
+void Bot::MoveOn() { TapFirst({"Accept", "Claim", "Collect", "Continue", "Next", "Close"}); }
 
 } // namespace playtest

@@ -2,7 +2,6 @@
 
 #include "enemies/zombie/zombie.h"
 #include "engine/inject/context.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/inspector.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/player_spawner.h"
@@ -42,12 +41,8 @@ bool GameProbe::IsInMenu() {
 }
 
 std::vector<Ref<enemies::Zombie>> GameProbe::LivingZombies() {
-    std::vector<Ref<enemies::Zombie>> living;
-    for (const Ref<Scene>& scene : Scenes::Loaded()) {
-        for (const auto& zombie : scene->FindComponents<enemies::Zombie>()) {
-            if (zombie->IsAlive()) living.push_back(zombie);
-        }
-    }
+    std::vector<Ref<enemies::Zombie>> living = FindComponents<enemies::Zombie>();
+    std::erase_if(living, [](const auto& zombie) { return !zombie->IsAlive(); });
     return living;
 }
 

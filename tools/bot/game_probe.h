@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "prelude.h"
 
 namespace enemies {
@@ -24,6 +25,16 @@ template <class T>
 Ref<T> Find() {
     Container* container = SceneContainer();
     return container ? container->TryResolve<T>() : nullptr;
+}
+
+/// The active ones, in every scene.
+template <class T>
+std::vector<Ref<T>> FindComponents() {
+    std::vector<Ref<T>> all;
+    for (const Ref<Scene>& scene : Scenes::Loaded()) {
+        for (const Ref<T>& component : scene->FindComponents<T>()) all.push_back(component);
+    }
+    return all;
 }
 
 Ref<player::ArmsActor> Actor();
