@@ -76,6 +76,9 @@ void ValidateGraph(const Graph& graph) {
             "layers 1 and 2 need a state named Crawl");
     Require(!WaitsForAttackingToEnd(graph), "IsAttacking is never cleared, so no exit may wait for that");
     Require(std::ranges::any_of(graph.motions, Travels), "no clip moves the zombie");
+    for (const Graph::Motion& motion : graph.motions) {
+        Require(!Travels(motion) || Raises(motion, Keys::Step), "a walk without the event Step is silent");
+    }
     for (const NameHash trigger : {Keys::Attack, Keys::AttackCrawl}) {
         ForEachMotionStartedBy(graph, trigger, [](const Graph::Motion& motion) {
             Require(Raises(motion, Keys::Attacking), "an attack without the event Attacking does no harm");
