@@ -37,13 +37,8 @@ constexpr const char* ARENA = R"({
 
 void ArenaTest::Enter(const std::string& moreKeys, int checkpoints) {
     Content::Define("templates/fixtures/arena.json", ARENA);
-    Content::Define("templates/arena.json",
-                    fmt::format(R"({{"extends": "fixtures/arena"{}{}}})", moreKeys.empty() ? "" : ",", moreKeys));
-    Content::Define("configs/arena.json", fmt::format(R"({{"$type": "LevelConfig", "_levelType": "Raid",
-        "_environmentConfig": "configs/environments/old_town", "_checkpointsCount": {},
-        "_segments": [{{"LevelObjectReference": "arena"}}]}})", checkpoints));
-    Content::Define("configs/locations/campaign.json", R"({"$type": "LocationsConfigs",
-        "_locations": [{"extends": "configs/locations/old_town", "_levels": ["configs/arena"]}]})");
+    const std::string segment = R"({"extends": "fixtures/arena")" + (moreKeys.empty() ? "" : "," + moreKeys) + "}";
+    DefineCampaign({Level("arena", {segment}, checkpoints)});
     LaunchToMenu();
     StartRun();
 }
@@ -69,10 +64,6 @@ Zombie& ArenaTest::Send(const std::string& kind, Vector3 position) {
     Zombie& zombie = Stand(kind, position);
     zombie.SetCheckpoint(&CurrentCheckpoint());
     return zombie;
-}
-
-game::Checkpoint& ArenaTest::CurrentCheckpoint() {
-    return *Resolve<game::LevelsController>().CurrentLevelSegment()->CurrentCheckpoint();
 }
 
 bool ArenaTest::EndureUntil(const std::function<bool()>& condition, float seconds) {

@@ -2,12 +2,11 @@
 
 #include "enemies/parts/zombie_part.h"
 #include "enemies/zombie/zombie.h"
-#include "engine/scene/scene.h"
 #include "player/actor/arms_actor.h"
-#include "support/game/game_test.h"
+#include "support/game/level_test.h"
 
 /// The whole game on a bare floor with a wall across it. A bystander keeps the first checkpoint open; nobody shoots.
-class ArenaTest : public GameTest {
+class ArenaTest : public LevelTest {
 protected:
     using Zombie = enemies::Zombie;
     using EDamageType = player::EDamageType;
@@ -24,7 +23,6 @@ protected:
     Zombie& Stand(const std::string& kind, Vector3 position = {0, 0, 6});
     /// On its way to the player.
     Zombie& Send(const std::string& kind, Vector3 position);
-    game::Checkpoint& CurrentCheckpoint();
     /// Runs while keeping the player alive.
     [[nodiscard]] bool EndureUntil(const std::function<bool()>& condition, float seconds);
 
@@ -36,7 +34,7 @@ protected:
 
     template <class T>
     static std::vector<Ref<T>> ActiveInScene() {
-        auto found = GameProbe::Actor()->GetObject().GetScene().FindComponents<T>();
+        auto found = InWorld<T>();
         std::erase_if(found, [](const auto& each) { return !each->GetObject().IsActiveInHierarchy(); });
         return found;
     }
