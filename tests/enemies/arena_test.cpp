@@ -27,7 +27,7 @@ constexpr const char* ARENA = R"({
   },
   "children": [
     { "name": "First", "template": "levels/parts/checkpoint", "children": [
-      { "name": "Bystander", "template": "levels/zombies/medic", "position": [-10, 0, 26],
+      { "name": "Bystander", "template": "levels/zombies/medic", "position": [-6, 0, 26],
         "ZombiePlace": { "_attackConfig": "configs/zombies/attacks/never" } }
     ] }
   ]

@@ -53,10 +53,15 @@ TEST_F(EnemyContentTest, TheCheckFindsWhatWouldSpoilAFight) {
          "vital part without health"},
         {"templates/j.json", R"({"extends": "zombies/boy", "patch": {"WalkCollider": {"position": [0, 1, 0]}}})",
          "must lie at the root"},
-        {"templates/k.json", R"({"extends": "levels/parts/segment", "children": [{"template": "levels/parts/checkpoint",
-            "patch": {"FirePoint": {"children": [{"template": "bosses/slender"}]}}}]})", "never presented"},
+        {"templates/k.json", R"({"extends": "levels/parts/segment",
+            "patch": {"Graph": {"LevelSegmentGraph": {"_dimensions": [12, 12]}}},
+            "children": [{"template": "kits/surfaces/floor", "BoxCollider": {"_size": [12, 0.02, 12]}},
+            {"template": "levels/parts/checkpoint",
+            "patch": {"FirePoint": {"children": [{"template": "bosses/slender"}]}}}]})",
+         "never presented"},
         {"templates/l.json", R"({"extends": "levels/parts/checkpoint", "children": [{"template": "levels/zombies/boy",
-            "ZombiePlace": {"_attackConfig": "configs/zombies/attacks/route_end"}}]})", "needs a _personalPath"},
+            "ZombiePlace": {"_attackConfig": "configs/zombies/attacks/route_end"}}]})",
+         "needs a _personalPath"},
     };
     for (const Trap& trap : traps) Content::Define(trap.path, trap.json);
     const std::vector<std::string> faults = Content::Check();

@@ -40,6 +40,7 @@ void EnemiesHudTargetsSystem::Initialize() {
 
 void EnemiesHudTargetsSystem::AddTarget(Transform& target) {
     _createdPresenters.emplace_back(CreateModel(target));
+    Pools::For(_config.HudTargetViewTemplate().GetObject()).Preload(static_cast<int>(_createdPresenters.size()));
     if (!_updateViewRoutine) _updateViewRoutine = _sceneRoutinesRunner.StartRoutine(UpdateViewRoutine());
 }
 

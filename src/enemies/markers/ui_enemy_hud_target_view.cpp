@@ -1,6 +1,5 @@
 #include "enemies/markers/ui_enemy_hud_target_view.h"
 
-#include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
 
@@ -23,12 +22,12 @@ void UIEnemyHudTargetView::ChangePose(Vector2 position, Quaternion rotation) {
 }
 
 void UIEnemyHudTargetView::ChangeVisible(bool isVisible, bool isImmediate) {
-    Tween::Kill(_canvasGroup);
-    const float alpha = isVisible ? 1 : 0;
-    if (isImmediate || _canvasGroup->Alpha() == alpha) return _canvasGroup->SetAlpha(alpha);
-    Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, FADE_DURATION);
+    _targetAlpha = isVisible ? 1 : 0;
+    if (isImmediate) _canvasGroup->SetAlpha(_targetAlpha);
 }
 
-void UIEnemyHudTargetView::OnDisable() { Tween::Kill(_canvasGroup); }
+void UIEnemyHudTargetView::OnUpdate() {
+    _canvasGroup->SetAlpha(Math::MoveTowards(_canvasGroup->Alpha(), _targetAlpha, Time::Delta() / FADE_DURATION));
+}
 
 } // namespace enemies

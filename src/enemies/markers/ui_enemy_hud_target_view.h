@@ -22,10 +22,12 @@ public:
 
 private:
     void OnEnable() override { ChangePose({0, 0}, Math::Identity); }
-    void OnDisable() override;
+    void OnUpdate() override;
 
     Ref<RectTransform> _transform;
     Ref<CanvasGroup> _canvasGroup;
+    /// Markers come and go with every turn of the head, so the fade is no tween, which would allocate.
+    float _targetAlpha = 0;
 
     ENGINE_COMPONENT(UIEnemyHudTargetView, (Component), (_transform, _canvasGroup))
 };
