@@ -5,6 +5,7 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/scene/scene.h"
 #include "player/damage/damage_applier.h"
+#include "ui/damage_numbers/damage_values_controller.h"
 
 namespace player {
 namespace {
@@ -18,7 +19,7 @@ protected:
         ShootingRange::SetUp();
         StartRun();
         ASSERT_TRUE(RunUntil([this] { return _part = FindLivingPart(); }, 30));
-        Resolve<DamageSummarizer>().Damaged.Add(
+        Resolve<ui::DamageValuesController>().Damaged.Add(
             this, [this](const ui::DamageValueModel& number) { numbers.push_back(number.DamageAmount); });
     }
 

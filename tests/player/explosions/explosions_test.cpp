@@ -1,6 +1,6 @@
 #include "../shooting_range.h"
 #include "engine/inject/context.h"
-#include "engine/scene/scene.h"
+#include "game/segments/level_segment.h"
 #include "player/damage/damage_applier.h"
 #include "player/explosions/base_explosion_config.h"
 #include "player/explosions/explosion_process.h"
@@ -16,8 +16,8 @@ using testing::IsEmpty;
 using ExplosionsTest = ShootingRange;
 
 TEST_F(ExplosionsTest, BarrelsInReachChainAndEachExplodesOnce) {
-    const auto putBarrel = [](float x) -> IDamageable& {
-        Container& container = Scenes::FindComponent<SceneContext>()->GetContainer();
+    const auto putBarrel = [this](float x) -> IDamageable& {
+        Container& container = Segment().GetComponentInParent<Context>()->GetContainer();
         return *container.Instantiate(Assets::Load<GameObject>("props/fuel_barrel"), {{x, 100, 0}, Math::Identity})
                     .GetComponent<IDamageable>();
     };

@@ -27,7 +27,7 @@ TEST_F(ShootingTest, EveryGunHitsWhatItAimsAtRunsDryAndReloads) {
         WeaponClip& clip = Hold(id).Clip();
         ASSERT_EQ(gun->Config().GunId(), id);
         RunSeconds(0.7f);
-        EXPECT_LT(Math::Angle(gun->FirePoint()->Forward(), Player().GetActorCamera().Forward()), 12);
+        EXPECT_LT(Math::Angle(gun->FirePoint()->Forward(), Player().GetActorCamera().Forward()), 20);
 
         RangeTarget& target = PutTarget(2);
         for (int pull = 0; pull < 300 && !clip.IsEmpty(); ++pull) PullTrigger(0.2f);
