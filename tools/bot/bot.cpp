@@ -62,6 +62,9 @@ bool Bot::FollowTutorial() {
 
 bool Bot::Shop() { return _spendsMoney && false; }
 
-void Bot::MoveOn() { TapFirst({"Accept", "Claim", "Collect", "Continue", "Next", "Close"}); }
+void Bot::MoveOn() {
+    if (Inspector::FindVisible("Countdown") && !Inspector::FindVisible("Continue")) return;
+    TapFirst({"Accept", "Claim", "Collect", "Continue", "Next", "Close", "ClaimWithVideo"});
+}
 
 } // namespace playtest
