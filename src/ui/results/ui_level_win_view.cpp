@@ -176,7 +176,11 @@ void UILevelWinView::ShowRewarded(const std::string& placement, Callback<> succe
     SetButtonsEnabled(false);
     const auto onEnded = [this, successCallback](bool isWatched) {
         SetButtonsEnabled(true);
-        if (isWatched) successCallback();
+        if (isWatched) {
+            successCallback();
+        } else {
+            UpdateUnlockButtons(OfferedClaim());
+        }
         UpdateAdsButtonsInteractable();
     };
     _advertisement->TryShowRewardedVideo(placement, {this, onEnded});
@@ -192,7 +196,9 @@ void UILevelWinView::ShowInterstitial(const std::string& placement, Callback<> c
 }
 
 void UILevelWinView::UpdateUnlockButtons(EClaim claim) {
-    const bool mustClaim = claim != EClaim::None && _weaponsRemoteConfigs->WeaponsFreeUnlockWithAds();
+    // A claim that lacks its video must not be the only way off the screen.
+    const bool canClaim = claim == EClaim::Free || (claim == EClaim::ByAds && _advertisement->IsRewardedAvailable());
+    const bool mustClaim = canClaim && _weaponsRemoteConfigs->WeaponsFreeUnlockWithAds();
     _continueButton->GetObject().SetActive(!_isMoneyByAdsUsed && !mustClaim);
     _nextButton->GetObject().SetActive(_isMoneyByAdsUsed && !mustClaim);
     _getMoneyWithAdsButton->GetObject().SetActive(!_isMoneyByAdsUsed && claim == EClaim::None);
