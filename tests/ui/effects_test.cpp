@@ -19,19 +19,24 @@ namespace {
 
 using EffectsTest = PresentationTest;
 
-constexpr std::array PASSES{ERenderPass::Glitch, ERenderPass::Grayscale, ERenderPass::RenderObjects, ERenderPass::Decals};
+constexpr std::array PASSES{ERenderPass::Glitch, ERenderPass::Grayscale, ERenderPass::RenderObjects,
+                            ERenderPass::Decals};
 
 TEST_F(EffectsTest, EachRemoteFlagSwitchesItsOwnPass) {
-    const std::array flags{"effects_post_glitches", "effects_post_grayscale", "effects_post_red_eyes", "effects_post_decals"};
+    const std::array flags{"effects_post_glitches", "effects_post_grayscale", "effects_post_red_eyes",
+                           "effects_post_decals"};
     for (size_t on = 0; on < flags.size(); ++on) {
         Restart();
         for (const char* flag : flags) platform::StandInSettings::Get().remoteConfig.values[flag] = false;
         PlayWith({flags[on]});
-        for (size_t pass = 0; pass < PASSES.size(); ++pass) EXPECT_EQ(RenderPipeline::Current().IsActive(PASSES[pass]), pass == on) << flags[on];
+        for (size_t pass = 0; pass < PASSES.size(); ++pass)
+            EXPECT_EQ(RenderPipeline::Current().IsActive(PASSES[pass]), pass == on) << flags[on];
     }
 }
 
 TEST_F(EffectsTest, RandomGlitchesComeDuringARunAndEndWithIt) {
+    Content::Define("configs/post_effects/glitches.json",
+                    R"({"$type": "GlitchesConfig", "VolumeTemplate": "post_effects/glitch_volume"})");
     PlayWith({"effects_post_glitches", "effects_glitch_play_on_random"});
     const auto isGlitching = [] { return PostEffects::Blended().glitch > 0; };
     ASSERT_TRUE(RunUntil(isGlitching, 6));
@@ -58,7 +63,8 @@ TEST_F(EffectsTest, AHitFloatsItsDamageTimesTen) {
 }
 
 TEST_F(EffectsTest, NumbersThatWaitAreDroppedWithTheRun) {
-    Content::Define("configs/damage_numbers/single.json", R"({"$type": "DamageValuesBehaviorConfig", "ShowDelay": 0.2})");
+    Content::Define("configs/damage_numbers/single.json",
+                    R"({"$type": "DamageValuesBehaviorConfig", "ShowDelay": 0.2})");
     PlayWith({"effects_player_damage_numbers"});
     const ui::DamageValueModel request(player::EDamageType::Raycast, Zombies().front()->Position(), 7.7f, 1);
     for (int count = 0; count < 5; ++count) Resolve<ui::DamageValuesController>().Damaged(request);
@@ -90,7 +96,7 @@ TEST_F(EffectsTest, AShadowFollowsItsOwnerAndGoesEvenAfterFlickering) {
 TEST_F(EffectsTest, ALightHitBlinksAlsoAfterAReturnToFullHealth) {
     PlayWith({});
     game::Health& health = GameProbe::Actor()->GetHealth();
-    const auto isRed = [] { return Inspector::FindVisible("damage_indicator_view/Overlay") != nullptr; };
+    const auto isRed = [] { return Inspector::FindVisible("RedEdges") != nullptr; };
     for (const float share : {0.08f, 0.04f}) {
         health.AddDamage(health.MaxAmount() * share);
         RunSeconds(0.2f);

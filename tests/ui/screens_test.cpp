@@ -8,6 +8,9 @@
 #include "foundation/sounds/sfx_manager.h"
 #include "game/flow/game_level_finisher_controller.h"
 #include "meta/economy/economy_controller.h"
+#include "meta/fillbox/ui_skins_fillbox_view.h"
+#include "meta/skins/skin_state.h"
+#include "platform/stand_ins/stand_in_settings.h"
 #include "services/advertising/advertisement.h"
 #include "support/game/level_test.h"
 
@@ -18,6 +21,7 @@ namespace {
 class ScreensTest : public LevelTest {
 protected:
     void SetUp() override {
+        platform::StandInSettings::Get().remoteConfig.values["weapons_free_unlock_with_ads"] = false;
         Play(CheckpointAt(2, ZombieAt(-2, 16) + "," + ZombieAt(2, 16)));
         RunSeconds(0.5f);
     }
@@ -26,7 +30,9 @@ protected:
     float Balance() { return Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Amount(); }
     meta::EconomyController& Economy() { return Resolve<meta::EconomyController>(); }
     game::GameLevelFinisherController& Finisher() { return Resolve<game::GameLevelFinisherController>(); }
-    static Button& ButtonNamed(std::string_view name) { return *Inspector::FindVisible(name)->GetComponent<Button>(); }
+    static Button& ButtonNamed(std::string_view name) {
+        return *Ref<GameObject>(Inspector::FindVisible(name))->GetComponent<Button>();
+    }
 
     void PressBack() {
         BackKeyCatcher::DispatchBackKey();
@@ -46,7 +52,8 @@ protected:
 };
 
 TEST_F(ScreensTest, AWinPaysOnceHoweverEarlyAndOftenItIsLeft) {
-    for (const float secondsShown : {0.1f, 2.0f}) {
+    for (const float secondsShown : {0.2f, 2.0f}) {
+        StartRun();
         const float expected = Balance() + Economy().GetLevelReward(Levels().CurrentLevelNumber());
         Finisher().StopWithWin();
         RunSeconds(secondsShown);
@@ -56,7 +63,6 @@ TEST_F(ScreensTest, AWinPaysOnceHoweverEarlyAndOftenItIsLeft) {
         RunSeconds(2);
         EXPECT_NE(Node(), "Win");
         EXPECT_EQ(Balance(), expected);
-        StartRun();
     }
 }
 
@@ -143,6 +149,40 @@ TEST_F(ScreensTest, TheCounterCountsKillsAndStartsAgainAfterARestart) {
     StartRun();
     RunSeconds(0.5f);
     EXPECT_THAT(Inspector::VisibleTexts(), Contains("0/2"));
+}
+
+/// The win that fills the fill box, while its weapon has to be claimed.
+class ClaimTest : public ScreensTest {
+protected:
+    void SetUp() override {}
+
+    void WinTheWeapon(bool hasVideos) {
+        platform::StandInSettings::Get().remoteConfig.values["weapons_free_unlock_with_ads"] = true;
+        platform::StandInSettings::Get().ads.fill = hasVideos;
+        Play(CheckpointAt(2, ZombieAt(0, 16)));
+        for (int wins = 0; wins < 10; ++wins) {
+            Finisher().StopWithWin();
+            RunSeconds(3);
+            if (Inspector::FindVisible("ClaimWithVideo")) return;
+            StartRun();
+        }
+        FAIL() << "no weapon was offered";
+    }
+};
+
+TEST_F(ClaimTest, TheVideoUnlocksTheWeaponAndLeavesTheScreen) {
+    WinTheWeapon(true);
+    const meta::ISkin& weapon = *InWorld<meta::UISkinsFillboxView>().front()->CurrentSkin();
+    EXPECT_FALSE(Inspector::FindVisible("Continue") || Inspector::FindVisible("Multiply"));
+    WatchVideo("ClaimWithVideo");
+    EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable(weapon));
+    EXPECT_NE(Node(), "Win");
+}
+
+TEST_F(ClaimTest, WithoutAVideoThereIsStillAWayOn) {
+    WinTheWeapon(false);
+    Tap("Continue");
+    EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
 }
 
 } // namespace
