@@ -1,9 +1,9 @@
 #include "bot/bot.h"
 
+#include "bot/taps.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
-#include "engine/ui/widgets/button.h"
 #include "meta/tutorial/tutorial_step_system.h"
 #include "meta/tutorial/tutorial_system.h"
 #include "meta/tutorial_views/ui_tutorial_button.h"
@@ -13,24 +13,12 @@ namespace {
 
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
 
-/// Taps the reachable button whose name comes first in the list.
-bool TapFirst(std::initializer_list<std::string_view> names) {
-    const std::vector<Ref<Button>> buttons = Inspector::ReachableButtons();
-    for (const std::string_view name : names) {
-        const auto found =
-            std::ranges::find(buttons, name, [](const Ref<Button>& each) { return std::string_view(each->Name()); });
-        if (found == buttons.end()) continue;
-        Input::FeedTap(*Inspector::ScreenPointOf((*found)->GetObject()));
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void Bot::Act() {
     if (GameProbe::IsRunActive() && Views::IsVisible("Game/Gameplay") && Time::Scale() > 0) return _marksman.Act();
     _marksman.LiftFinger();
+    if (_shopper.ContinueSwipe()) return;
     if (IsTimeToTap() && !FollowTutorial() && !Shop() && !TapFirst({"Start"})) MoveOn();
 }
 
@@ -60,7 +48,7 @@ bool Bot::FollowTutorial() {
     return false;
 }
 
-bool Bot::Shop() { return _spendsMoney && false; }
+bool Bot::Shop() { return _spendsMoney && _shopper.Act(); }
 
 void Bot::MoveOn() {
     if (Inspector::FindVisible("Countdown") && !Inspector::FindVisible("Continue")) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/marksman.h"
+#include "bot/shopper.h"
 
 namespace playtest {
 
@@ -22,6 +23,7 @@ private:
     void MoveOn();
 
     Marksman _marksman;
+    Shopper _shopper;
     bool _spendsMoney;
     double _nextTap = 0;
 };
