@@ -20,7 +20,7 @@ protected:
     static WeaponClip& Clip() { return Player().Gun()->Clip(); }
     static int RoundsFired() { return Clip().MagazineSize() - Clip().CurrentAmmoCount(); }
     static bool IsAiming() { return Player().AimController().IsAiming(); }
-    static bool IsGunDrawn() { return Player().GetActorCamera().CullingMask().Contains(Layers::Index("Weapon")); }
+    static bool IsGunDrawn() { return Player().GetActorCamera().CullingMask().Contains(Layers::Index("ScopedWeapon")); }
 };
 
 TEST_F(ControlsTest, AFingerIsTheTriggerOnlyDuringARun) {
