@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
 #include "player/actor/arms_actor.h"
 #include "player/weapons/launchers/base_weapon_launcher.h"
@@ -97,6 +98,13 @@ TEST_F(SlowMotionTest, AKillWithoutAShotStartsNothing) {
     Enter();
     DoomAll(0.25f);
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(SlowMotionTest, TheBotAimsThroughTheScopeAndItsLastShotIsFollowed) {
+    Enter();
+    ASSERT_TRUE(PlayUntil([] { return Inspector::FindVisible("Lens") != nullptr; }, 10));
+    ASSERT_TRUE(PlayUntil([] { return Views::IsVisible("Game/Win"); }, 60));
+    ExpectAllIsBack();
 }
 
 TEST_F(SlowMotionTest, OnlySniperLevelsHaveIt) {

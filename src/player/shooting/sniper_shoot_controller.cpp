@@ -1,7 +1,5 @@
 #include "player/shooting/sniper_shoot_controller.h"
 
-#include "engine/render/camera.h"
-#include "foundation/cameras/cameras_controller.h"
 #include "game/levels/level_type.h"
 #include "player/input/player_single_touch_checker.h"
 #include "player/moving/actor_checkpoint_moving.h"
@@ -16,21 +14,20 @@
 
 namespace player {
 
-SniperShootController::SniperShootController(
-    PlayerSingleTouchChecker& singleTouchChecker, PlayerGunsController& playerGunsController, PlayerInput& playerInput,
-    ui::UIGameSniperView& gameSniperView, foundation::CamerasController& camerasController, ActorMoving& actorMoving,
-    ActorCheckpointMoving& actorCheckpointMoving, const SniperShootConfig& config,
-    ui::UIGameShootingInfoView& shootingInfoView, ui::SlowMotionPlayer& slowMotionPlayer)
+SniperShootController::SniperShootController(PlayerSingleTouchChecker& singleTouchChecker,
+                                             PlayerGunsController& playerGunsController, PlayerInput& playerInput,
+                                             ui::UIGameSniperView& gameSniperView, ActorMoving& actorMoving,
+                                             ActorCheckpointMoving& actorCheckpointMoving,
+                                             const SniperShootConfig& config,
+                                             ui::UIGameShootingInfoView& shootingInfoView,
+                                             ui::SlowMotionPlayer& slowMotionPlayer)
     : BaseShootController(singleTouchChecker, playerGunsController, playerInput),
       _gameSniperView(gameSniperView),
-      _camerasController(camerasController),
       _actorMoving(actorMoving),
       _actorCheckpointMoving(actorCheckpointMoving),
       _config(config),
       _uiGameShootingInfoView(shootingInfoView),
       _slowMotionPlayer(slowMotionPlayer) {}
-
-void SniperShootController::Initialize() { _uiCamera = _camerasController.TryGetCamera(foundation::ECameraId::UI); }
 
 void SniperShootController::Enable() {
     BaseShootController::Enable();
@@ -93,7 +90,7 @@ void SniperShootController::ChangeGun(Ref<Weapon> gun) {
 
 bool SniperShootController::IsCurrentTouchInAimingArea() const {
     const std::optional<PlayerInputTouchData>& touch = SingleTouchChecker().TouchData();
-    return touch && _gameSniperView.IsPointInAimingArea(touch->TouchPosition, _uiCamera);
+    return touch && _gameSniperView.IsPointInAimingArea(touch->TouchPosition);
 }
 
 void SniperShootController::MakeShot() {

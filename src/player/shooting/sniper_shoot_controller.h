@@ -3,14 +3,6 @@
 #include "engine/tween/tween.h"
 #include "player/shooting/base_shoot_controller.h"
 
-namespace engine {
-class Camera;
-} // namespace engine
-
-namespace foundation {
-class CamerasController;
-} // namespace foundation
-
 namespace ui {
 class SlowMotionPlayer;
 class UIGameShootingInfoView;
@@ -30,12 +22,10 @@ public:
     Event<bool> AimStateChanged;
 
     SniperShootController(PlayerSingleTouchChecker& singleTouchChecker, PlayerGunsController& playerGunsController,
-                          PlayerInput& playerInput, ui::UIGameSniperView& gameSniperView,
-                          foundation::CamerasController& camerasController, ActorMoving& actorMoving,
+                          PlayerInput& playerInput, ui::UIGameSniperView& gameSniperView, ActorMoving& actorMoving,
                           ActorCheckpointMoving& actorCheckpointMoving, const SniperShootConfig& config,
                           ui::UIGameShootingInfoView& shootingInfoView, ui::SlowMotionPlayer& slowMotionPlayer);
 
-    void Initialize() override;
     void Enable() override;
     void Disable() override;
     bool IsSupport(game::ELevelType levelType) const override;
@@ -55,14 +45,12 @@ private:
     void OnSlowMotionStateChanged(bool isPlaying);
 
     ui::UIGameSniperView& _gameSniperView;
-    foundation::CamerasController& _camerasController;
     ActorMoving& _actorMoving;
     ActorCheckpointMoving& _actorCheckpointMoving;
     const SniperShootConfig& _config;
     ui::UIGameShootingInfoView& _uiGameShootingInfoView;
     ui::SlowMotionPlayer& _slowMotionPlayer;
     Tween _delayedUnscope;
-    Ref<Camera> _uiCamera;
     /// The game time at which the scope was raised.
     float _startShootTime = 0;
 

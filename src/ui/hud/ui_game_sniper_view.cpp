@@ -33,8 +33,8 @@ void UIGameSniperView::ExitAimingView(bool isInstant) {
     _aimView->Hide(isInstant);
 }
 
-bool UIGameSniperView::IsPointInAimingArea(Vector2 screenPoint, const Camera* eventCamera) const {
-    return _aimArea->ContainsScreenPoint(screenPoint, eventCamera);
+bool UIGameSniperView::IsPointInAimingArea(Vector2 screenPoint) const {
+    return _aimArea->ContainsScreenPoint(screenPoint);
 }
 
 void UIGameSniperView::ChangeTutorState(bool isEnabled) { _aimZoneTutorView->ChangeState(isEnabled); }

@@ -3,7 +3,6 @@
 #include "prelude.h"
 
 namespace engine {
-class Camera;
 class Canvas;
 class RectTransform;
 class UIView;
@@ -23,7 +22,7 @@ public:
     void Hide();
     void EnterAimingView(bool isInstant);
     void ExitAimingView(bool isInstant);
-    bool IsPointInAimingArea(Vector2 screenPoint, const Camera* eventCamera = nullptr) const;
+    bool IsPointInAimingArea(Vector2 screenPoint) const;
     void ChangeTutorState(bool isEnabled);
 
 private:
