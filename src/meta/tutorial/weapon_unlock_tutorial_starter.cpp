@@ -39,6 +39,8 @@ void WeaponUnlockTutorialStarter::Initialize() {
 void WeaponUnlockTutorialStarter::CheckTutorialStart(const std::string& nodeName) {
     if (_tutorialSystem.IsTutorialActive() || _tutorialSystem.IsTutorialFinished(_config.TutorialId())) return;
     if (nodeName != _config.StartTrigger()._parameter || _levelsSystem.LevelNumber() != _config.LevelNumber()) return;
+    // The onboarding level's menu has no store button to press.
+    if (_levelsSystem.GetLevelConfig(_config.LevelNumber()).IsOnboarding()) return;
     if (IsSkinsMatch(_config.LevelNumber())) _tutorialSystem.TryStart(_config.TutorialId());
 }
 

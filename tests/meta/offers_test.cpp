@@ -1,0 +1,81 @@
+#include "engine/ui/canvas/canvas_group.h"
+#include "meta/meta_test.h"
+#include "meta/offers/offers_flow_controller.h"
+
+namespace meta {
+namespace {
+
+class OffersTest : public MetaTest {
+protected:
+    static constexpr int ALL_OFFERS_LEVEL = 12;
+
+    [[nodiscard]] bool WaitForButton(std::string_view name) {
+        const bool hasCome = RunUntil([=] { return Inspector::FindVisible(name) != nullptr; }, 40);
+        RunSeconds(1.5f);
+        return hasCome;
+    }
+
+    void BuyWeaponBundle() {
+        Press("WeaponOffer/Open");
+        Press("Buy");
+        Press("Accept");
+    }
+
+    static float StartButtonAlpha() { return Inspector::FindVisible("Start")->GetComponent<CanvasGroup>()->Alpha(); }
+};
+
+TEST_F(OffersTest, TheSoftOfferPaysOnceAndReturnsAfterItsInterval) {
+    LaunchAt(3);
+    EXPECT_FALSE(Inspector::FindVisible("WeaponOffer/Open"));
+    ASSERT_TRUE(WaitForButton("SoftOffer/Open"));
+    Press("SoftOffer/Open");
+    WatchVideo();
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown(fmt::format("{}", Money().Amount())));
+    EXPECT_GT(Money().Amount(), 0);
+    EXPECT_TRUE(GameProbe::IsInMenu());
+    EXPECT_FALSE(Inspector::FindVisible("SoftOffer/Open"));
+
+    ASSERT_TRUE(WaitForButton("SoftOffer/Open"));
+    RunSeconds(40, 0.1f);
+    EXPECT_EQ(Inspector::FindVisible("SoftOffer")->GetTransform().Children().size(), 1u);
+}
+
+TEST_F(OffersTest, ABoughtBundleIsCollectedAndItsButtonGoes) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    BuyWeaponBundle();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("HW_TOMMY_GUN")));
+    Press("Collect");
+    RunSeconds(1);
+    EXPECT_TRUE(GameProbe::IsInMenu());
+    EXPECT_EQ(StartButtonAlpha(), 1);
+    EXPECT_FALSE(Inspector::FindVisible("WeaponOffer/Open"));
+    Press("BundleOffer/Open");
+    EXPECT_TRUE(Views::IsVisible("Offer/WeaponNoAds"));
+}
+
+TEST_F(OffersTest, APurchaseThatCompletesAfterTheScreenClosedLeavesTheMenuAlone) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    Settings().billing.payment = platform::EPayment::Deferred;
+    Settings().billing.deferral = 5;
+    BuyWeaponBundle();
+    Press("Close");
+    RunSeconds(8);
+    EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("HW_TOMMY_GUN")));
+    EXPECT_EQ(StartButtonAlpha(), 1);
+}
+
+TEST_F(OffersTest, APopUpsWaitEndsAlsoWhenItsCallbackIsLost) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    OffersFlowController& flow = Resolve<OffersFlowController>();
+    const RoutineHandle replaced = Routines::Start(flow.ShowOfferAndWaitForClose("weapon"));
+    const RoutineHandle last = Routines::Start(flow.ShowOfferAndWaitForClose("weapon"));
+    RunSeconds(1);
+    ASSERT_TRUE(replaced && last);
+    Press("Close");
+    EXPECT_FALSE(replaced || last);
+}
+
+} // namespace
+} // namespace meta

@@ -1,0 +1,132 @@
+#include "meta/store/store.h"
+#include "engine/input/input.h"
+#include "engine/ui/graphics/sprite.h"
+#include "meta/meta_test.h"
+#include "meta/store/ui_store_item.h"
+#include "meta/tutorial/tutorial_system.h"
+#include "player/upgrades/guns_upgrades_controller.h"
+#include "player/weapons/weapon_id.h"
+
+namespace meta {
+namespace {
+
+class StoreTest : public MetaTest {
+protected:
+    static GameObject& ItemOf(std::string_view skinId) {
+        for (const auto& item : Inspector::FindVisible("Items")->GetComponentsInChildren<UIStoreItem>()) {
+            if (item->GetSkinData().Skin->Id() == skinId) return item->GetObject();
+        }
+        throw std::logic_error("not listed");
+    }
+
+    /// Whatever lies in front of it.
+    void Touch(const GameObject& object, float settle = 0.6f) {
+        Input::FeedTap(*Inspector::ScreenPointOf(object));
+        RunSeconds(settle);
+    }
+
+    void Touch(std::string_view name) { Touch(*Inspector::FindVisible(name)); }
+
+    void OpenStoreOn(std::string_view skinId) {
+        Press("Store");
+        Touch(ItemOf(skinId));
+    }
+
+    player::GunUpgradesController& Mp5() {
+        return Resolve<player::GunsUpgradesController>().GetUpgradeController(player::EWeaponId::MP5);
+    }
+
+    float PriceOfStep(int index) { return static_cast<float>(Mp5().GetUpgrade(index)->Price()); }
+    bool IsTutorialActive() { return Resolve<TutorialSystem>().IsTutorialActive(); }
+
+    void LaunchPastTheTutorial(float money) {
+        Preferences::SetInt("tutorial_WEAPON_UNLOCK_finished", 1);
+        LaunchAt(2, money);
+    }
+
+    /// The tutorial looks at the balance as the menu comes up.
+    void ReturnToMenuAtTheTutorialsLevel(float money) {
+        LaunchAt(2, money);
+        Press("Store");
+        Press("Close");
+    }
+};
+
+TEST_F(StoreTest, ADoubleTapUnlocksOnceAndALaterTapUpgrades) {
+    LaunchPastTheTutorial(5000);
+    EXPECT_TRUE(Inspector::FindVisible("Store/Badge"));
+    OpenStoreOn("MP5");
+    const GameObject& button = *Inspector::FindVisible("Unlock");
+    const Vector2 point = *Inspector::ScreenPointOf(button);
+    Touch(button, 0.1f);
+    Input::FeedTap(point);
+    RunSeconds(1);
+    EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("MP5")));
+    EXPECT_EQ(Money().Amount(), 5000 - PriceOfStep(0));
+
+    Press("Upgrade");
+    EXPECT_EQ(Mp5().CurrentUpgradeIndex(), 1);
+    EXPECT_EQ(Money().Amount(), 5000 - PriceOfStep(0) - PriceOfStep(1));
+
+    Touch(ItemOf("M1911"));
+    EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("M1911")));
+    Press("Close");
+    EXPECT_FALSE(Inspector::FindVisible("Store/Badge"));
+    EXPECT_FALSE(Resolve<Store>().SelectedSkin());
+}
+
+TEST_F(StoreTest, RunningShortOffersAVideoAndLeavesTheStoreOpen) {
+    LaunchPastTheTutorial(10);
+    OpenStoreOn("MP5");
+    Press("Unlock");
+    ASSERT_TRUE(Views::IsVisible("Offer/ShortOfCash"));
+    Press("Close");
+    ASSERT_TRUE(Views::IsVisible("Game/Store"));
+    EXPECT_FALSE(Owns("MP5"));
+
+    Press("Unlock");
+    WatchVideo();
+    ASSERT_TRUE(RunUntil([] { return !Views::IsVisible("Offer/ShortOfCash"); }));
+    RunSeconds(0.5f);
+    Press("Unlock");
+    EXPECT_TRUE(Owns("MP5"));
+}
+
+TEST_F(StoreTest, EveryIconIsGivenBackAfterItemsWereReusedWhileLoading) {
+    LaunchPastTheTutorial(0);
+    const Sprite& icon = Assets::Load<Sprite>("textures/guns/revolver.png");
+    const int before = Assets::LoadCount(icon);
+    Press("Store");
+    for (const char* skinId : {"HUNTING_RIFLE", "MP5", "HUNTING_RIFLE", "MP5"})
+        Resolve<Store>().SelectSkin(SkinOf(skinId));
+    RunSeconds(1);
+    EXPECT_EQ(Assets::LoadCount(icon), before + 1);
+    Press("Close");
+    RunSeconds(11, 0.1f);
+    EXPECT_EQ(Assets::LoadCount(icon), before);
+}
+
+TEST_F(StoreTest, TheTutorialLeadsThroughTheFirstUnlockAndLetsNothingElseThrough) {
+    ReturnToMenuAtTheTutorialsLevel(1000);
+    ASSERT_TRUE(IsTutorialActive());
+    Touch("Start");
+    EXPECT_FALSE(GameProbe::IsRunActive());
+    Touch("Store");
+    Touch("Upgrade");
+    Touch("Close");
+    EXPECT_EQ(Money().Amount(), 1000);
+    Touch(ItemOf("MP5"));
+    Touch("Unlock");
+    EXPECT_TRUE(Owns("MP5"));
+    Touch("Close");
+    EXPECT_TRUE(Resolve<TutorialSystem>().IsTutorialFinished(ETutorialId::WEAPON_UNLOCK));
+    EXPECT_TRUE(GameProbe::IsInMenu());
+}
+
+TEST_F(StoreTest, TheTutorialDoesNotStartForAPlayerWhoCouldNotFinishIt) {
+    ReturnToMenuAtTheTutorialsLevel(10);
+    EXPECT_FALSE(IsTutorialActive());
+}
+
+} // namespace
+} // namespace meta
