@@ -20,7 +20,9 @@ protected:
     static WeaponClip& Clip() { return Player().Gun()->Clip(); }
     static int RoundsFired() { return Clip().MagazineSize() - Clip().CurrentAmmoCount(); }
     static bool IsAiming() { return Player().AimController().IsAiming(); }
-    static bool IsGunDrawn() { return Player().GetActorCamera().CullingMask().Contains(Layers::Index("ScopedWeapon")); }
+    static bool IsGunDrawn() {
+        return Player().GetActorCamera().CullingMask().Contains(Player().Gun()->GetObject().GetLayer());
+    }
 };
 
 TEST_F(ControlsTest, AFingerIsTheTriggerOnlyDuringARun) {
@@ -57,6 +59,7 @@ TEST_F(ControlsTest, AimingZoomsAndIsEndedByTheReloadOnTheWayToTheNextCheckpoint
     Player().AimController().TryChangeAim();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Player().GetActorCamera().FieldOfView(), hip * Player().Gun()->Config().FOVConfig().AimFOVFactor());
+    EXPECT_TRUE(IsGunDrawn());
 
     Finger(Began);
     RunSeconds(0.3f);
@@ -103,7 +106,7 @@ TEST_F(SniperTest, AQuickTapOrATouchOutsideTheAimAreaFiresNothing) {
     Finger(Ended);
     EXPECT_FALSE(IsAiming());
 
-    Finger(Began, {0.5f, 0.85f});
+    Finger(Began, {0.3f, 0.87f});
     Finger(Moved);
     RunSeconds(0.5f);
     EXPECT_FALSE(IsAiming());

@@ -1,4 +1,5 @@
 #include "engine/system/preferences.h"
+#include "engine/ui/inspector.h"
 #include "game/levels/level_config.h"
 #include "game/loading/levels_controller.h"
 #include "game/record/game_prefs_controller.h"
@@ -146,6 +147,9 @@ TEST_F(RentTest, AWatchedVideoLendsALockedGunForOneLevel) {
     RunSeconds(1);
     EXPECT_FALSE(GameProbe::IsRunActive());
     Tap("Video");
+    ASSERT_TRUE(RunUntil([] { return Inspector::FindVisible("Continue"); }, 40));
+    RunSeconds(1);
+    Tap("Continue");
     StartRun();
     RunFrames(3);
     EXPECT_NE(Held(), own);

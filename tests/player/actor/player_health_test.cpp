@@ -52,6 +52,7 @@ TEST_F(PlayerHealthTest, DeathDropsTheCameraToTheFloorAndTheNextLoadPutsEverythi
         EXPECT_FALSE(Player().Gun()->GetObject().IsActiveInHierarchy());
         EXPECT_NEAR(eyeHeight(), 0.25f, 0.15f);
 
+        Tap("Restart");
         GoToMenu();
         StartQuietRun();
         EXPECT_NEAR(eyeHeight(), standing, 0.02f);

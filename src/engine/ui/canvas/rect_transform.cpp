@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/ui_element.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ Rect RectTransform::WorldBounds() const {
 
 std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 point, const Camera* camera) const {
     Refresh();
+    // A canvas lies on the screen itself, whichever camera the caller has in mind.
+    if (camera && GetComponentInParent<Canvas>()) camera = nullptr;
     const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray{Vector3(point, 0), Math::Forward};
     // Solved in the plane's own axes rather than by inverting the matrix, which a z scale of 0 would forbid.
     const Matrix4 toWorld = GetTransform().LocalToWorld();
