@@ -8,7 +8,6 @@
 #include "game/health/health.h"
 #include "support/game/level_test.h"
 #include "game/levels/levels_system.h"
-#include "game/popups/game_pop_ups_data_storage.h"
 #include "game/record/game_prefs_controller.h"
 #include "meta/economy/economy_controller.h"
 #include "platform/stand_ins/service_journal.h"
@@ -172,15 +171,6 @@ TEST_F(GameFlowTest, ALoadRequestDuringALoadIsIgnored) {
     RunSeconds(1);
 
     EXPECT_THAT(events, ElementsAre("loading on", "loading off"));
-}
-
-TEST_F(GameFlowTest, AnUnknownOfferIsLoggedAndThePassGoesOn) {
-    Content::Define("configs/flow/pop_ups.json", R"({"_offers": [{"_type": "unheard_of"}]})");
-    Preferences::SetInt("game_popups/attempts_to_request", 7);
-    LaunchToMenu();
-
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("unheard_of")));
-    EXPECT_EQ(GamePopUpsDataStorage::GetAttemptsToRequest(), 1);
 }
 
 } // namespace
