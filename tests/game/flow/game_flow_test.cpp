@@ -88,6 +88,8 @@ TEST_F(GameFlowTest, ALossALeaveAndAWinAreRecordedAndReported) {
     ExpectFinish(R"J({"result": "lose", "time": 3, "progress": 50, "level_number": 1, "level_try": 1, "level_count": 1,
                      "level_name": "street_0(clone)", "level_type": "raid", "level_loop": 1})J");
 
+    RunSeconds(3);
+    Tap("Restart");
     GoToMenu();
     StartRun();
     PressRestart();
@@ -157,6 +159,15 @@ TEST_F(GameFlowTest, APauseScreenHoldsTimeOnlyIfItOpenedInARunAndUntilItCloses) 
     Finisher().StopWithLose();
     Views::Hide("Common/Settings");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameFlowTest, StandingIdleLosesTheFirstLevelAndItCanThenBeWon) {
+    LaunchToMenu();
+    StartRun();
+    ASSERT_TRUE(RunUntil([] { return Views::IsVisible("Game/Lose"); }, 60));
+
+    EXPECT_TRUE(PlayUntil([this] { return Record().State == StateId::Win; }));
+    EXPECT_EQ(Record().LevelTry, 2);
 }
 
 TEST_F(GameFlowTest, ALoadRequestDuringALoadIsIgnored) {
