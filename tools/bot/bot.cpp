@@ -51,6 +51,7 @@ bool Bot::FollowTutorial() {
 bool Bot::Shop() { return _spendsMoney && _shopper.Act(); }
 
 void Bot::MoveOn() {
+    if (Views::IsVisible("Game/Lose") && TapFirst({"Restart"})) return;
     if (Inspector::FindVisible("Countdown") && !Inspector::FindVisible("Continue")) return;
     TapFirst({"Accept", "Claim", "Collect", "Continue", "Next", "Close", "ClaimWithVideo"});
 }
