@@ -41,8 +41,11 @@ TEST_F(CiviliansTest, TheLevelIsLostWithTheLastOfThem) {
     EXPECT_EQ(losses, 1);
     EXPECT_FALSE(GameProbe::IsRunActive());
 
+    RunSeconds(5);
+    Tap("Restart");
     GoToMenu();
     RunSeconds(1);
+    EXPECT_EQ(ActiveInScene<NPC>().size(), 2u);
     for (const auto& npc : ActiveInScene<NPC>()) {
         EXPECT_TRUE(npc->Damageable()->CanTakeDamage());
         EXPECT_TRUE(npc->GetComponent<Animator>()->IsInState("Idle"));
