@@ -16,7 +16,12 @@ void ActorAimSniperController::Initialize() {
 void ActorAimSniperController::Dispose() { _sniperShootController.AimStateChanged.RemoveAll(this); }
 
 void ActorAimSniperController::OnAimStateChanged(bool isActive) {
-    if (_aimController.IsAiming() != isActive) _aimController.TryChangeAim();
+    if (!isActive) {
+        // Never refused: the scope may come down after the actor has set off, and the walk must not stay zoomed in.
+        _aimController.ChangeAiming(false);
+    } else if (!_aimController.IsAiming()) {
+        _aimController.TryChangeAim();
+    }
 }
 
 } // namespace player

@@ -116,6 +116,15 @@ TEST_F(SniperTest, AQuickTapOrATouchOutsideTheAimAreaFiresNothing) {
     EXPECT_TRUE(IsGunDrawn());
 }
 
+TEST_F(SniperTest, AScopeThatComesDownAfterTheWalkHasBegunStillEndsTheZoom) {
+    Finger(Began);
+    RunSeconds(0.5f);
+    Finger(Ended);
+    OfActor<ActorMoving>().Move(Player().Position() + Math::Forward, 3);
+    RunSeconds(1);
+    EXPECT_FALSE(IsAiming());
+}
+
 TEST_F(SniperTest, AFingerHeldOnTheWayGetsItsScopeOnArrival) {
     Segment().ForceCompleteCheckpoint();
     Finger(Began);

@@ -1,4 +1,6 @@
 #include "engine/render/volume.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/widgets/button.h"
 #include "game/health/health.h"
 #include "player/actor/actor_test.h"
 #include "player/camera/actor_camera.h"
@@ -47,6 +49,8 @@ TEST_F(PlayerHealthTest, DeathDropsTheCameraToTheFloorAndTheNextLoadPutsEverythi
 
     for (int life = 0; life < 2; ++life) {
         Player().GetHealth().AddDamage(100);
+        RunSeconds(0.5f);
+        EXPECT_THAT(Inspector::ReachableButtons(), testing::IsEmpty());
         RunSeconds(2);
         EXPECT_FALSE(Player().Damageable().CanTakeDamage());
         EXPECT_FALSE(Player().Gun()->GetObject().IsActiveInHierarchy());

@@ -19,6 +19,8 @@ void UIAnimator::SetProgress(float progress) {
 }
 
 void UIAnimator::Affect(Inheritance& inheritance) const {
+    // What cannot be seen yet cannot be pressed.
+    if (_isPlaying && _elapsed < _delay && _motion.alpha == 0) inheritance.isInteractable = false;
     _motion.Apply(Evaluate(_motion.ease, _progress), GetRectTransform(), inheritance);
 }
 
