@@ -13,6 +13,7 @@
 #include "platform/stand_ins/stand_in_settings.h"
 #include "services/advertising/advertisement.h"
 #include "support/game/level_test.h"
+#include "ui/results/ui_level_win_view.h"
 
 using testing::Contains;
 
@@ -149,6 +150,21 @@ TEST_F(ScreensTest, TheCounterCountsKillsAndStartsAgainAfterARestart) {
     StartRun();
     RunSeconds(0.5f);
     EXPECT_THAT(Inspector::VisibleTexts(), Contains("0/2"));
+}
+
+TEST_F(ScreensTest, TheStoreOfTheWinScreenLeadsOnToTheNextLevelWithoutPayingAgain) {
+    Finisher().StopWithWin();
+    RunSeconds(1);
+    const float paid = Balance();
+    InWorld<ui::UILevelWinView>().front()->GetTransform().Find("Store")->GetObject().SetActive(true);
+    RunSeconds(1);
+    Tap("Store");
+    RunSeconds(1);
+    EXPECT_EQ(Node(), "WinStore");
+    PressBack();
+    ASSERT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
+    EXPECT_EQ(Levels().CurrentLevelNumber(), 1);
+    EXPECT_EQ(Balance(), paid);
 }
 
 /// The win that fills the fill box, while its weapon has to be claimed.
