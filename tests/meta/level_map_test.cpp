@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/flow/flow_controller.h"
 #include "game/locations/locations_levels_system.h"
 #include "meta/level_map/ui_level_map_line_data_renderer.h"
 #include "meta/level_map/ui_locations_level_map_element.h"
@@ -14,10 +15,10 @@ protected:
     UILocationsLevelMapView& Map() { return Resolve<UILocationsLevelMapView>(); }
 
     void ShowMapAt(int level) {
-        Views::Hide("Game/LevelMap");
+        Resolve<FlowController>().GoToNode("Store");
         RunSeconds(0.5f, 0.1f);
         while (Levels().LevelNumber() < level) Levels().IncrementLevelNumber();
-        Views::Show("Game/LevelMap");
+        Resolve<FlowController>().GoToNode("Menu");
     }
 
     void ExpectSettledAt(int step) {
@@ -44,7 +45,9 @@ TEST_F(LevelMapTest, ItFollowsThePlayerThroughEveryLocationAndIntoTheRepeatCycle
         ShowMapAt(level);
         EXPECT_EQ(Map().IsTransitionActive(),
                   address.locationNumber > Levels().GetLocationNumber(level - 1).locationNumber);
-        RunSeconds(2, 0.1f);
+        RunSeconds(0.5f, 0.1f);
+        EXPECT_NE(Views::IsVisible("Game/Menu"), Map().IsTransitionActive());
+        RunSeconds(1.5f, 0.1f);
         EXPECT_FALSE(Map().IsTransitionActive());
         ExpectSettledAt(address.indexInLocation);
     }

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "meta/meta_test.h"
+#include "meta/offer_views/ui_weapon_rent_offer_view.h"
 #include "meta/offers/offers_flow_controller.h"
+#include "meta/skins/weapon_skin.h"
 
 namespace meta {
 namespace {
@@ -64,6 +66,33 @@ TEST_F(OffersTest, APurchaseThatCompletesAfterTheScreenClosedLeavesTheMenuAlone)
     RunSeconds(8);
     EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("HW_TOMMY_GUN")));
     EXPECT_EQ(StartButtonAlpha(), 1);
+}
+
+TEST_F(OffersTest, ABundleWithoutAGunIsPaidOutAndClosesItsScreen) {
+    Settings().remoteConfig.values["iap_weapon_offer_bundle_id"] = Json::Parse(R"("soft_pack")");
+    LaunchAt(ALL_OFFERS_LEVEL);
+    BuyWeaponBundle();
+    RunSeconds(1);
+    EXPECT_GT(Money().Amount(), 0);
+    EXPECT_TRUE(GameProbe::IsInMenu());
+}
+
+TEST_F(OffersTest, TheRentScreenReportsAWatchedVideoOrARefusal) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    UIWeaponRentOfferView& view = Resolve<UIWeaponRentOfferView>();
+    std::vector<bool> results;
+    const auto offer = [&] {
+        view.Show(SkinOf("AKM").Cast<WeaponSkin>(), {this, [&](Ref<WeaponSkin>, bool isWatched) {
+                                                         results.push_back(isWatched);
+                                                         view.HideView();
+                                                     }});
+        RunSeconds(1);
+    };
+    offer();
+    Press("Close");
+    offer();
+    WatchVideo();
+    EXPECT_EQ(results, (std::vector{false, true}));
 }
 
 TEST_F(OffersTest, APopUpsWaitEndsAlsoWhenItsCallbackIsLost) {

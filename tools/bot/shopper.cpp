@@ -33,8 +33,10 @@ int RankOf(const meta::ISkin& skin) {
 }
 
 bool CanAfford(const meta::WeaponSkin& gun) {
-    const int price =
-        GameProbe::Find<player::GunsUpgradesController>()->GetUpgradeController(gun.GunId()).GetUpgrade(-1)->Price();
+    const int price = GameProbe::Find<player::GunsUpgradesController>()
+                          ->GetUpgradeController(gun.GunId())
+                          .GetCurrentUpgrade()
+                          ->Price();
     const auto money = GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT);
     return money->IsEnough(static_cast<float>(price));
 }
