@@ -1,5 +1,4 @@
 """Bakes a location's modules, gate and pieces, and writes each as a model with its template."""
-import json
 import zlib
 from dataclasses import dataclass, field
 
@@ -7,6 +6,7 @@ import numpy as np
 
 from lib import CONTENT, glb, space
 from lib.mesh import merge
+from lib.json_file import write_json
 from lib.model import LIT, Clip, Node
 from lighting import Light, ground, seen_from
 from part import GROUND, HAZE, LAYER, Part, fading_disc
@@ -68,12 +68,6 @@ def write(location, name, asset):
 
 def write_template(name, template):
     write_json(f"templates/{name}.json", template)
-
-
-def write_json(name, document):
-    path = CONTENT / name
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(_json_text(document, "") + "\n")
 
 
 def rounded(values):
@@ -184,14 +178,3 @@ def _entered_at(template, asset, port):
 
 def _pose(position, yaw):
     return {"position": rounded(position), **({"rotation": rounded((0, yaw, 0))} if yaw % 360 else {})}
-
-
-def _json_text(value, indent):
-    """A node without children takes one line."""
-    inner = indent + "  "
-    if isinstance(value, list) and value and isinstance(value[0], dict):
-        return "[\n" + ",\n".join(inner + _json_text(item, inner) for item in value) + f"\n{indent}]"
-    if isinstance(value, dict) and ("children" in value or "name" not in value and len(json.dumps(value)) > 80):
-        entries = (f'{inner}"{key}": {_json_text(item, inner)}' for key, item in value.items())
-        return "{\n" + ",\n".join(entries) + f"\n{indent}}}"
-    return json.dumps(value)

@@ -5,9 +5,9 @@ from functools import lru_cache
 import numpy as np
 from PIL import Image, ImageDraw
 
-from kit import write_json
 from lib import CONTENT, space
 from lib.color import linear, mix, noise, srgb
+from lib.json_file import write_json
 
 WIDTH, HEIGHT = 2048, 1024
 PIXELS_PER_DEGREE = HEIGHT / 180
