@@ -12,15 +12,18 @@ namespace game {
 
 ENGINE_REGISTER(Checkpoint)
 
-void Checkpoint::Construct(PlayerSpawner& playerSpawner, ZombieCounter& zombieCounter, CheckpointCompleteController& completeController) {
+void Checkpoint::Construct(PlayerSpawner& playerSpawner, ZombieCounter& zombieCounter,
+                           CheckpointCompleteController& completeController) {
     _slotController->Init(playerSpawner);
     _zombieCounter = zombieCounter;
     _completeController = completeController;
 }
 
 void Checkpoint::Validate() const {
-    Require(GetComponent<ObjectContext>() && GetComponent<CheckpointComponentInstaller>(), "a checkpoint needs an ObjectContext and a CheckpointComponentInstaller");
-    Require(_movePlayerPointsParent && _firePlayerPoint && _slotController, "_movePlayerPointsParent, _firePlayerPoint and _slotController must be set");
+    Require(GetComponent<ObjectContext>() && GetComponent<CheckpointComponentInstaller>(),
+            "a checkpoint needs an ObjectContext and a CheckpointComponentInstaller");
+    Require(_movePlayerPointsParent && _firePlayerPoint && _slotController,
+            "_movePlayerPointsParent, _firePlayerPoint and _slotController must be set");
     const auto slots = _slotController->GetComponentsInChildren<Slot>();
     const auto isAttacking = [](const Slot* slot) { return slot->Purpose() == Slot::ESlotPurpose::Attacking; };
     Require(std::ranges::any_of(slots, isAttacking), "without an Attacking slot nobody attacks");

@@ -6,11 +6,17 @@
 
 namespace game {
 
-CheckpointCompleteController::CheckpointCompleteController(ZombieCounter& zombieCounter, foundation::LevelRoutinesRunner& routinesRunner,
-                                 ui::SlowMotionPlayer* slowMotionPlayer, const Config& config)
-    : _zombieCounter(zombieCounter), _routinesRunner(routinesRunner), _slowMotionPlayer(slowMotionPlayer), _config(config) {}
+CheckpointCompleteController::CheckpointCompleteController(ZombieCounter& zombieCounter,
+                                                           foundation::LevelRoutinesRunner& routinesRunner,
+                                                           ui::SlowMotionPlayer* slowMotionPlayer, const Config& config)
+    : _zombieCounter(zombieCounter),
+      _routinesRunner(routinesRunner),
+      _slowMotionPlayer(slowMotionPlayer),
+      _config(config) {}
 
-void CheckpointCompleteController::Initialize() { _zombieCounter.LeftCountChanged.Add(this, &CheckpointCompleteController::OnZombiesLeftCountChanged); }
+void CheckpointCompleteController::Initialize() {
+    _zombieCounter.LeftCountChanged.Add(this, &CheckpointCompleteController::OnZombiesLeftCountChanged);
+}
 
 void CheckpointCompleteController::OnZombiesLeftCountChanged(int amount) {
     if (amount != 0 || !_zombieCounter.IsActive()) return;

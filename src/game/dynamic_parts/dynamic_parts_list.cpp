@@ -5,11 +5,13 @@
 namespace game {
 
 void DynamicPartsList::Validate() const {
-    for (const Template<>& original : _templates) Require(original && original->GetComponent<DynamicPart>(), "each of _templates needs a DynamicPart");
+    for (const Template<>& original : _templates)
+        Require(original && original->GetComponent<DynamicPart>(), "each of _templates needs a DynamicPart");
     for (const AssetRef<GameObject>& reference : _assetReferences) Assets::Load<DynamicPart>(reference.name);
 }
 
-void DynamicPartsList::Spawn(LevelDynamicPartsController& controller, LevelDynamicPartsController::Request request) const {
+void DynamicPartsList::Spawn(LevelDynamicPartsController& controller,
+                             LevelDynamicPartsController::Request request) const {
     request.useInjection = _useInjectionOnTemplates;
     controller.SpawnTemplates(_templates, request);
     request.useInjection = _useInjectionOnAssets;

@@ -7,14 +7,21 @@ namespace game {
 
 ENGINE_REGISTER(LevelDynamicPartsComponentInstaller)
 
-LevelDynamicPartsController::LevelDynamicPartsController(const std::string& viewsParentGroup, Container& container, LevelsController& levelsController)
-    : _root(GameObject::Create(viewsParentGroup).GetTransform()), _diContainer(container), _levelsController(levelsController) {}
+LevelDynamicPartsController::LevelDynamicPartsController(const std::string& viewsParentGroup, Container& container,
+                                                         LevelsController& levelsController)
+    : _root(GameObject::Create(viewsParentGroup).GetTransform()),
+      _diContainer(container),
+      _levelsController(levelsController) {}
 
-void LevelDynamicPartsController::Initialize() { _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::DespawnSpawnedItems); }
+void LevelDynamicPartsController::Initialize() {
+    _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::DespawnSpawnedItems);
+}
 
 void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, const Request& request) {
-    if (!original.GetComponent<DynamicPart>()) return Log::Error("The template \"{}\" has no DynamicPart", original.Name());
-    GameObject* instance = Pools::Spawn(original, {request.position, request.rotation, request.parent ? request.parent : _root});
+    if (!original.GetComponent<DynamicPart>())
+        return Log::Error("The template \"{}\" has no DynamicPart", original.Name());
+    GameObject* instance =
+        Pools::Spawn(original, {request.position, request.rotation, request.parent ? request.parent : _root});
     if (!instance) return;
     if (request.useInjection) _diContainer.Inject(*instance);
     DynamicPart& part = *instance->GetComponent<DynamicPart>();
@@ -31,7 +38,8 @@ void LevelDynamicPartsController::LoadAndCreateTemplate(const AssetRef<GameObjec
     Routines::Start(LoadAndCreateRoutine(reference, request), this);
 }
 
-void LevelDynamicPartsController::LoadAndCreateTemplates(std::span<const AssetRef<GameObject>> references, const Request& request) {
+void LevelDynamicPartsController::LoadAndCreateTemplates(std::span<const AssetRef<GameObject>> references,
+                                                         const Request& request) {
     for (const AssetRef<GameObject>& reference : references) LoadAndCreateTemplate(reference, request);
 }
 

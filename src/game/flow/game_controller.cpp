@@ -10,9 +10,13 @@ namespace game {
 bool GameController::IsGameReady() { return GameLevelLoaderController::IsGameReady(); }
 
 GameController::GameController(GameLevelLoaderController& levelLoader, GamePrefsController& prefs,
-                   GameLevelAnalyticsController& analytics, foundation::SceneRoutinesRunner& routinesRunner,
-                   FlowController& flowController)
-    : _gameLevelLoaderController(levelLoader), _gamePrefsController(prefs), _gameLevelAnalyticsController(analytics), _routinesRunner(routinesRunner), _flowController(flowController) {}
+                               GameLevelAnalyticsController& analytics, foundation::SceneRoutinesRunner& routinesRunner,
+                               FlowController& flowController)
+    : _gameLevelLoaderController(levelLoader),
+      _gamePrefsController(prefs),
+      _gameLevelAnalyticsController(analytics),
+      _routinesRunner(routinesRunner),
+      _flowController(flowController) {}
 
 void GameController::Initialize() { _routinesRunner.StartRoutine(InitializeRoutine()); }
 
@@ -22,7 +26,9 @@ void GameController::SetGameState(bool isActive, bool force) {
     GameActiveChanged(isActive);
 }
 
-void GameController::LoadCurrentLevel(Callback<> callback) { _gameLevelLoaderController.LoadCurrentLevel(std::move(callback)); }
+void GameController::LoadCurrentLevel(Callback<> callback) {
+    _gameLevelLoaderController.LoadCurrentLevel(std::move(callback));
+}
 
 Routine GameController::InitializeRoutine() {
     // By the next frame the whole scene has initialised, and the record has been read.

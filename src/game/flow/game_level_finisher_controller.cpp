@@ -11,17 +11,26 @@
 #include "game/segments/level_segment.h"
 #include "meta/economy/economy_controller.h"
 #include "player/actor/arms_actor.h"
-#include "ui/slow_motion/slow_motion_player.h"
 #include "ui/hud/ui_gameplay_view.h"
+#include "ui/slow_motion/slow_motion_player.h"
 
 namespace game {
 
-GameLevelFinisherController::GameLevelFinisherController(GameController& gameController, GameLevelDataController& levelData,
-                                GameLevelAnalyticsController& analytics, ILevelsSystem& levelsSystem,
-                                LevelsController& levelsController, PlayerSpawner& playerSpawner,
-                                ui::UIGameplayView& gameplayView, enemies::NpcsController& npcsController,
-                                ui::SlowMotionPlayer* slowMotionPlayer, meta::EconomyController& economyController)
-    : _gameController(gameController), _gameLevelDataController(levelData), _gameLevelAnalyticsController(analytics), _levelsSystem(levelsSystem), _levelsController(levelsController), _playerSpawner(playerSpawner), _gameplayView(gameplayView), _npcsController(npcsController), _slowMotionPlayer(slowMotionPlayer), _economyController(economyController) {}
+GameLevelFinisherController::GameLevelFinisherController(
+    GameController& gameController, GameLevelDataController& levelData, GameLevelAnalyticsController& analytics,
+    ILevelsSystem& levelsSystem, LevelsController& levelsController, PlayerSpawner& playerSpawner,
+    ui::UIGameplayView& gameplayView, enemies::NpcsController& npcsController, ui::SlowMotionPlayer* slowMotionPlayer,
+    meta::EconomyController& economyController)
+    : _gameController(gameController),
+      _gameLevelDataController(levelData),
+      _gameLevelAnalyticsController(analytics),
+      _levelsSystem(levelsSystem),
+      _levelsController(levelsController),
+      _playerSpawner(playerSpawner),
+      _gameplayView(gameplayView),
+      _npcsController(npcsController),
+      _slowMotionPlayer(slowMotionPlayer),
+      _economyController(economyController) {}
 
 void GameLevelFinisherController::Initialize() {
     _gameplayView.RestartClicked.Add(this, &GameLevelFinisherController::OnRestartClicked);
@@ -46,7 +55,8 @@ void GameLevelFinisherController::StopWithState(StateId state) {
     StopWaitingForSlowMotion();
     if (LevelSegment* segment = _levelsController.CurrentLevelSegment()) segment->SetActive(false);
     _gameLevelDataController.SaveCurrentLevelData(state);
-    const int reward = state == StateId::Win ? _economyController.GetLevelReward(_levelsController.CurrentLevelNumber()) : 0;
+    const int reward =
+        state == StateId::Win ? _economyController.GetLevelReward(_levelsController.CurrentLevelNumber()) : 0;
     _gameLevelAnalyticsController.SendLevelFinish(static_cast<float>(reward));
     _gameController.SetGameState(false);
     Finished(state);

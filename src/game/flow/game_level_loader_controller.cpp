@@ -23,11 +23,20 @@ bool GameLevelLoaderController::IsGameReady() { return Global<Readiness>().isGam
 void GameLevelLoaderController::SetGameReady(bool isReady) { Global<Readiness>().isGameReady = isReady; }
 
 GameLevelLoaderController::GameLevelLoaderController(ILevelsSystem& levelsSystem, LevelsController& levelsController,
-                              PlayerSpawner& playerSpawner, foundation::SceneRoutinesRunner& routinesRunner,
-                              ui::UILevelLoadingView& levelLoadingView, LevelsPreloaderByTemplates& preloader)
-    : _levelsSystem(levelsSystem), _levelsController(levelsController), _playerSpawner(playerSpawner), _routinesRunner(routinesRunner), _levelLoadingView(levelLoadingView), _levelsPreloaderByTemplates(preloader) {}
+                                                     PlayerSpawner& playerSpawner,
+                                                     foundation::SceneRoutinesRunner& routinesRunner,
+                                                     ui::UILevelLoadingView& levelLoadingView,
+                                                     LevelsPreloaderByTemplates& preloader)
+    : _levelsSystem(levelsSystem),
+      _levelsController(levelsController),
+      _playerSpawner(playerSpawner),
+      _routinesRunner(routinesRunner),
+      _levelLoadingView(levelLoadingView),
+      _levelsPreloaderByTemplates(preloader) {}
 
-void GameLevelLoaderController::Initialize() { _levelsController.LevelLoaded.Add(this, &GameLevelLoaderController::OnLevelLoaded); }
+void GameLevelLoaderController::Initialize() {
+    _levelsController.LevelLoaded.Add(this, &GameLevelLoaderController::OnLevelLoaded);
+}
 
 void GameLevelLoaderController::LoadCurrentLevel(Callback<> callback) {
     if (_loadRoutine) return;
@@ -46,7 +55,9 @@ void GameLevelLoaderController::PreloadCurrentLevel(Callback<> callback) {
     _levelsPreloaderByTemplates.PreloadCurrentLevel({this, onPreloaded});
 }
 
-void GameLevelLoaderController::UnloadCurrentLevel(Callback<> callback) { _levelsController.UnloadCurrentLevel(std::move(callback)); }
+void GameLevelLoaderController::UnloadCurrentLevel(Callback<> callback) {
+    _levelsController.UnloadCurrentLevel(std::move(callback));
+}
 
 void GameLevelLoaderController::OnLevelLoaded(const LevelConfig& levelConfig) { _currentLevelConfig = levelConfig; }
 

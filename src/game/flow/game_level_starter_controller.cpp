@@ -23,14 +23,25 @@ constexpr const char* LOSE_VIEW_PLACEMENT = "lose_view";
 
 } // namespace
 
-GameLevelStarterController::GameLevelStarterController(GameController& gameController, GameLevelDataController& levelData,
-                               GameLevelAnalyticsController& analytics, GameUISignalsListener& signalsListener,
-                               LevelsController& levelsController, ui::UIGameMenu& gameMenu,
-                               ui::UILevelLoseView& loseView, ui::UILevelWinView& winView,
-                               foundation::VibrationsController& vibrations,
-                               foundation::SceneRoutinesRunner& routinesRunner, services::Advertisement& advertisement,
-                               ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent)
-    : _gameController(gameController), _gameLevelDataController(levelData), _gameLevelAnalyticsController(analytics), _gameUiSignalsListener(signalsListener), _levelsController(levelsController), _gameMenu(gameMenu), _levelLoseView(loseView), _levelWinView(winView), _vibrationsController(vibrations), _routinesRunner(routinesRunner), _advertisement(advertisement), _levelsSystem(levelsSystem), _gunsRentController(gunsRent) {}
+GameLevelStarterController::GameLevelStarterController(
+    GameController& gameController, GameLevelDataController& levelData, GameLevelAnalyticsController& analytics,
+    GameUISignalsListener& signalsListener, LevelsController& levelsController, ui::UIGameMenu& gameMenu,
+    ui::UILevelLoseView& loseView, ui::UILevelWinView& winView, foundation::VibrationsController& vibrations,
+    foundation::SceneRoutinesRunner& routinesRunner, services::Advertisement& advertisement,
+    ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent)
+    : _gameController(gameController),
+      _gameLevelDataController(levelData),
+      _gameLevelAnalyticsController(analytics),
+      _gameUiSignalsListener(signalsListener),
+      _levelsController(levelsController),
+      _gameMenu(gameMenu),
+      _levelLoseView(loseView),
+      _levelWinView(winView),
+      _vibrationsController(vibrations),
+      _routinesRunner(routinesRunner),
+      _advertisement(advertisement),
+      _levelsSystem(levelsSystem),
+      _gunsRentController(gunsRent) {}
 
 void GameLevelStarterController::Initialize() {
     _gameMenu.StartClicked.Add(this, &GameLevelStarterController::StartGame);
@@ -47,7 +58,8 @@ void GameLevelStarterController::StartGame() {
 
 Routine GameLevelStarterController::StartGameRoutine() {
     co_await WaitUntil(&GameController::IsGameReady);
-    co_await _gunsRentController.TryRentGunRoutine(_levelsController.CurrentLevelNumber(), *_levelsController.CurrentLevelConfig());
+    co_await _gunsRentController.TryRentGunRoutine(_levelsController.CurrentLevelNumber(),
+                                                   *_levelsController.CurrentLevelConfig());
     _gameLevelDataController.SaveCurrentLevelData(GameLevelDataController::StateId::Start);
     // A report that fails must not keep the player from playing.
     Guarded([this] { _gameLevelAnalyticsController.TrackLevelStart(); });
@@ -57,7 +69,9 @@ Routine GameLevelStarterController::StartGameRoutine() {
 
 void GameLevelStarterController::TryContinueGame() { ShowInterstitial(WIN_VIEW_PLACEMENT, &GameController::NextLevel); }
 
-void GameLevelStarterController::TryRestartLevel() { ShowInterstitial(LOSE_VIEW_PLACEMENT, &GameController::RestartLevel); }
+void GameLevelStarterController::TryRestartLevel() {
+    ShowInterstitial(LOSE_VIEW_PLACEMENT, &GameController::RestartLevel);
+}
 
 void GameLevelStarterController::ShowInterstitial(const std::string& placement, void (GameController::*proceed)()) {
     if (_gameController.IsGameActive() || !GameController::IsGameReady()) return;

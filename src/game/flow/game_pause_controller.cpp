@@ -13,10 +13,15 @@ constexpr std::string_view PAUSE_VIEWS_CATEGORY = "Common";
 
 } // namespace
 
-GamePauseController::GamePauseController(GameController& gameController, GamePrefsController& prefs, GameLevelDataController& levelData,
-                        foundation::LifecycleEventsHandler& lifecycleEvents,
-                        foundation::GlobalTimeScaleManager& timeScaleManager)
-    : _gameController(gameController), _gamePrefsController(prefs), _gameLevelDataController(levelData), _lifecycleEventsHandler(lifecycleEvents), _globalTimeScaleManager(timeScaleManager) {}
+GamePauseController::GamePauseController(GameController& gameController, GamePrefsController& prefs,
+                                         GameLevelDataController& levelData,
+                                         foundation::LifecycleEventsHandler& lifecycleEvents,
+                                         foundation::GlobalTimeScaleManager& timeScaleManager)
+    : _gameController(gameController),
+      _gamePrefsController(prefs),
+      _gameLevelDataController(levelData),
+      _lifecycleEventsHandler(lifecycleEvents),
+      _globalTimeScaleManager(timeScaleManager) {}
 
 void GamePauseController::Initialize() {
     _lifecycleEventsHandler.ApplicationFocusChanged.Add(this, &GamePauseController::OnApplicationFocusChanged);

@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-int CountCheckpoints(const LevelSegment& segment) { return static_cast<int>(segment.GetComponentsInChildren<Checkpoint>().size()); }
+int CountCheckpoints(const LevelSegment& segment) {
+    return static_cast<int>(segment.GetComponentsInChildren<Checkpoint>().size());
+}
 
 const LevelSegment* SegmentOfRoot(const GameObject& root) {
     const TemplateReferenceSpawner* spawner = root.GetComponent<TemplateReferenceSpawner>();
@@ -39,7 +41,8 @@ void LevelConfig::Validate() const {
         const std::string& name = _segments[index].LevelObjectReference.name;
         Require(!name.empty(), fmt::format("segment {} names no template", index));
         const auto& segment = Assets::Load<LevelSegment>(name);
-        Require(segment.Transition() || index + 1 == _segments.size(), fmt::format("\"{}\" needs a _transition for the next segment to begin at", name));
+        Require(segment.Transition() || index + 1 == _segments.size(),
+                fmt::format("\"{}\" needs a _transition for the next segment to begin at", name));
         checkpoints += CountCheckpoints(segment);
     }
     Require(checkpoints == _checkpointsCount, fmt::format("_checkpointsCount must be {}", checkpoints));

@@ -9,7 +9,9 @@ constexpr std::string_view SAVED_LEVEL_NUM = "saved_level_num";
 
 } // namespace
 
-int LevelsSystemSaverLoader::GetLevelNumber(int defaultValue) const { return Preferences::GetInt(SAVED_LEVEL_NUM, defaultValue); }
+int LevelsSystemSaverLoader::GetLevelNumber(int defaultValue) const {
+    return Preferences::GetInt(SAVED_LEVEL_NUM, defaultValue);
+}
 
 void LevelsSystemSaverLoader::SaveLevelNumber(int levelNumber) { Preferences::SetInt(SAVED_LEVEL_NUM, levelNumber); }
 

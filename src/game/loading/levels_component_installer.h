@@ -18,7 +18,8 @@ private:
     LevelsLoadersInstaller::Config _levelsLoadersConfig;
     ui::LevelEnvironmentConfigApplierInstaller::Config _levelEnvironmentConfigApplierConfig;
 
-    ENGINE_COMPONENT(LevelsComponentInstaller, (ComponentInstaller), (_locationsConfigs, _levelsLoadersConfig, _levelEnvironmentConfigApplierConfig))
+    ENGINE_COMPONENT(LevelsComponentInstaller, (ComponentInstaller),
+                     (_locationsConfigs, _levelsLoadersConfig, _levelEnvironmentConfigApplierConfig))
 };
 
 } // namespace game

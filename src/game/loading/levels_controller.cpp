@@ -10,14 +10,19 @@
 namespace game {
 
 LevelsController::LevelsController(ILevelsSystem& levelsSystem, LevelsLoaderByTemplates& loaderByTemplates,
-                     LevelsLoaderByScenes& loaderByScenes, foundation::SceneRoutinesRunner& routinesRunner)
-    : _levelsSystem(levelsSystem), _levelsLoaderByTemplates(loaderByTemplates), _levelsLoaderByScenes(loaderByScenes), _routinesRunner(routinesRunner) {}
+                                   LevelsLoaderByScenes& loaderByScenes,
+                                   foundation::SceneRoutinesRunner& routinesRunner)
+    : _levelsSystem(levelsSystem),
+      _levelsLoaderByTemplates(loaderByTemplates),
+      _levelsLoaderByScenes(loaderByScenes),
+      _routinesRunner(routinesRunner) {}
 
 void LevelsController::Initialize() { _levelsSystem.LevelConfigChanged.Add(this, &LevelsController::LoadLevel); }
 
 int LevelsController::Progress() const {
     if (_currentCheckpointsCount == 0) return 0;
-    return static_cast<int>(static_cast<float>(_currentCompletedCheckpointsNumber) / static_cast<float>(_currentCheckpointsCount) * 100);
+    return static_cast<int>(static_cast<float>(_currentCompletedCheckpointsNumber) /
+                            static_cast<float>(_currentCheckpointsCount) * 100);
 }
 
 std::string LevelsController::CurrentLevelName() const {
@@ -34,7 +39,9 @@ void LevelsController::LoadLevel(int levelNumber, const LevelConfig& levelConfig
     _currentCheckpointsCount = levelConfig.CheckpointsCount();
 }
 
-void LevelsController::UnloadCurrentLevel(Callback<> callback) { RunAlone(UnloadAndClearLoadedLevel(std::move(callback))); }
+void LevelsController::UnloadCurrentLevel(Callback<> callback) {
+    RunAlone(UnloadAndClearLoadedLevel(std::move(callback)));
+}
 
 // The loaders keep track of whatever a stopped routine had begun, and the next clearing takes it away.
 void LevelsController::RunAlone(Routine routine) {
@@ -72,7 +79,8 @@ Task<Ref<LevelSegment>> LevelsController::CreateCurrentSegment() {
         const Ref<Scene> scene = co_await _levelsLoaderByScenes.LoadSegment(_currentLevelConfig);
         if (scene) co_return co_await _levelsLoaderByScenes.CreateLevelSegment(scene);
     } else if (LevelsLoaderByTemplates::CanBeLoaded(*_currentLevelConfig, _currentSegmentIndex)) {
-        const Ref<LevelSegment> original = co_await _levelsLoaderByTemplates.LoadSegment(_currentLevelConfig, _currentSegmentIndex);
+        const Ref<LevelSegment> original =
+            co_await _levelsLoaderByTemplates.LoadSegment(_currentLevelConfig, _currentSegmentIndex);
         if (original) co_return co_await _levelsLoaderByTemplates.CreateLevelSegment(original);
     } else {
         LogSegmentError(" can't be found");
@@ -100,14 +108,16 @@ void LevelsController::OnCheckpointChanged() { LevelSegmentCheckpointChanged(++_
 
 void LevelsController::OnLevelSegmentCompleted(LevelSegment& segment) {
     StopListeningTo(segment);
-    if (_currentSegmentIndex + 1 >= std::ssize(_currentLevelConfig->Segments())) return LevelCompleted(*_currentLevelConfig);
+    if (_currentSegmentIndex + 1 >= std::ssize(_currentLevelConfig->Segments()))
+        return LevelCompleted(*_currentLevelConfig);
     ++_currentSegmentIndex;
     ++_currentCompletedCheckpointsNumber;
     RunAlone(LoadAndCreateCurrentSegment());
 }
 
 void LevelsController::LogSegmentError(std::string_view problem) const {
-    Log::Error("[{}] Segment [{}] from level [{}] {}", TypeName<LevelsController>(), _currentSegmentIndex, _currentLevelConfig->Name(), problem);
+    Log::Error("[{}] Segment [{}] from level [{}] {}", TypeName<LevelsController>(), _currentSegmentIndex,
+               _currentLevelConfig->Name(), problem);
 }
 
 } // namespace game

@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool LevelsLoaderByScenes::CanBeLoaded(const LevelConfig& levelConfig, int segmentIndex) { return segmentIndex == 0 && levelConfig.LevelScene(); }
+bool LevelsLoaderByScenes::CanBeLoaded(const LevelConfig& levelConfig, int segmentIndex) {
+    return segmentIndex == 0 && levelConfig.LevelScene();
+}
 
 void LevelsLoaderByScenes::Dispose() {
     if (_sceneLoad) BeginUnload();
@@ -19,7 +21,9 @@ Task<Ref<Scene>> LevelsLoaderByScenes::LoadSegment(Ref<const LevelConfig> levelC
     co_return _sceneLoad->scene;
 }
 
-Task<Ref<LevelSegment>> LevelsLoaderByScenes::CreateLevelSegment(Ref<Scene> scene) { return _levelsBuilder.BuildLevelSegment(scene); }
+Task<Ref<LevelSegment>> LevelsLoaderByScenes::CreateLevelSegment(Ref<Scene> scene) {
+    return _levelsBuilder.BuildLevelSegment(scene);
+}
 
 Routine LevelsLoaderByScenes::UnloadLoadedLevel() {
     if (_sceneLoad) {

@@ -12,7 +12,8 @@ bool LevelsLoaderByTemplates::CanBeLoaded(const LevelConfig& levelConfig, int se
 }
 
 Task<Ref<LevelSegment>> LevelsLoaderByTemplates::LoadSegment(Ref<const LevelConfig> levelConfig, int segmentIndex) {
-    const Ref<TemplateLoad> load = _loadedLevelSegments.emplace_back(levelConfig->Segments().at(segmentIndex).LevelObjectReference);
+    const Ref<TemplateLoad> load =
+        _loadedLevelSegments.emplace_back(levelConfig->Segments().at(segmentIndex).LevelObjectReference);
     co_await WaitUntil([load] { return load->IsDone(); });
     co_return load->Loaded() ? load->Loaded()->GetComponent<LevelSegment>() : nullptr;
 }

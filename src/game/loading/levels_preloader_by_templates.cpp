@@ -30,11 +30,15 @@ void LevelsPreloaderByTemplates::PreloadLevel(const LevelConfig& levelConfig, Ca
         LogError(fmt::format("Level [{}] can't be preloaded", levelConfig.Name()));
         return callback(false);
     }
-    const Callback<Ref<GameObject>> onLoaded(this, [this, &levelConfig, callback] { OnLoadedByTemplate(levelConfig, callback); });
-    for (const auto& segment : levelConfig.Segments()) _preLoadedLevels[&levelConfig].emplace_back(segment.LevelObjectReference, onLoaded);
+    const Callback<Ref<GameObject>> onLoaded(
+        this, [this, &levelConfig, callback] { OnLoadedByTemplate(levelConfig, callback); });
+    for (const auto& segment : levelConfig.Segments())
+        _preLoadedLevels[&levelConfig].emplace_back(segment.LevelObjectReference, onLoaded);
 }
 
-void LevelsPreloaderByTemplates::PreloadCurrentLevel(Callback<bool> callback) { PreloadLevel(_levelsSystem.GetCurrentLevelConfig(), std::move(callback)); }
+void LevelsPreloaderByTemplates::PreloadCurrentLevel(Callback<bool> callback) {
+    PreloadLevel(_levelsSystem.GetCurrentLevelConfig(), std::move(callback));
+}
 
 void LevelsPreloaderByTemplates::PreloadNextLevel() { PreloadLevel(_levelsSystem.GetNextLevel()); }
 
@@ -46,7 +50,8 @@ void LevelsPreloaderByTemplates::OnLoadedByTemplate(const LevelConfig& levelConf
     const std::list<TemplateLoad>& loads = _preLoadedLevels.at(&levelConfig);
     if (!std::ranges::all_of(loads, &TemplateLoad::IsDone)) return;
     for (int index = 0; const TemplateLoad& load : loads) {
-        if (!HoldsSegment(load)) LogError(fmt::format("Segment [{}] from level [{}] can't be loaded", index, levelConfig.Name()));
+        if (!HoldsSegment(load))
+            LogError(fmt::format("Segment [{}] from level [{}] can't be loaded", index, levelConfig.Name()));
         ++index;
     }
     callback(std::ranges::all_of(loads, HoldsSegment));

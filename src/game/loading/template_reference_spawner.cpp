@@ -6,7 +6,9 @@ namespace game {
 
 ENGINE_REGISTER(TemplateReferenceSpawner)
 
-void TemplateReferenceSpawner::Validate() const { Require(static_cast<bool>(_templateReference), "_templateReference must be set"); }
+void TemplateReferenceSpawner::Validate() const {
+    Require(static_cast<bool>(_templateReference), "_templateReference must be set");
+}
 
 void TemplateReferenceSpawner::LoadAndInstance(Callback<Ref<GameObject>> callback) {
     const auto onMade = [this, callback = std::move(callback)](Ref<GameObject> instance) {
@@ -18,7 +20,8 @@ void TemplateReferenceSpawner::LoadAndInstance(Callback<Ref<GameObject>> callbac
 }
 
 void TemplateReferenceSpawner::ReleaseAndUnload() {
-    if (GameObject* instance = std::exchange(_instance, nullptr)) foundation::AssetsLoader::TryReleaseInstance(*instance);
+    if (GameObject* instance = std::exchange(_instance, nullptr))
+        foundation::AssetsLoader::TryReleaseInstance(*instance);
 }
 
 } // namespace game

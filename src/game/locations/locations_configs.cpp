@@ -24,7 +24,9 @@ LevelAddress Locate(const Locations& locations, int level, int firstLocationNumb
 
 ENGINE_REGISTER(LocationsConfigs)
 
-void LocationsConfigs::OnLoaded() { Require(CountLevels(CycledLocations()) > 0, "the locations that are repeated hold no level"); }
+void LocationsConfigs::OnLoaded() {
+    Require(CountLevels(CycledLocations()) > 0, "the locations that are repeated hold no level");
+}
 
 LevelAddress LocationsConfigs::GetLocationNumber(int levelNumber) const {
     if (levelNumber < 0) return {};
@@ -53,6 +55,8 @@ int LocationsConfigs::GetLevelsCount() const { return CountLevels(_locations); }
 
 int LocationsConfigs::GetLoopNumber(int levelNumber) const { return levelNumber < GetLevelsCount() ? 1 : 2; }
 
-const Locations& LocationsConfigs::CycledLocations() const { return IsLocationInRepeatHasDifferentList() ? _repeatLocations : _locations; }
+const Locations& LocationsConfigs::CycledLocations() const {
+    return IsLocationInRepeatHasDifferentList() ? _repeatLocations : _locations;
+}
 
 } // namespace game

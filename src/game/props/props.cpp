@@ -34,7 +34,9 @@ bool BaseProps::TryPlaySound(std::string_view soundGroup, Vector3 position) cons
     return _sfxManager && !soundGroup.empty() && _sfxManager->TryPlaySound3DAtVector3AndForget(soundGroup, position);
 }
 
-void BaseProps::OnCreate() { _rigidbody = GetComponent<Collider>() ? GetComponentInParent<Rigidbody>() : GetComponent<Rigidbody>(); }
+void BaseProps::OnCreate() {
+    _rigidbody = GetComponent<Collider>() ? GetComponentInParent<Rigidbody>() : GetComponent<Rigidbody>();
+}
 
 void BaseProps::OnDisable() { PropsPush::Stop(_rigidbody); }
 
@@ -43,7 +45,8 @@ void BaseProps::PlayHitEffects(const player::Damage& damage, Transform& parent) 
     if (!_fxManager) return;
     const Quaternion rotation = Math::LookRotation(damage.Normal);
     if (_particleSystem) _fxManager->SpawnLevelEffect(*_particleSystem, damage.HitPoint, rotation, &parent);
-    if (_hitEffectType != foundation::EEffectType::None) _fxManager->TrySpawnEffect(_hitEffectType, damage.HitPoint, rotation, &parent);
+    if (_hitEffectType != foundation::EEffectType::None)
+        _fxManager->TrySpawnEffect(_hitEffectType, damage.HitPoint, rotation, &parent);
 }
 
 void Props::Construct(const PropsDamageResistanceConfig* damageResistanceConfig) {
@@ -60,7 +63,8 @@ void Props::Hit(const player::Damage& damage) {
 }
 
 void Props::SpawnEffect(const player::Damage& damage, Transform& parent) const {
-    if (foundation::DamageTypeExtensions::IsSuitDamageType(_effectsDamageType, damage.Type)) PlayHitEffects(damage, parent);
+    if (foundation::DamageTypeExtensions::IsSuitDamageType(_effectsDamageType, damage.Type))
+        PlayHitEffects(damage, parent);
 }
 
 void Props::SetDamaged() {
@@ -88,7 +92,8 @@ void Props::ShowLook(bool isDamaged) {
 
 void Props::AddForce(Rigidbody* body, const player::Damage& damage) {
     if (!body) return;
-    if (damage.Type == player::EDamageType::Explosion) return player::ExplosionApplyDamageProcess::Process(*body, damage);
+    if (damage.Type == player::EDamageType::Explosion)
+        return player::ExplosionApplyDamageProcess::Process(*body, damage);
     float impact = damage.ImpactForce;
     if (body == GetRigidbody()) {
         body->AddForce(Math::Up * UpForce(), damage.ImpactForceMode);
@@ -108,6 +113,8 @@ void PropsComponentInstaller::Validate() const {
     Require(GetComponent<ObjectContext>(), "a prop needs an ObjectContext of its own");
 }
 
-void PropsBehaviourInstaller::Validate() const { Require(GetComponent<PropsComponentInstaller>(), "it needs a PropsComponentInstaller beside it"); }
+void PropsBehaviourInstaller::Validate() const {
+    Require(GetComponent<PropsComponentInstaller>(), "it needs a PropsComponentInstaller beside it");
+}
 
 } // namespace game

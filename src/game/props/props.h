@@ -5,8 +5,13 @@
 #include "player/damage/damageable.h"
 #include "prelude.h"
 
-namespace engine { class Rigidbody; }
-namespace foundation { class FXManager; class SFXManager; }
+namespace engine {
+class Rigidbody;
+}
+namespace foundation {
+class FXManager;
+class SFXManager;
+} // namespace foundation
 
 namespace game {
 
@@ -52,7 +57,8 @@ private:
     Ref<foundation::SFXManager> _sfxManager;
     Ref<Rigidbody> _rigidbody;
 
-    ENGINE_COMPONENT(BaseProps, (player::DamageableComponent), (_sound, _particleSystem, _hitEffectType, _upForce, _torque))
+    ENGINE_COMPONENT(BaseProps, (player::DamageableComponent),
+                     (_sound, _particleSystem, _hitEffectType, _upForce, _torque))
 };
 
 /// A thing in the level that answers shots and blasts: it sounds, turns to its damaged look and is pushed.

@@ -10,6 +10,8 @@ void PropsBreak::OnDamaged(const player::Damage& damage) {
     if (!std::exchange(_isBroken, true)) _breaker.PlayEffect(*this, damage);
 }
 
-void PropsBreakComponentInstaller::InstallBindings(Container& container) { container.Bind<PropsBreak>().AsInterfaces().With(_config).Eager(); }
+void PropsBreakComponentInstaller::InstallBindings(Container& container) {
+    container.Bind<PropsBreak>().AsInterfaces().With(_config).Eager();
+}
 
 } // namespace game

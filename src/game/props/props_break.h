@@ -17,13 +17,16 @@ struct PropsBreakConfig : DynamicPartsList {
     foundation::EEffectType _destroyEffectId{};
     std::string _destroySoundId;
 
-    ENGINE_DERIVED_RECORD(PropsBreakConfig, (DynamicPartsList), (_partDamageRadius, _partDamageImpactFactor, _useInjection, _destroyEffectId, _destroySoundId))
+    ENGINE_DERIVED_RECORD(PropsBreakConfig, (DynamicPartsList),
+                          (_partDamageRadius, _partDamageImpactFactor, _useInjection, _destroyEffectId,
+                           _destroySoundId))
 };
 
 /// Has its prop broken by the first hit of any kind.
 class PropsBreak final : public Object, public IInitializable {
 public:
-    PropsBreak(const PropsBreakConfig& config, Props& props, PropsesBreaker& breaker) : _config(config), _props(props), _breaker(breaker) {}
+    PropsBreak(const PropsBreakConfig& config, Props& props, PropsesBreaker& breaker)
+        : _config(config), _props(props), _breaker(breaker) {}
 
     void Initialize() override { _props.Damaged.Add(this, &PropsBreak::OnDamaged); }
 

@@ -2,7 +2,9 @@
 
 #include "prelude.h"
 
-namespace engine { class Rigidbody; }
+namespace engine {
+class Rigidbody;
+}
 
 namespace game {
 

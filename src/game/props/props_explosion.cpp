@@ -28,7 +28,8 @@ void PropsExplosionComponentInstaller::InstallBindings(Container& container) {
 void PropsExplosionComponentInstaller::Validate() const {
     PropsBehaviourInstaller::Validate();
     Require(_config, "_config must be set");
-    Require(GetComponentInChildren<player::ExplosiableDamageable>(), "without an ExplosiableDamageable it never explodes");
+    Require(GetComponentInChildren<player::ExplosiableDamageable>(),
+            "without an ExplosiableDamageable it never explodes");
 }
 
 } // namespace game

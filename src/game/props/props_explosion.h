@@ -39,7 +39,8 @@ struct PropsExplosionModel final : Object {
 /// Notes that an explosive prop has been hit. The blast itself is the explosions system's doing.
 class PropsExplosion final : public Object, public IInitializable {
 public:
-    PropsExplosion(const PropsExplosionConfig& config, PropsExplosionModel& model, Props& props) : _config(config), _model(model), _props(props) {}
+    PropsExplosion(const PropsExplosionConfig& config, PropsExplosionModel& model, Props& props)
+        : _config(config), _model(model), _props(props) {}
 
     void Initialize() override { _props.Damaged.Add(this, &PropsExplosion::OnDamaged); }
 

@@ -9,7 +9,8 @@ ENGINE_REGISTER(PropsHitEffectView)
 ENGINE_REGISTER(PropsHitEffectComponentInstaller)
 
 void PropsHitEffect::OnDamaged(const player::Damage& damage) {
-    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config._damagesTypes, damage.Type)) _propsesHitEffects.ApplyDamage(*this, damage);
+    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config._damagesTypes, damage.Type))
+        _propsesHitEffects.ApplyDamage(*this, damage);
 }
 
 void PropsHitEffectComponentInstaller::InstallBindings(Container& container) {

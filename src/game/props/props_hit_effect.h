@@ -14,7 +14,8 @@ struct PropsHitEffectConfig : DynamicPartsList {
     std::string _soundId;
     bool _setEffectAsChild = false;
 
-    ENGINE_DERIVED_RECORD(PropsHitEffectConfig, (DynamicPartsList), (_damagesTypes, _hitEffectId, _soundId, _setEffectAsChild))
+    ENGINE_DERIVED_RECORD(PropsHitEffectConfig, (DynamicPartsList),
+                          (_damagesTypes, _hitEffectId, _soundId, _setEffectAsChild))
 };
 
 /// The object under which a PropsHitEffect may hang its effects.
@@ -31,7 +32,8 @@ private:
 /// Adds effect objects and a sound to the hits on a prop.
 class PropsHitEffect final : public Object, public IInitializable {
 public:
-    PropsHitEffect(const PropsHitEffectConfig& config, PropsHitEffectView& view, Props& props, PropsesHitEffects& hitEffects)
+    PropsHitEffect(const PropsHitEffectConfig& config, PropsHitEffectView& view, Props& props,
+                   PropsesHitEffects& hitEffects)
         : _config(config), _view(view), _props(props), _propsesHitEffects(hitEffects) {}
 
     void Initialize() override { _props.Damaged.Add(this, &PropsHitEffect::OnDamaged); }

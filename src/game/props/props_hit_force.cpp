@@ -17,9 +17,11 @@ void PropsHitForce::AddForce(const player::Damage& damage) const {
 }
 
 void PropsHitForce::AddForce(Rigidbody& body, const player::Damage& damage) const {
-    if (damage.Type == player::EDamageType::Explosion) return player::ExplosionApplyDamageProcess::Process(body, damage);
+    if (damage.Type == player::EDamageType::Explosion)
+        return player::ExplosionApplyDamageProcess::Process(body, damage);
     const float distance = PropsPush::DistanceTo(body, damage.HitPoint);
-    const float impact = damage.ImpactForce * PropsPush::FallOff(distance, _config._partDamageRadius, _config._partDamageImpactFactor);
+    const float impact =
+        damage.ImpactForce * PropsPush::FallOff(distance, _config._partDamageRadius, _config._partDamageImpactFactor);
     body.AddForce(Math::Up * (impact * _config._upForce), damage.ImpactForceMode);
     PropsPush::PushAway(body, damage, impact, _config._torque);
 }
@@ -36,7 +38,8 @@ void PropsHitForceComponentInstaller::Validate() const {
     PropsBehaviourInstaller::Validate();
     Require(_view, "_view must be set");
     Require(_config._damagesTypes != player::EDamageType::None, "without _damagesTypes it never acts");
-    Require(_config._partDamageRadius > 0 && _config._partDamageImpactFactor > 0, "the fall-off's radius and factor must be above 0");
+    Require(_config._partDamageRadius > 0 && _config._partDamageImpactFactor > 0,
+            "the fall-off's radius and factor must be above 0");
 }
 
 } // namespace game

@@ -30,7 +30,8 @@ private:
 /// Scatters a set of bodies when their prop is hit, the nearer ones harder.
 class PropsHitForce final : public Object, public IInitializable {
 public:
-    PropsHitForce(const PropsHitForceConfig& config, PropsHitForceView& view, Props& props) : _config(config), _view(view), _props(props) {}
+    PropsHitForce(const PropsHitForceConfig& config, PropsHitForceView& view, Props& props)
+        : _config(config), _view(view), _props(props) {}
 
     void Initialize() override { _props.Damaged.Add(this, &PropsHitForce::OnDamaged); }
 

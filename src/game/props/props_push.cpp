@@ -11,7 +11,9 @@ float PropsPush::DistanceTo(const Rigidbody& body, Vector3 point) {
     return Math::Distance(point, collider ? collider->ClosestPoint(point) : body.Position());
 }
 
-float PropsPush::FallOff(float distance, float radius, float factor) { return distance > radius ? 1 / (distance / radius * factor) : 1; }
+float PropsPush::FallOff(float distance, float radius, float factor) {
+    return distance > radius ? 1 / (distance / radius * factor) : 1;
+}
 
 void PropsPush::PushAway(Rigidbody& body, const player::Damage& damage, float impact, float torque) {
     body.AddForceAtPosition(-damage.Normal * impact, damage.HitPoint, damage.ImpactForceMode);

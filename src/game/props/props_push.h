@@ -2,8 +2,12 @@
 
 #include "prelude.h"
 
-namespace engine { class Rigidbody; }
-namespace player { struct Damage; }
+namespace engine {
+class Rigidbody;
+}
+namespace player {
+struct Damage;
+}
 
 namespace game {
 

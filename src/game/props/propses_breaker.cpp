@@ -18,8 +18,10 @@ Damage PropsesBreaker::ModifyDamage(Damage damage, float impactForceFactor, EDam
 
 void PropsesBreaker::PlayEffect(const PropsBreak& propsBreak, const Damage& damage) {
     Props& props = propsBreak.GetProps();
-    const Callback<DynamicPart&> onSpawned(&propsBreak, [this, &propsBreak, damage](DynamicPart& pieces) { HitPieces(propsBreak, pieces, damage); });
-    propsBreak.Config().Spawn(_levelDynamicPartsController, {.position = props.Position(), .rotation = props.Rotation(), .callback = onSpawned});
+    const Callback<DynamicPart&> onSpawned(
+        &propsBreak, [this, &propsBreak, damage](DynamicPart& pieces) { HitPieces(propsBreak, pieces, damage); });
+    propsBreak.Config().Spawn(_levelDynamicPartsController,
+                              {.position = props.Position(), .rotation = props.Rotation(), .callback = onSpawned});
     props.SetActive(false);
 }
 
@@ -27,7 +29,8 @@ Damage PropsesBreaker::CreteDamage(const PropsBreak& propsBreak, const DynamicPa
     if (damage.Type == EDamageType::Explosion) return damage;
     const PropsBreakConfig& config = propsBreak.Config();
     const float distance = Math::Distance(pieces.Position(), damage.HitPoint);
-    return ModifyDamage(damage, PropsPush::FallOff(distance, config._partDamageRadius, config._partDamageImpactFactor), EDamageType::Crash);
+    return ModifyDamage(damage, PropsPush::FallOff(distance, config._partDamageRadius, config._partDamageImpactFactor),
+                        EDamageType::Crash);
 }
 
 void PropsesBreaker::HitPieces(const PropsBreak& propsBreak, DynamicPart& pieces, const Damage& damage) {

@@ -3,7 +3,9 @@
 #include "player/damage/damage.h"
 #include "prelude.h"
 
-namespace player { class DamageApplier; }
+namespace player {
+class DamageApplier;
+}
 
 namespace game {
 
@@ -22,7 +24,8 @@ public:
     void PlayEffect(const PropsBreak& propsBreak, const player::Damage& damage);
 
 private:
-    static player::Damage CreteDamage(const PropsBreak& propsBreak, const DynamicPart& pieces, const player::Damage& damage);
+    static player::Damage CreteDamage(const PropsBreak& propsBreak, const DynamicPart& pieces,
+                                      const player::Damage& damage);
 
     void HitPieces(const PropsBreak& propsBreak, DynamicPart& pieces, const player::Damage& damage);
 

@@ -2,8 +2,12 @@
 
 #include "prelude.h"
 
-namespace foundation { class SFXManager; }
-namespace player { struct Damage; }
+namespace foundation {
+class SFXManager;
+}
+namespace player {
+struct Damage;
+}
 
 namespace game {
 

@@ -29,9 +29,12 @@ void Save(const EventData& eventData) {
 } // namespace
 
 GameLevelAnalyticsController::GameLevelAnalyticsController(GamePrefsController& prefs, ILevelsSystem& levelsSystem,
-                                 player::GunsUpgradesController& gunsUpgrades,
-                                 foundation::CurrenciesController& currencies)
-    : _gamePrefsController(prefs), _levelsSystem(levelsSystem), _gunsUpgradesController(gunsUpgrades), _currenciesController(currencies) {}
+                                                           player::GunsUpgradesController& gunsUpgrades,
+                                                           foundation::CurrenciesController& currencies)
+    : _gamePrefsController(prefs),
+      _levelsSystem(levelsSystem),
+      _gunsUpgradesController(gunsUpgrades),
+      _currenciesController(currencies) {}
 
 void GameLevelAnalyticsController::TrackLevelStart() {
     const Record record = _gamePrefsController.LastLevel();
@@ -49,12 +52,15 @@ void GameLevelAnalyticsController::SendLevelFinish(float rewardSoft) {
 }
 
 void GameLevelAnalyticsController::TrackCurrentLevel(int levelNumber) {
-    if (const auto balance = _currenciesController.GetCurrentBalance()) GameplayAnalytics::TrackCurrentLevel(levelNumber, *balance);
+    if (const auto balance = _currenciesController.GetCurrentBalance())
+        GameplayAnalytics::TrackCurrentLevel(levelNumber, *balance);
 }
 
 void GameLevelAnalyticsController::SaveLevelData(const Record& record) {
-    Save(analytics::LevelCommonAnalyticsEventData(record.GameType, record.LevelNumber + 1, record.LevelName, record.LevelTry));
-    Save(analytics::LevelAnalyticsEventData(record.AbsoluteTryNum, 0, _levelsSystem.LoopNumber(), 0, LowerCaseName(record.LevelType)));
+    Save(analytics::LevelCommonAnalyticsEventData(record.GameType, record.LevelNumber + 1, record.LevelName,
+                                                  record.LevelTry));
+    Save(analytics::LevelAnalyticsEventData(record.AbsoluteTryNum, 0, _levelsSystem.LoopNumber(), 0,
+                                            LowerCaseName(record.LevelType)));
 }
 
 void GameLevelAnalyticsController::SaveLevelWeaponData(const Record& record) {

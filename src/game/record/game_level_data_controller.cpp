@@ -13,11 +13,16 @@ constexpr const char* GAME_TYPE = "main";
 
 } // namespace
 
-GameLevelDataController::GameLevelDataController(GameController& gameController, GamePrefsController& prefs, ILevelsSystem& levelsSystem,
-                            LevelsController& levelsController)
-    : _gameController(gameController), _gamePrefsController(prefs), _levelsSystem(levelsSystem), _levelsController(levelsController) {}
+GameLevelDataController::GameLevelDataController(GameController& gameController, GamePrefsController& prefs,
+                                                 ILevelsSystem& levelsSystem, LevelsController& levelsController)
+    : _gameController(gameController),
+      _gamePrefsController(prefs),
+      _levelsSystem(levelsSystem),
+      _levelsController(levelsController) {}
 
-void GameLevelDataController::Initialize() { _gameController.GameActiveChanged.Add(this, &GameLevelDataController::GameActiveChanged); }
+void GameLevelDataController::Initialize() {
+    _gameController.GameActiveChanged.Add(this, &GameLevelDataController::GameActiveChanged);
+}
 
 void GameLevelDataController::SaveCurrentLevelData(StateId stateId) {
     GamePrefsController::LastLevelData record = _gamePrefsController.LastLevel();

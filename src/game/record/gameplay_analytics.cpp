@@ -24,7 +24,8 @@ void TrackLevelStartEvent() {
     const auto common = TryLoadEventData<analytics::LevelCommonAnalyticsEventData>();
     const auto level = TryLoadEventData<analytics::LevelAnalyticsEventData>();
     const auto weapon = TryLoadEventData<analytics::LevelWeaponAnalyticsEventData>();
-    if (!common || !level || !weapon) return Log::Error("GameplayAnalytics->TrackLevelStartEvent: Not enough event data");
+    if (!common || !level || !weapon)
+        return Log::Error("GameplayAnalytics->TrackLevelStartEvent: Not enough event data");
 
     Analytic::TrackEvent("level_start", Analytic::MAIN_SERVICES, {&*common, &*level, &*weapon});
     services::Dev2DevLevelsAnalytics::TrackStartProgressionEvent(*common, *level);
@@ -36,7 +37,8 @@ void TrackLevelFinishEvent(std::vector<analytics::LevelAmount> rewards) {
     const auto level = TryLoadEventData<analytics::LevelAnalyticsEventData>();
     const auto result = TryLoadEventData<analytics::LevelResultAnalyticsEventData>();
     const auto weapon = TryLoadEventData<analytics::LevelWeaponAnalyticsEventData>();
-    if (!common || !level || !result || !weapon) return Log::Error("GameplayAnalytics->TrackLevelFinishEvent: Not enough event data");
+    if (!common || !level || !result || !weapon)
+        return Log::Error("GameplayAnalytics->TrackLevelFinishEvent: Not enough event data");
 
     const analytics::LevelRewardsAnalyticsEventData earned(std::move(rewards));
     Analytic::TrackEvent("level_finish", Analytic::MAIN_SERVICES, {&*common, &*level, &*result, &earned, &*weapon});

@@ -5,7 +5,8 @@
 namespace game {
 namespace {
 
-const FlowNodeConfig& Follow(const FlowGraph& graph, const FlowNodeConfig& node, std::string_view signal, std::optional<bool> value = {}) {
+const FlowNodeConfig& Follow(const FlowGraph& graph, const FlowNodeConfig& node, std::string_view signal,
+                             std::optional<bool> value = {}) {
     for (const auto* transitions : {&node.transitions, &graph.GlobalTransitions()}) {
         for (const FlowTransition& transition : *transitions) {
             if (transition.signal != signal || (transition.value && transition.value != value)) continue;
@@ -22,13 +23,15 @@ void ValidateMainLoopFlow(const FlowGraph& graph) {
     const FlowNodeConfig& loading = Follow(graph, graph.Nodes().at(0), "gameplay/loading", true);
     const FlowNodeConfig& menu = Follow(graph, loading, "gameplay/loading", false);
     const FlowNodeConfig& gameplay = Follow(graph, menu, "gameplay/levelstart");
-    for (const char* outcome : {"gameplay/levelwin", "gameplay/levelfail"}) Follow(graph, Follow(graph, gameplay, outcome), "gameplay/loading", true);
+    for (const char* outcome : {"gameplay/levelwin", "gameplay/levelfail"})
+        Follow(graph, Follow(graph, gameplay, outcome), "gameplay/loading", true);
 
     const auto reportsShopClosed = [](const FlowNodeConfig& node) {
         constexpr std::string_view SIGNAL = "gameplay/winviewshopclosed";
         return std::ranges::count(node.sendOnEnter, SIGNAL) + std::ranges::count(node.sendOnExit, SIGNAL) > 0;
     };
-    Require(std::ranges::any_of(graph.Nodes(), reportsShopClosed), "the flow never sends \"gameplay/winviewshopclosed\"");
+    Require(std::ranges::any_of(graph.Nodes(), reportsShopClosed),
+            "the flow never sends \"gameplay/winviewshopclosed\"");
 }
 
 } // namespace game

@@ -2,7 +2,9 @@
 
 #include "prelude.h"
 
-namespace engine { class FlowGraph; }
+namespace engine {
+class FlowGraph;
+}
 
 namespace game {
 

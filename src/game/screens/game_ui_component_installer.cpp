@@ -27,7 +27,8 @@ void GameUIComponentInstaller::InstallBindings(Container& container) {
 
 void GameUIComponentInstaller::Validate() const {
     Require(_config, "_config must be set");
-    Require(_gameMenuTemplate && _levelLoadingViewTemplate && _winViewTemplate && _loseViewTemplate, "all four screens need their templates");
+    Require(_gameMenuTemplate && _levelLoadingViewTemplate && _winViewTemplate && _loseViewTemplate,
+            "all four screens need their templates");
     if (const FlowController* flow = GetComponentInChildren<FlowController>()) ValidateMainLoopFlow(flow->Graph());
 }
 

@@ -14,8 +14,11 @@ constexpr std::string_view GAMEPLAY = "gameplay";
 } // namespace
 
 GameUISignalsSender::GameUISignalsSender(FlowController& flowController, GameLevelLoaderController& levelLoader,
-                        GameController& gameController, GameLevelFinisherController& levelFinisher)
-    : _flowController(flowController), _levelLoader(levelLoader), _gameController(gameController), _levelFinisherController(levelFinisher) {}
+                                         GameController& gameController, GameLevelFinisherController& levelFinisher)
+    : _flowController(flowController),
+      _levelLoader(levelLoader),
+      _gameController(gameController),
+      _levelFinisherController(levelFinisher) {}
 
 void GameUISignalsSender::Initialize() {
     _levelLoader.LevelLoaded.Add(this, &GameUISignalsSender::OnLevelLoaded);
@@ -26,7 +29,8 @@ void GameUISignalsSender::Initialize() {
 
 bool GameUISignalsSender::IsInitialized() const { return _flowController.IsInitialized(); }
 
-void GameUISignalsSender::SendSignal(std::string_view streamCategory, std::string_view streamName, std::optional<bool> value) {
+void GameUISignalsSender::SendSignal(std::string_view streamCategory, std::string_view streamName,
+                                     std::optional<bool> value) {
     Signals::Send(streamCategory, streamName, value);
 }
 

@@ -23,7 +23,8 @@ void LevelSegment::Initialize() {
 }
 
 void LevelSegment::Validate() const {
-    Require(GetComponent<ObjectContext>() && GetComponent<LevelSegmentComponentInstaller>(), "a segment needs an ObjectContext and a LevelSegmentComponentInstaller");
+    Require(GetComponent<ObjectContext>() && GetComponent<LevelSegmentComponentInstaller>(),
+            "a segment needs an ObjectContext and a LevelSegmentComponentInstaller");
     Require(GetComponentInChildren<Checkpoint>(), "a segment needs an active checkpoint");
 }
 
@@ -33,7 +34,8 @@ void LevelSegment::SetActive(bool isActive) {
 
 void LevelSegment::SetCurrentCheckpointIndex(int index) {
     if (index < 0 || index >= std::ssize(_checkpoints)) {
-        throw std::invalid_argument(fmt::format("Invalid checkpoint index {}: index should be in range between 0 ", index));
+        throw std::invalid_argument(
+            fmt::format("Invalid checkpoint index {}: index should be in range between 0 ", index));
     }
     if (_currentCheckpoint) _currentCheckpoint->Completed.Remove(this, &LevelSegment::OnCheckpointCompleted);
     _currentCheckpointIndex = index;

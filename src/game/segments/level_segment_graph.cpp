@@ -4,7 +4,9 @@ namespace game {
 
 ENGINE_REGISTER(LevelSegmentGraph)
 
-void LevelSegmentGraph::Validate() const { Require(_dimensions.x > 0 && _dimensions.y > 0, "_dimensions must be above 0"); }
+void LevelSegmentGraph::Validate() const {
+    Require(_dimensions.x > 0 && _dimensions.y > 0, "_dimensions must be above 0");
+}
 
 bool LevelSegmentGraph::Covers(Vector3 point) const {
     const Vector3 local = GetTransform().InverseTransformDirection(point - Position());

@@ -16,7 +16,8 @@ void LevelSegmentLoader::Initialize() {
 template <class T>
 void LevelSegmentLoader::Load(bool& isReady, Callback<T&> onOneSpawned) {
     const auto spawners = _currentCheckpoint->GetComponentsInChildren<ILevelSegmentObjectsSpawner<T>>();
-    const auto pending = std::make_shared<std::ptrdiff_t>(std::ranges::count_if(spawners, [](const auto& spawner) { return !spawner->IsEmpty(); }));
+    const auto pending = std::make_shared<std::ptrdiff_t>(
+        std::ranges::count_if(spawners, [](const auto& spawner) { return !spawner->IsEmpty(); }));
     const Callback<T&> onSpawned(this, [this, &isReady, onOneSpawned, pending](T& object) {
         onOneSpawned(object);
         if (--*pending == 0) MarkReady(isReady);
@@ -30,7 +31,8 @@ void LevelSegmentLoader::OnCheckpointChanged(Checkpoint& checkpoint) {
     _areNpcReady = false;
     _areZombiesReady = false;
     Load<enemies::NPC>(_areNpcReady, {});
-    Load<enemies::Zombie>(_areZombiesReady, {this, [this](enemies::Zombie& zombie) { zombie.SetCheckpoint(_currentCheckpoint); }});
+    Load<enemies::Zombie>(_areZombiesReady,
+                          {this, [this](enemies::Zombie& zombie) { zombie.SetCheckpoint(_currentCheckpoint); }});
 }
 
 void LevelSegmentLoader::MarkReady(bool& isReady) {

@@ -5,10 +5,14 @@
 
 namespace game {
 
-LevelSegmentPathGraphScanner::LevelSegmentPathGraphScanner(LevelSegment& levelSegment, LevelSegmentGraph& levelSegmentGraph,
-                                 foundation::PathFinderManager& pathFinderManager,
-                                 foundation::LevelRoutinesRunner& routinesRunner)
-    : _levelSegment(levelSegment), _levelSegmentGraph(levelSegmentGraph), _pathFinderManager(pathFinderManager), _routinesRunner(routinesRunner) {}
+LevelSegmentPathGraphScanner::LevelSegmentPathGraphScanner(LevelSegment& levelSegment,
+                                                           LevelSegmentGraph& levelSegmentGraph,
+                                                           foundation::PathFinderManager& pathFinderManager,
+                                                           foundation::LevelRoutinesRunner& routinesRunner)
+    : _levelSegment(levelSegment),
+      _levelSegmentGraph(levelSegmentGraph),
+      _pathFinderManager(pathFinderManager),
+      _routinesRunner(routinesRunner) {}
 
 void LevelSegmentPathGraphScanner::StartScan() { _routinesRunner.StartRoutine(ScanRoutine()); }
 

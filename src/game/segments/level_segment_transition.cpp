@@ -11,7 +11,8 @@ constexpr const char* OPEN = "Open";
 bool OpensAtOnce(const AnimatorGraph& graph) {
     const int trigger = graph.FindParameter(OPEN);
     return std::ranges::any_of(graph.layers.at(0).states.at(0).transitions, [trigger](const auto& transition) {
-        const bool isTriggered = std::ranges::count(transition.conditions, trigger, &AnimatorGraph::Condition::parameter) > 0;
+        const bool isTriggered =
+            std::ranges::count(transition.conditions, trigger, &AnimatorGraph::Condition::parameter) > 0;
         return isTriggered && transition.duration == 0 && !transition.exitTime;
     });
 }

@@ -17,11 +17,13 @@ constexpr float BODY_RADIUS = 0.25f;
 
 class Layout {
 public:
-    Layout(const LevelSegment& segment, const LevelSegmentGraph& graph) : _graph(graph), _colliders(segment.GetComponentsInChildren<Collider>()) {}
+    Layout(const LevelSegment& segment, const LevelSegmentGraph& graph)
+        : _graph(graph), _colliders(segment.GetComponentsInChildren<Collider>()) {}
 
     void RequireStandable(const Component& spot) const {
         const Vector3 point = spot.GetTransform().Position();
-        const std::string name = fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", spot.GetObject().Path(), point.x, point.y, point.z);
+        const std::string name =
+            fmt::format("{} at ({:.1f}, {:.1f}, {:.1f})", spot.GetObject().Path(), point.x, point.y, point.z);
         Require(_graph.Covers(point), name + " is outside the graph");
         Require(IsNear("Ground", point, FARTHEST_FLOOR), name + " has no floor under it");
         Require(!IsNear("Surfaces", point + KNEE, BODY_RADIUS), name + " is inside a wall");
@@ -31,7 +33,8 @@ private:
     bool IsNear(std::string_view layerName, Vector3 point, float distance) const {
         const int layer = Layers::Index(layerName);
         return std::ranges::any_of(_colliders, [&](const Collider* collider) {
-            return collider->GetObject().GetLayer() == layer && Math::Distance(collider->ClosestPoint(point), point) < distance;
+            return collider->GetObject().GetLayer() == layer &&
+                   Math::Distance(collider->ClosestPoint(point), point) < distance;
         });
     }
 

@@ -7,7 +7,9 @@ namespace game {
 
 ENGINE_REGISTER(FollowPoint)
 
-Vector3 RandomOffsetInBox(Vector3 size) { return {Random::Range(-size.x / 2, size.x / 2), 0, Random::Range(-size.z / 2, size.z / 2)}; }
+Vector3 RandomOffsetInBox(Vector3 size) {
+    return {Random::Range(-size.x / 2, size.x / 2), 0, Random::Range(-size.z / 2, size.z / 2)};
+}
 
 Vector3 FollowPoint::GetPointPosition() const {
     if (!_randomizeByGizmos) return Position();

@@ -117,12 +117,15 @@ void SlotsController::RearrangeZombies(Vector3 targetPosition) {
 
 // The order settles ties: zombies without a slot come before those that wait in one, and the nearer before the farther.
 void SlotsController::CollectCandidates(Purpose purpose, Vector3 targetPosition) {
-    const auto rank = [&](const Zombie* zombie) { return std::pair(IsZombieConnectedToSlot(*zombie), DistanceTo(targetPosition)(zombie)); };
+    const auto rank = [&](const Zombie* zombie) {
+        return std::pair(IsZombieConnectedToSlot(*zombie), DistanceTo(targetPosition)(zombie));
+    };
     _candidates.clear();
     for (Zombie* zombie : _notAttackingZombies) {
         const Slot* slot = TryGetSlotByZombie(*zombie);
         const bool canBePromoted = slot && slot->Purpose() == Purpose::Waiting && purpose == Purpose::Attacking;
-        if (!slot || canBePromoted) _candidates.insert(std::ranges::upper_bound(_candidates, rank(zombie), {}, rank), zombie);
+        if (!slot || canBePromoted)
+            _candidates.insert(std::ranges::upper_bound(_candidates, rank(zombie), {}, rank), zombie);
     }
 }
 

@@ -7,14 +7,16 @@
 namespace game {
 
 Callback<enemies::Zombie&> ZombieDelivery(Component& requester, Callback<enemies::Zombie&> onArrived) {
-    return Callback<enemies::Zombie&>::Unowned([object = Ref<GameObject>(requester.GetObject()), onArrived = std::move(onArrived)](enemies::Zombie& zombie) {
-        if (!object || !object->IsActiveInHierarchy()) return Pools::Despawn(zombie.GetObject());
-        onArrived(zombie);
-    });
+    return Callback<enemies::Zombie&>::Unowned(
+        [object = Ref<GameObject>(requester.GetObject()), onArrived = std::move(onArrived)](enemies::Zombie& zombie) {
+            if (!object || !object->IsActiveInHierarchy()) return Pools::Despawn(zombie.GetObject());
+            onArrived(zombie);
+        });
 }
 
 void ValidateLevelZombie(const enemies::ZombieConfig* config) {
-    Require(config && config->Source() == enemies::SourceType::Reference, "a level's zombies must come by Reference, to load on demand");
+    Require(config && config->Source() == enemies::SourceType::Reference,
+            "a level's zombies must come by Reference, to load on demand");
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace enemies {
 class Zombie;
 class ZombieConfig;
-}
+} // namespace enemies
 
 namespace game {
 

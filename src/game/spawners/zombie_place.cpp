@@ -23,21 +23,24 @@ void ZombiePlace::Validate() const {
     Require(!IsEmpty(), "a zombie place needs an EditorZombieRenderer with a _config");
     ValidateLevelZombie(Config());
     if (!_attackConfig || _attackConfig->AttackPlace() == enemies::EnemyAttackConfig::AttackPlaceType::Slot) {
-        Require(!_followConfig || !_followConfig->StopAtPoints(), "a zombie that attacks from slots cannot stop at points");
+        Require(!_followConfig || !_followConfig->StopAtPoints(),
+                "a zombie that attacks from slots cannot stop at points");
     } else if (_attackConfig->AttackPlace() == enemies::EnemyAttackConfig::AttackPlaceType::LastPathPoint) {
         Require(_personalPath, "a zombie that attacks at the end of its route needs a _personalPath");
     }
 }
 
 void ZombiePlace::Spawn(Callback<enemies::Zombie&> callback) {
-    if (IsEmpty()) return Log::Error("Zombie config on zombie place is null. Ensure input is a non-null zombie config.");
+    if (IsEmpty())
+        return Log::Error("Zombie config on zombie place is null. Ensure input is a non-null zombie config.");
     const auto onArrived = [this, callback = std::move(callback)](enemies::Zombie& zombie) {
         ApplyOverrides(zombie);
         _zombie = zombie;
         callback(zombie);
         Spawned(zombie);
     };
-    _zombieFactory->InstantiateFromConfig(Config(), GetTransform().Position(), GetTransform().Rotation(), ZombieDelivery(*this, {this, onArrived}));
+    _zombieFactory->InstantiateFromConfig(Config(), GetTransform().Position(), GetTransform().Rotation(),
+                                          ZombieDelivery(*this, {this, onArrived}));
 }
 
 Ref<enemies::ZombieConfig> ZombiePlace::Config() const {

@@ -60,7 +60,8 @@ Routine ZombieSpawner::TrySpawnZombiesRoutine() {
 void ZombieSpawner::TrySpawnZombie() {
     if (!_isActive) return;
     const enemies::ZombieConfig* config = _zombieLibrary->RandomConfig();
-    _zombieFactory->InstantiateFromConfig(config, _zombieSpawnArea->GetRandomPoint(), GetTransform().Rotation(), ZombieDelivery(*this, {this, &ZombieSpawner::OnSpawned}));
+    _zombieFactory->InstantiateFromConfig(config, _zombieSpawnArea->GetRandomPoint(), GetTransform().Rotation(),
+                                          ZombieDelivery(*this, {this, &ZombieSpawner::OnSpawned}));
 }
 
 void ZombieSpawner::OnSpawned(enemies::Zombie& zombie) {

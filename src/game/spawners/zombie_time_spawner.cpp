@@ -9,12 +9,16 @@ ENGINE_REGISTER(ZombieTimeSpawner)
 
 void ZombieTimeSpawner::Validate() const {
     ZombieSpawner::Validate();
-    const int smallestBatch = _spawnCount == SpawnAmountType::Exact ? _spawnZombieCount : std::min(_randomZombieCountRange.x, _randomZombieCountRange.y);
+    const int smallestBatch = _spawnCount == SpawnAmountType::Exact
+                                  ? _spawnZombieCount
+                                  : std::min(_randomZombieCountRange.x, _randomZombieCountRange.y);
     Require(smallestBatch >= 1, "with a batch of no zombies the wave never ends");
 }
 
 void ZombieTimeSpawner::Initialize() {
-    _currentSpawnZombiesCount = _spawnCount == SpawnAmountType::Exact ? _spawnZombieCount : Random::Range(_randomZombieCountRange.x, _randomZombieCountRange.y);
+    _currentSpawnZombiesCount = _spawnCount == SpawnAmountType::Exact
+                                    ? _spawnZombieCount
+                                    : Random::Range(_randomZombieCountRange.x, _randomZombieCountRange.y);
 }
 
 void ZombieTimeSpawner::OnActive(bool isActive) {

@@ -6,8 +6,11 @@
 
 namespace game {
 
-GameDevTool::GameDevTool(devtools::DevToolController* panel, GameController& gameController, GameLevelFinisherController& levelFinisher)
-    : BaseDevTool(panel, "GAME", "LEVEL FINISH:"), _gameController(gameController), _gameLevelFinisherController(levelFinisher) {}
+GameDevTool::GameDevTool(devtools::DevToolController* panel, GameController& gameController,
+                         GameLevelFinisherController& levelFinisher)
+    : BaseDevTool(panel, "GAME", "LEVEL FINISH:"),
+      _gameController(gameController),
+      _gameLevelFinisherController(levelFinisher) {}
 
 void GameDevTool::DrawGUI() {
     const Gui::Row row;

@@ -11,7 +11,8 @@ class GameLevelFinisherController;
 /// Buttons of the developer panel that win or lose the run.
 class GameDevTool final : public devtools::BaseDevTool {
 public:
-    GameDevTool(devtools::DevToolController* panel, GameController& gameController, GameLevelFinisherController& levelFinisher);
+    GameDevTool(devtools::DevToolController* panel, GameController& gameController,
+                GameLevelFinisherController& levelFinisher);
 
 private:
     void DrawGUI() override;

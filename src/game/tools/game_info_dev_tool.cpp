@@ -8,7 +8,8 @@
 
 namespace game {
 
-GameInfoDevTool::GameInfoDevTool(devtools::DevToolController* panel, GameController& gameController, LevelsController& levelsController)
+GameInfoDevTool::GameInfoDevTool(devtools::DevToolController* panel, GameController& gameController,
+                                 LevelsController& levelsController)
     : _devToolController(panel), _gameController(gameController), _levelsController(levelsController) {}
 
 void GameInfoDevTool::Initialize() {
@@ -28,7 +29,8 @@ void GameInfoDevTool::OnGameActiveChanged(bool isActive) {
 void GameInfoDevTool::OnGUIHandler() {
     const LevelSegment* segment = _levelsController.CurrentLevelSegment();
     const Gui::Row row;
-    Gui::Label(fmt::format("{}_{}_{}", _levelsController.CurrentLevelNumber(), segment ? segment->Name() : "", segment ? segment->CurrentCheckpointIndex() : 0));
+    Gui::Label(fmt::format("{}_{}_{}", _levelsController.CurrentLevelNumber(), segment ? segment->Name() : "",
+                           segment ? segment->CurrentCheckpointIndex() : 0));
     if (_gameController.IsGameActive()) Gui::Label(fmt::format("{:.2f} s", Time::Now() - _activeGameTime));
 }
 

@@ -2,7 +2,9 @@
 
 #include "prelude.h"
 
-namespace devtools { class DevToolController; }
+namespace devtools {
+class DevToolController;
+}
 
 namespace game {
 
@@ -12,7 +14,8 @@ class LevelsController;
 /// The developer panel's top line: level, segment, checkpoint and the time of the run.
 class GameInfoDevTool final : public Object, public IInitializable, public IDisposable {
 public:
-    GameInfoDevTool(devtools::DevToolController* panel, GameController& gameController, LevelsController& levelsController);
+    GameInfoDevTool(devtools::DevToolController* panel, GameController& gameController,
+                    LevelsController& levelsController);
 
     void Initialize() override;
     void Dispose() override;

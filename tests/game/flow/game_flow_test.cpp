@@ -6,12 +6,12 @@
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/flow/game_level_loader_controller.h"
 #include "game/health/health.h"
-#include "support/game/level_test.h"
 #include "game/levels/levels_system.h"
 #include "game/record/game_prefs_controller.h"
 #include "meta/economy/economy_controller.h"
 #include "platform/stand_ins/service_journal.h"
 #include "player/actor/arms_actor.h"
+#include "support/game/level_test.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -49,7 +49,11 @@ protected:
 
     void RecordSignals() {
         Signals::Sent().Add(this, [this](const Signal& signal) {
-            if (signal.stream.starts_with("gameplay/l")) events.push_back(fmt::format("{}{}", signal.stream.substr(9), !signal.value ? "" : *signal.value ? " on" : " off"));
+            if (signal.stream.starts_with("gameplay/l"))
+                events.push_back(fmt::format("{}{}", signal.stream.substr(9),
+                                             !signal.value   ? ""
+                                             : *signal.value ? " on"
+                                                             : " off"));
         });
     }
 
@@ -75,7 +79,8 @@ private:
         if (isFinish && line.Find("service")->AsString() == "AppMetrica") finishes.push_back(*line.Find("parameters"));
     }
 
-    std::string _dataFolder = testing::TempDir() + "holdout_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string _dataFolder =
+        testing::TempDir() + "holdout_" + testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(GameFlowTest, ALossALeaveAndAWinAreRecordedAndReported) {

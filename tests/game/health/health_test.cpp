@@ -27,7 +27,8 @@ TEST_F(HealthTest, ItIsClampedDiesOnceAndIsDeafUntilReset) {
     health.AddHeal(1);
     health.ResetData();
 
-    EXPECT_THAT(heard, testing::ElementsAre("damaged 0", "3", "damaged 2", "5", "healed 10", "0", "damaged 7", "died", "5", "reborn"));
+    EXPECT_THAT(heard, testing::ElementsAre("damaged 0", "3", "damaged 2", "5", "healed 10", "0", "damaged 7", "died",
+                                            "5", "reborn"));
 }
 
 } // namespace

@@ -46,8 +46,9 @@ private:
 TEST_F(LevelNumberingTest, RepeatedLocationsKeepTheirNumbers) {
     const std::string main = LocationOf("a", 5) + "," + LocationOf("b", 10);
     const LocationsConfigs& campaign = Campaign(main, LocationOf("c", 8) + "," + LocationOf("d", 7));
-    const std::tuple<int, std::string, int, int> cases[] = {
-        {0, "a0", 0, 1}, {14, "b9", 1, 1}, {15, "c0", 2, 2}, {29, "d6", 3, 2}, {30, "c0", 2, 2}, {1'500'000'023, "d0", 3, 2}};
+    const std::tuple<int, std::string, int, int> cases[] = {{0, "a0", 0, 1},  {14, "b9", 1, 1},
+                                                            {15, "c0", 2, 2}, {29, "d6", 3, 2},
+                                                            {30, "c0", 2, 2}, {1'500'000'023, "d0", 3, 2}};
     for (const auto& [number, name, location, loop] : cases) {
         EXPECT_EQ(campaign.GetLevelConfig(number).Name(), name) << number;
         EXPECT_EQ(campaign.GetLocationNumber(number).locationNumber, location) << number;
@@ -62,7 +63,8 @@ TEST_F(LevelNumberingTest, RepeatedLocationsKeepTheirNumbers) {
 
 TEST_F(LevelNumberingTest, LocationsThatCannotBePlayedAreRejectedAtLoad) {
     EXPECT_THROW(Campaign(LocationOf("a", 2), LocationOf("b", 0)), ContentError);
-    EXPECT_THROW(Campaign(R"({"extends": "configs/locations/old_town", "_backgroundsConfig": {"_backgrounds": []}})"), ContentError);
+    EXPECT_THROW(Campaign(R"({"extends": "configs/locations/old_town", "_backgroundsConfig": {"_backgrounds": []}})"),
+                 ContentError);
     EXPECT_THROW(Campaign(R"({"extends": "configs/locations/old_town", "_patternsConfig": {}})"), ContentError);
 }
 
@@ -86,7 +88,8 @@ TEST_F(LevelNumberingTest, AFlatListRepeatsByItsRule) {
         {"Last", 19, "f19"}, {"Last", 20, "f10"}, {"Last", 29, "f19"}, {"Last", 30, "f10"}, {"Restart", 47, "f7"}};
     const std::string list = DefineLevels("f", 20);
     for (const auto& [rule, number, name] : cases) {
-        const LevelsSystem levels(saver, Load<LevelsConfigs>(R"({"_levelRepeating": ")" + rule + R"(", "_levels": )" + list + "}"));
+        const LevelsSystem levels(
+            saver, Load<LevelsConfigs>(R"({"_levelRepeating": ")" + rule + R"(", "_levels": )" + list + "}"));
         EXPECT_EQ(levels.GetLevelConfig(number).Name(), name) << rule << number;
     }
 }
