@@ -4,6 +4,7 @@
 #include "monkey.h"
 #include "script.h"
 #include "session.h"
+#include "spree.h"
 
 namespace playtest {
 namespace {
@@ -13,6 +14,7 @@ void RunMode(Session& session, const Options& options) {
     switch (options.mode) {
         case Options::EMode::Levels: return session.WinLevels(options.amount);
         case Options::EMode::Monkey: return RunMonkey(session, options.amount, options.seed);
+        case Options::EMode::Spree: return RunSpree(session, options.amount, options.seed);
         case Options::EMode::Crowd: return RunCrowd(session, options.amount);
         default: return RunScript(session, options.script);
     }

@@ -4,7 +4,7 @@ namespace playtest {
 
 class Session;
 
-/// Random touches, back presses, focus changes and restarts, after which the bot must still win a level.
+/// Random touches, back presses, focus changes, restarts and failing services, after which the bot must still win.
 void RunMonkey(Session& session, int seconds, unsigned seed);
 
 } // namespace playtest

@@ -52,6 +52,9 @@ void ReadOption(std::string_view name, std::string_view value, Options& options)
     } else if (name == "--script") {
         SetMode(options, Script);
         options.script = value;
+    } else if (name == "--spree") {
+        SetMode(options, Spree);
+        options.amount = ReadNumber(value, 1, 1'000'000);
     } else if (name == "--levels" || name == "--monkey" || name == "--crowd") {
         SetMode(options, name == "--levels" ? Levels : name == "--monkey" ? Monkey : Crowd);
         options.amount = ReadNumber(value, 1, 1'000'000);
@@ -67,14 +70,16 @@ const char* const Options::USAGE =
 
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
          [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
-         (--levels N | --script FILE | --monkey SECONDS | --crowd N)
+         (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
   --script FILE     runs one command a line ("-" reads them from the standard input):
                       wait SECONDS, wait-view Category/Name, tap OBJECT, touch down|move|up X Y, back, focus on|off,
                       menu (the bot, until the menu is up), play [SECONDS] (the bot, until the run ends),
                       shot NAME, tree, kill, quit
-  --monkey SECONDS  random touches, back presses, focus changes and restarts; then the bot must win a level
+  --monkey SECONDS  random touches, back presses, focus changes, restarts and failing services (so give
+                    --allow-errors); then the bot must win a level
+  --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 )";
 
@@ -95,7 +100,8 @@ Options Options::Parse(std::span<char*> arguments) {
             throw std::invalid_argument(fmt::format("{} is unknown or lacks its value", name));
         }
     }
-    if (options.mode == EMode::None) throw std::invalid_argument("give --levels, --script, --monkey or --crowd");
+    if (options.mode == EMode::None)
+        throw std::invalid_argument("give --levels, --script, --monkey, --spree or --crowd");
     return options;
 }
 

@@ -9,7 +9,7 @@ namespace playtest {
 
 /// The command line.
 struct Options {
-    enum class EMode { None, Help, Levels, Script, Monkey, Crowd };
+    enum class EMode { None, Help, Levels, Script, Monkey, Spree, Crowd };
 
     static const char* const USAGE;
 
@@ -17,7 +17,7 @@ struct Options {
     static Options Parse(std::span<char*> arguments);
 
     EMode mode = EMode::None;
-    /// Levels to win, seconds of monkeying or zombies to keep alive.
+    /// Levels to win, seconds to play or zombies to keep alive.
     int amount = 0;
     std::string script;
 

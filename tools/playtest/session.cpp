@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/system/preferences_store.h"
 #include "game/flow/game_controller.h"
+#include "platform/stand_ins/stand_in.h"
 #include "saved_state.h"
 
 namespace playtest {
@@ -104,7 +105,7 @@ void Session::End(bool isKilled) {
     _application.reset();
 }
 
-void Session::Launch() {
+void Session::Launch(const std::function<void()>& prepare) {
     const double cpuBefore = CpuMs();
     Application::Options options{.dataFolder = _temporaryFolder.empty() ? _options.dataFolder : _temporaryFolder,
                                  .seed = static_cast<uint64_t>(_options.seed) + _launchCount * 1000};
@@ -113,13 +114,16 @@ void Session::Launch() {
     _bot = std::make_unique<Bot>(options.seed, _options.spendsMoney);
 
     Log::ForceFilter(_options.isVerbose ? ELogLevel::Info : ELogLevel::Warning);
-    Log::Listen(this, [this](ELogLevel level, std::string_view) {
+    Log::Listen(this, [this](ELogLevel level, std::string_view message) {
+        // A service that was told to throw is failing, which is no fault of the game's.
+        if (message.find(platform::AnalyticsStandIn::REFUSAL) != message.npos) level = ELogLevel::Error;
         _report.errors += level == ELogLevel::Error;
         _report.exceptions += level == ELogLevel::Exception;
     });
     Screen::Resize(_options.width, _options.height);
     Calendar::Set(DateTime(2030, 1, 1, 12, 0, 0, EDateKind::Utc) + TimeSpan::FromSeconds(_report.gameSeconds));
     if (_launchCount++ == 0) PrepareSavedState(_options.fromLevel, _options.weapon);
+    if (prepare) prepare();
     _application->Launch();
     _loadingMs = CpuMs() - cpuBefore;
 }

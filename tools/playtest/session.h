@@ -25,7 +25,8 @@ public:
 
     /// Ends the game, without saving if it is killed.
     void End(bool isKilled);
-    void Launch();
+    /// `prepare` runs before the first scene loads.
+    void Launch(const std::function<void()>& prepare = {});
     bool IsRunning() const { return _application != nullptr; }
 
     void SaveShot(const std::string& name);
@@ -33,6 +34,7 @@ public:
 
     Bot& GetBot() { return *_bot; }
     double GameSeconds() const { return _report.gameSeconds; }
+    int Wins() const { return static_cast<int>(std::ranges::count(_report.levels, "Win", &LevelResult::result)); }
     const Report& Finish();
 
 private:

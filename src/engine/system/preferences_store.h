@@ -17,6 +17,7 @@ public:
 
     static PreferencesStore& Current();
 
+    const PreferenceValues& Values() const { return _values; }
     const PreferenceValue* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);

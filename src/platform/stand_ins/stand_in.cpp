@@ -15,7 +15,7 @@ void StandIn::Record(std::string_view call, std::string_view name, const EventPa
 }
 
 void AnalyticsStandIn::Report(std::string_view call, std::string_view name, const EventParameters& parameters) const {
-    if (_behaviour.throws) throw std::runtime_error(fmt::format("The service refused {}", call));
+    if (_behaviour.throws) throw std::runtime_error(fmt::format("{} {}", REFUSAL, call));
     Record(call, name, parameters);
 }
 

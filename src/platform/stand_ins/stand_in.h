@@ -22,6 +22,10 @@ private:
 
 /// A stand-in for an analytics service, which takes reports also before it has started.
 class AnalyticsStandIn : public StandIn {
+public:
+    /// How the message of a report that throws begins.
+    static constexpr std::string_view REFUSAL = "The service refused";
+
 protected:
     AnalyticsStandIn(std::string_view service, const AnalyticsBehaviour& behaviour)
         : StandIn(service), _behaviour(behaviour) {}
