@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/button.h"
 #include "services/advertising/advertisement.h"
+#include "services/advertising/advertisement_config.h"
+#include "services/advertising/empty_ad_adapter.h"
 #include "support/game/services_test.h"
 
 using namespace services;
@@ -89,4 +91,50 @@ TEST_F(AdvertisingTest, WithoutFillLoadsBackOffAndTheButtonWaits) {
     Settings().ads.fill = true;
     Wait(16);
     EXPECT_TRUE(button.IsInteractable());
+}
+
+TEST_F(AdvertisingTest, AGroupLocksAfterAClickAndThenLooksForAnAdAgain) {
+    Launch();
+    GameObject& original = DefineTemplate("test/ad_group", R"({
+        "UIButtonsGroup": {"_buttonsInGroup": ["Skip"], "_advButtonsInGroup": ["Video"]},
+        "children": [{"name": "Skip", "Button": {}}, {"name": "Video", "Button": {}, "UIAdvertisementButton": {}}]})");
+    const auto buttons = ProjectContext::Instance().GetContainer().Instantiate(original).GetComponentsInChildren<Button>();
+    Button& skip = *buttons[0];
+    Button& video = *buttons[1];
+
+    video.Click();
+    EXPECT_FALSE(skip.IsInteractable() || video.IsInteractable());
+    Ads().TryShowRewardedVideo("offer_view");
+    Wait(0.3f);
+    EXPECT_TRUE(skip.IsInteractable());
+    EXPECT_FALSE(video.IsInteractable());
+    Tap("Close");
+    Wait(1);
+    EXPECT_TRUE(video.IsInteractable());
+}
+
+TEST_F(AdvertisingTest, BuyingNoAdsTakesTheBannerDownForGood) {
+    Launch();
+    Ads().ShowBanner("menu_view");
+    Wait(0.1f);
+    Ads().SetNoAdsState(true);
+    Ads().ShowBanner("menu_view");
+    EXPECT_THAT(Calls("Ads", "ShowBanner"), SizeIs(1));
+    EXPECT_THAT(Calls("Ads", "HideBanner"), SizeIs(1));
+    EXPECT_TRUE(Ads().IsBannerShown());
+}
+
+TEST_F(AdvertisingTest, TheEmptyAdapterRewardsAtOnceAndNoAdapterNever) {
+    Launch();
+    EmptyAdAdapter empty;
+    for (IAdAdapter* adapter : std::initializer_list<IAdAdapter*>{&empty, nullptr}) {
+        Advertisement ads(Resolve<AdvertisementConfig>(), Resolve<AdvertisementRemoteConfig>(), adapter);
+        ads.Initialize();
+        EXPECT_TRUE(ads.IsInitialized());
+        ads.TryShowRewardedVideo("win_view", Note());
+    }
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_THAT(Calls("DevToDev", "ad_watch"),
+                ElementsAre(HasSubstr("watched"), HasSubstr("started"), HasSubstr("not_available")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cant show rewarded ad")));
 }

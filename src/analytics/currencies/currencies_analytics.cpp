@@ -5,6 +5,7 @@
 #include "foundation/currency/currency_controller.h"
 #include "services/analytics/analytic.h"
 #include "services/analytics/dev2dev/dev2dev_currencies_analytics.h"
+#include "services/analytics/dev2dev/dev2dev_currencies_analytics_wrapper.h"
 
 namespace analytics {
 
@@ -54,7 +55,7 @@ void TrackCurrencySpend(const foundation::CurrencyController& currency, std::str
     services::Dev2DevCurrenciesAnalytics::TrackD2DSpendResourcesEvent(balance, spend);
 }
 
-void TrackCurrentBalance(const platform::Balance& balance) { services::Dev2DevCurrenciesAnalytics::TrackCurrentBalance(balance); }
+void TrackCurrentBalance(const platform::Balance& balance) { services::Dev2DevCurrenciesAnalyticsWrapper::TrackCurrentBalance(balance); }
 
 } // namespace CurrenciesAnalytics
 

@@ -15,6 +15,8 @@ void UIFlowAnalyticsHandler::Dispose() {
 
 void UIFlowAnalyticsHandler::OnFlowStarted() {
     for (FlowNode& node : _flowController->Nodes()) {
+        node.Entered.RemoveAll(this);
+        node.Exited.RemoveAll(this);
         node.Entered.Add(this, [](const FlowNode& entered) { UIFlowAnalytics::TrackFlowNodeEnter(entered); });
         node.Exited.Add(this, [](const FlowNode& left) { UIFlowAnalytics::TrackFlowNodeExit(left); });
     }

@@ -24,11 +24,13 @@ class DevToDevStandIn final : public AnalyticsStandIn, public IDevToDev {
 public:
     DevToDevStandIn() : AnalyticsStandIn("DevToDev", Settings().devToDev) {}
 
-    Task<bool> Initialize(std::string, Configuration configuration) override {
+    Task<bool> Initialize(std::string, Configuration configuration, Ref<IDevToDevRemoteConfigListener> abTestListener) override {
         Record("Initialize", {},
                {{"log_level", std::string(EnumName(configuration.logLevel))},
                 {"tracking", std::string(EnumName(configuration.trackingAvailability))}});
-        return Answer(Behaviour());
+        const bool isStarted = co_await Answer(Behaviour());
+        if (isStarted && abTestListener) Guarded([&] { abTestListener->OnReceived({}); });
+        co_return isStarted;
     }
 
     void SetUserProperty(const std::string& key, const std::string& value) override {

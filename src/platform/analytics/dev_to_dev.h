@@ -4,6 +4,16 @@
 
 namespace platform {
 
+/// Hears of DevToDev's own A/B tests.
+class IDevToDevRemoteConfigListener {
+public:
+    /// With the values of the tests that the player takes part in.
+    virtual void OnReceived(const EventParameters& values) = 0;
+
+protected:
+    ~IDevToDevRemoteConfigListener() = default;
+};
+
 /// The DevToDev analytics service. A report may throw.
 class IDevToDev {
 public:
@@ -21,7 +31,9 @@ public:
 
     static IDevToDev& Instance();
 
-    virtual Task<bool> Initialize(std::string appId, Configuration configuration) = 0;
+    /// Its A/B tests are on only when there is a listener.
+    virtual Task<bool> Initialize(std::string appId, Configuration configuration,
+                                  Ref<IDevToDevRemoteConfigListener> abTestListener) = 0;
     virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
     virtual void UnsetUserProperty(const std::string& key) = 0;
 

@@ -15,6 +15,14 @@ public:
     const std::string& AndroidBannerAdUnitId() const { return _androidBannerAdUnitId; }
     bool IsAgeRestrictedUser() const { return _isAgeRestrictedUser; }
 
+    // The adapter reads none of these.
+    const std::string& IOSInterstitialAdUnitId() const { return _iOSInterstitialAdUnitId; }
+    const std::string& IOSRewardedAdUnitId() const { return _iOSRewardedAdUnitId; }
+    const std::string& IOSBannerAdUnitId() const { return _iOSBannerAdUnitId; }
+    Color BannerBackgroundColor() const { return _bannerBackgroundColor; }
+    bool IsAlwaysShowCustomConsentDialog() const { return _isAlwaysShowCustomConsentDialog; }
+    bool IsShowMediationDebugger() const { return _isShowMediationDebugger; }
+
 private:
     std::string _name;
     std::string _sdkKey;
@@ -22,8 +30,6 @@ private:
     std::string _androidRewardedAdUnitId;
     std::string _androidBannerAdUnitId;
     bool _isAgeRestrictedUser = false;
-
-    // The adapter reads none of these.
     std::string _iOSInterstitialAdUnitId;
     std::string _iOSRewardedAdUnitId;
     std::string _iOSBannerAdUnitId;

@@ -25,6 +25,7 @@ public:
     /// A rating from here upwards opens the store page.
     int PositiveEstimateBorder() const { return _positiveEstimateBorder; }
     bool ShowAgainAfterApplicationUpdate() const { return _showAgainAfterApplicationUpdate; }
+    const std::string& IOSAppID() const { return _iOSAppID; }
     /// Scheme and host.
     const std::string& StoreHost() const { return _storeHost; }
 

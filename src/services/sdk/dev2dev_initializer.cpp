@@ -7,8 +7,8 @@ ENGINE_REGISTER(Dev2DevAssetInstaller)
 
 using platform::IDevToDev;
 
-IDevToDev::Configuration Dev2DevConfig::GetConfiguration() const {
-    return {IDevToDev::ELogLevel::Error, _trackingStatus ? IDevToDev::ETracking::Enable : IDevToDev::ETracking::Disable};
+IDevToDev::ETracking Dev2DevConfig::GetTrackingAvailability() const {
+    return _trackingStatus ? IDevToDev::ETracking::Enable : IDevToDev::ETracking::Disable;
 }
 
 Task<bool> Dev2DevInitializer::InitControllerRoutine() {
@@ -20,7 +20,7 @@ Task<bool> Dev2DevInitializer::InitControllerRoutine() {
 
     IDevToDev::Instance().SetUserProperty("ad_tracker_id", _config.AdTrackerId());
     co_await NextFrame();
-    const bool isSuccess = co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration());
+    const bool isSuccess = co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration(), _abTestListener);
     if (isSuccess) Log::Info("Dev2DevInitializer->OnDTDInitialized");
     co_return isSuccess;
 }

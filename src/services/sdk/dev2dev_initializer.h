@@ -10,7 +10,9 @@ class Dev2DevConfig final : public BaseSdkConfig {
 public:
     const std::string& GetCurrentPlatformAppId() const { return _androidAppId; }
     const std::string& AdTrackerId() const { return _adTrackerId; }
-    platform::IDevToDev::Configuration GetConfiguration() const;
+    platform::IDevToDev::ELogLevel GetLogLevel() const { return platform::IDevToDev::ELogLevel::Error; }
+    platform::IDevToDev::ETracking GetTrackingAvailability() const;
+    platform::IDevToDev::Configuration GetConfiguration() const { return {GetLogLevel(), GetTrackingAvailability()}; }
 
 private:
     std::string _androidAppId;
@@ -24,13 +26,15 @@ private:
 /// Starts DevToDev.
 class Dev2DevInitializer final : public BaseSdkInitializer {
 public:
-    explicit Dev2DevInitializer(const Dev2DevConfig& config)
-        : BaseSdkInitializer(config, "Dev2DevInitializer"), _config(config) {}
+    Dev2DevInitializer(const Dev2DevConfig& config, platform::IDevToDevRemoteConfigListener* abTestListener)
+        : BaseSdkInitializer(config, "Dev2DevInitializer"), _config(config), _abTestListener(abTestListener) {}
 
 private:
     Task<bool> InitControllerRoutine() override;
 
     const Dev2DevConfig& _config;
+    /// Optional; the game binds none.
+    Ref<platform::IDevToDevRemoteConfigListener> _abTestListener;
 
     ENGINE_CLASS(Dev2DevInitializer, (BaseSdkInitializer))
 };

@@ -2,15 +2,13 @@
 
 #include <limits>
 
-#include "services/analytics/dev2dev/dev2dev_logs.h"
+#include "services/analytics/dev2dev/dev2dev_currencies_analytics_wrapper.h"
 
 namespace services::Dev2DevCurrenciesAnalytics {
 
 using platform::IDevToDev;
 
 namespace {
-
-constexpr std::string_view OWNER = "Dev2DevCurrenciesAnalyticsWrapper";
 
 int WholeTotal(const analytics::CurrencyAnalyticsEventData& currency) {
     using Limits = std::numeric_limits<int>;
@@ -23,20 +21,12 @@ void TrackD2DEarnResourcesEvent(const analytics::CurrencyAnalyticsEventData& cur
                                 const analytics::CurrencyChangeAnalyticsEventData& change,
                                 const analytics::CurrencyEarnAnalyticsEventData& earn) {
     const auto type = earn.isBought ? IDevToDev::EAccrualType::Bought : IDevToDev::EAccrualType::Earned;
-    Dev2DevLogs::Call(OWNER, "TrackCurrencyAccrual", [&](IDevToDev& service) {
-        service.CurrencyAccrual(currency.id, WholeTotal(currency), change.placement, type);
-    });
+    Dev2DevCurrenciesAnalyticsWrapper::TrackCurrencyAccrual(currency.id, WholeTotal(currency), change.placement, type);
 }
 
 void TrackD2DSpendResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
                                  const analytics::CurrencySpendAnalyticsEventData& spend) {
-    Dev2DevLogs::Call(OWNER, "TrackVirtualCurrencyPayment", [&](IDevToDev& service) {
-        service.VirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount, WholeTotal(currency), currency.id);
-    });
-}
-
-void TrackCurrentBalance(const platform::Balance& balance) {
-    Dev2DevLogs::Call(OWNER, "TrackCurrentBalance", [&](IDevToDev& service) { service.CurrentBalance(balance); });
+    Dev2DevCurrenciesAnalyticsWrapper::TrackVirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount, WholeTotal(currency), currency.id);
 }
 
 } // namespace services::Dev2DevCurrenciesAnalytics

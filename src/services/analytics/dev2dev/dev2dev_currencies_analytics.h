@@ -2,7 +2,7 @@
 
 #include "analytics/currencies/currencies_analytics.h"
 
-/// DevToDev's currency calls, made whether or not the service has started. An accrual's amount and a payment's price
+/// Turns the currency records into DevToDev's currency events. An accrual's amount and a payment's price
 /// are the whole balance, not the change; the service's reports are built on that.
 namespace services::Dev2DevCurrenciesAnalytics {
 
@@ -11,6 +11,5 @@ void TrackD2DEarnResourcesEvent(const analytics::CurrencyAnalyticsEventData& cur
                                 const analytics::CurrencyEarnAnalyticsEventData& earn);
 void TrackD2DSpendResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
                                  const analytics::CurrencySpendAnalyticsEventData& spend);
-void TrackCurrentBalance(const platform::Balance& balance);
 
 } // namespace services::Dev2DevCurrenciesAnalytics
