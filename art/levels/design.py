@@ -71,9 +71,9 @@ class Wave:
 class Stop:
     """A checkpoint `along` metres down the centre line from the way into `module`, and `x` to the right of it."""
 
-    def __init__(self, module, along, *contents, x=0, yaw=0, pitch=0, height=0):
+    def __init__(self, module, along, *contents, x=0, yaw=0, pitch=0, height=0, lead=None):
         self.module, self.along, self.contents = module, along, contents
-        self.x, self.yaw, self.pitch, self.height = x, yaw, pitch, height
+        self.x, self.yaw, self.pitch, self.height, self.lead = x, yaw, pitch, height, lead
 
 
 class Segment:

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from design import Hideout, Inside, SideStreet
 from ground import Piece, Pose, piece
 
-CORNER_CUT = 0.4  # of the way from a module's opening to its bend
+CORNER_CUT = 0.62  # of the way from a bend to the module's openings: a wide cut shows the next street early
 
 
 @dataclass

@@ -72,7 +72,8 @@ class SegmentBuilder:
         if not self.is_last:
             children.append(self._exit(previous))
         self._check()
-        return {"extends": "levels/parts/segment", **({} if self.is_last else {"LevelSegment": {"_transition": "Exit"}}),
+        keys = {} if self.is_last else {"LevelSegment": {"_transition": "Exit"}}
+        return {"extends": "levels/parts/segment", **keys,
                 "patch": {"Graph": self._graph(), "Scenery": {"children": self.scenery}}, "children": children}
 
     def _metres(self, stop):
@@ -88,9 +89,7 @@ class SegmentBuilder:
     def _walk(self, previous, metres, end):
         """From the stop before, or else from before the gate, both ends included."""
         start = self._pose(previous) if previous else Pose(z=-GATE_PAUSE_DISTANCE)
-        corners = self.route.corners_between(self._metres(previous), metres) if previous else [
-            Pose(z=1), *self.route.corners_between(1, metres)]
-        walk = [start, *corners, end]
+        walk = [start, *self.route.corners_between(self._metres(previous) if previous else 0, metres), end]
         self.walks.append((walk, previous.height if previous else 0))
         return walk
 
@@ -100,7 +99,8 @@ class SegmentBuilder:
             walk = self._walk(previous, self._metres(stop), pose)
             stands = any(isinstance(content, (Zombies, Hunters, Boss)) for content in stop.contents)
             seconds = sum(start.distance(end) for start, end in pairwise(walk)) / WALK_SPEED
-            keys["Checkpoint"] = {"_activationDelay": number(max(0, seconds - (STANDING_LEAD if stands else WAVE_LEAD)))}
+            lead = stop.lead or (STANDING_LEAD if stands else WAVE_LEAD)
+            keys["Checkpoint"] = {"_activationDelay": number(max(0, seconds - lead))}
             if walk[1:-1]:
                 patch["Approach"] = walking_points(walk[1:-1], pose)
         if stop.height or stop.pitch:
