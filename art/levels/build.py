@@ -10,7 +10,7 @@ from lib.json_file import write_json
 from recipes import CONTENT, chosen
 from segment import SegmentBuilder
 
-LOCATIONS = ("old_town", "hospital")
+LOCATIONS = ("old_town", "hospital", "metro", "harbour")
 
 
 def overlaps(builders):
