@@ -1,7 +1,7 @@
 """Rounds, casings and arrows. Each points along +z with its base at the origin."""
 import numpy as np
 
-from palette import BRASS, COPPER, GUNMETAL, OAK, ORANGE, RED, STEEL, WHITE
+from palette import BRASS, COPPER, GUNMETAL, OAK, ORANGE, RED, STEEL, VOID, WHITE
 from solids import slab, turned
 
 ORIGIN = np.zeros(3)
@@ -23,6 +23,15 @@ def rifle_round():
 
 def shell(sides=10):
     return [turned(BRASS, [(0, 10.8), (14, 10.2)], ORIGIN, sides), turned(RED, [(14, 9.8), (60, 9.8)], ORIGIN, sides)]
+
+
+def live_primer():
+    return [turned(COPPER, [(0, 2.2), (0.6, 2.6)], ORIGIN, 8)]
+
+
+def spent_primer():
+    """Sooty, and wider than life so that it shows from the player's eye."""
+    return [turned(VOID, [(0, 3.6), (0.6, 4.2)], ORIGIN, 8)]
 
 
 def bullet():
@@ -55,6 +64,8 @@ MODELS = {
     "casing_pistol": (pistol_casing, 11),
     "casing_rifle": (rifle_casing, 24),
     "casing_shell": (shell, 30),
+    "primer_live": (live_primer, 1),
+    "primer_spent": (spent_primer, 1),
     "bullet": (bullet, 17),
     "arrow": (arrow, ARROW_LENGTH - 60),
     "bolt": (bolt, BOLT_LENGTH - 60),

@@ -1,18 +1,11 @@
 #include "arena_test.h"
 
-#include "engine/audio/audio_mixer.h"
-#include "engine/audio/sound_library.h"
+#include "support/sound_plays.h"
 
 namespace {
 
 class ZombieSoundsTest : public ArenaTest {
 protected:
-    static int Plays(std::string_view name) {
-        return static_cast<int>(std::ranges::count_if(Global<AudioMixer>().Voices(), [&](const auto& voice) {
-            return voice.serial != 0 && voice.sound && voice.sound->name == name;
-        }));
-    }
-
     [[nodiscard]] bool Hears(std::string_view name) {
         return EndureUntil([&] { return Plays(name) > 0; }, 12);
     }

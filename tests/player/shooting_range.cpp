@@ -1,5 +1,8 @@
 #include "shooting_range.h"
 
+#include "enemies/spawning/zombie_config.h"
+#include "enemies/spawning/zombie_factory.h"
+#include "enemies/zombie/zombie.h"
 #include "engine/physics/rigidbody.h"
 #include "meta/skins/weapon_skin.h"
 #include "player/actor/arms_actor.h"
@@ -29,6 +32,17 @@ RangeTarget& ShootingRange::PutTarget(float distance, std::string_view layer) {
     board.SetLayer(Layers::Index(layer));
     board.GetTransform().SetPose(Ahead(distance), Player().GetActorCamera().Rotation());
     return *board.GetComponent<RangeTarget>();
+}
+
+enemies::Zombie& ShootingRange::PutZombie(const std::string& kind, float distance) {
+    const Vector3 position(Ahead(distance).x, Player().Position().y, Ahead(distance).z);
+    Ref<enemies::Zombie> zombie;
+    Resolve<enemies::ZombieFactory>().InstantiateFromConfig(
+        &Assets::Load<enemies::ZombieConfig>("configs/zombies/" + kind), position,
+        Math::LookRotation(Player().Position() - position), {this, [&](enemies::Zombie& made) { zombie = made; }});
+    RunFrames(3);
+    zombie->SetActive(true);
+    return *zombie;
 }
 
 Vector3 ShootingRange::Ahead(float distance) {

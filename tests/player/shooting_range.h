@@ -4,6 +4,10 @@
 #include "player/damage/damageable.h"
 #include "player/weapons/weapon_id.h"
 
+namespace enemies {
+class Zombie;
+}
+
 namespace player {
 
 class Weapon;
@@ -44,6 +48,8 @@ protected:
     Weapon& Hold(EWeaponId id);
     /// A thin board across the line of fire.
     RangeTarget& PutTarget(float distance, std::string_view layer = "Enemy");
+    /// Standing on the line of fire, facing the player.
+    enemies::Zombie& PutZombie(const std::string& kind, float distance);
     /// A point on the line of fire.
     Vector3 Ahead(float distance);
     void PullTrigger(float seconds = 0);

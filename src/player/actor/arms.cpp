@@ -7,8 +7,6 @@ namespace player {
 
 ENGINE_REGISTER(ArmsView)
 
-void ArmsView::Validate() const {
-    Require(_object && _animator && _weaponMountPoint, "arms need _object, _animator and _weaponMountPoint");
-}
+void ArmsView::Validate() const { Require(_object && _weaponMountPoint, "arms need _object and _weaponMountPoint"); }
 
 } // namespace player

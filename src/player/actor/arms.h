@@ -15,7 +15,8 @@ class ArmsView final : public Component {
 public:
     void Validate() const override;
 
-    Animator& GetAnimator() const { return *_animator; }
+    /// May be empty.
+    Ref<Animator> GetAnimator() const { return _animator; }
     WeaponMountPoint& GetWeaponMountPoint() const { return *_weaponMountPoint; }
     void ChangeActive(bool isActive) { _object->SetActive(isActive); }
 
@@ -32,7 +33,7 @@ class Arms final : public Object {
 public:
     explicit Arms(ArmsView& view) : _view(view) {}
 
-    Animator& GetAnimator() const { return _view->GetAnimator(); }
+    Ref<Animator> GetAnimator() const { return _view->GetAnimator(); }
     WeaponMountPoint& GetWeaponMountPoint() const { return _view->GetWeaponMountPoint(); }
     void SetActive(bool isActive) { _view->ChangeActive(isActive); }
 

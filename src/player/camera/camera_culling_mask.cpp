@@ -30,6 +30,15 @@ void CameraCullingMask::RemoveLayersFromCullingMask(LayerMask layers) {
     _actorCamera.SetCullingMask(_actorCamera.CullingMask() & ~layers);
 }
 
+LayerMask CameraCullingMask::CreateLayerMask(std::span<const int> layers) {
+    LayerMask mask;
+    for (const int layer : layers) {
+        if (layer >= 0 && layer < Layers::COUNT && !Layers::Name(layer).empty())
+            mask = mask | LayerMask::OfLayer(layer);
+    }
+    return mask;
+}
+
 void CameraCullingMask::OnAimChanged(bool isAiming) {
     _hideDelayRoutine.Stop();
     if (isAiming) {

@@ -23,6 +23,12 @@ public:
 
     void AddLayersToCullingMask(LayerMask layers);
     void RemoveLayersFromCullingMask(LayerMask layers);
+    void AddLayersToCullingMask(std::span<const int> layers) { AddLayersToCullingMask(CreateLayerMask(layers)); }
+    void RemoveLayersFromCullingMask(std::span<const int> layers) {
+        RemoveLayersFromCullingMask(CreateLayerMask(layers));
+    }
+    /// A number that names no layer adds nothing.
+    static LayerMask CreateLayerMask(std::span<const int> layers);
 
 private:
     void OnAimChanged(bool isAiming);

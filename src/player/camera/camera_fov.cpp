@@ -29,9 +29,11 @@ void CameraFOV::Dispose() {
     _aimController.AimChanged.RemoveAll(this);
 }
 
+void CameraFOV::SetDefaultFOV(float fieldOfView) { _actorCamera.SetDefaultFieldOfView(fieldOfView); }
+
 void CameraFOV::OnGunChanged(Weapon& gun) {
     _fovConfig = gun.Config().FOVConfig();
-    _actorCamera.SetDefaultFieldOfView(_startFOV * _fovConfig->NormalFOVFactor());
+    SetDefaultFOV(_startFOV * _fovConfig->NormalFOVFactor());
     ChangeFOV(_fovConfig->NormalFOVFactor());
 }
 

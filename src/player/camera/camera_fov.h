@@ -23,6 +23,9 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    /// What the camera returns to after a slow-motion shot.
+    void SetDefaultFOV(float fieldOfView);
+
 private:
     void OnGunChanged(Weapon& gun);
     void OnAimChanged(bool isAiming);

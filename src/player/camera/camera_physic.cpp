@@ -17,6 +17,7 @@ namespace player {
 namespace {
 
 constexpr float LERP_SPEED = 25;
+constexpr float BOB_POSITION_UNIT = 1e-4f;
 constexpr float FULL_TURN = 2 * Math::Pi;
 /// In the framework's health points: a lighter hit is not felt, and a full one gives the preset's whole force.
 constexpr float LIGHTEST_FELT_HIT = 8;
@@ -156,14 +157,12 @@ void CameraPhysic::ApplyStateForces() {
     if (!m_CurrentState) TrySetState(m_CameraPhysicsPreset->IdleState);
     TrySetState(_actorMoving->IsRunning() ? m_CameraPhysicsPreset->RunState : m_CameraPhysicsPreset->IdleState);
 
-    m_StatePosition = m_CurrentState->Offset.PositionOffset * 1e-4f;
-    m_StateRotation = m_CurrentState->Offset.RotationOffset * 0.02f;
+    m_StateForce = m_CurrentState->Offset.Force();
     UpdateMovementBob();
     UpdateStationaryBob();
     UpdateSway();
     UpdateNoise();
-    m_PositionSpring.AddForce(m_StatePosition * m_SpringController.SpringForceMultiplier);
-    m_RotationSpring.AddForce(m_StateRotation * m_SpringController.SpringForceMultiplier);
+    (m_StateForce * m_SpringController.SpringForceMultiplier).Push(m_PositionSpring, m_RotationSpring);
 }
 
 void CameraPhysic::TrySetState(const CameraMotionState& state) {
@@ -182,7 +181,7 @@ void CameraPhysic::UpdateMovementBob() {
     } else {
         m_CurrentMovingBobParam = Math::Repeat(m_CurrentMovingBobParam + Math::Pi, FULL_TURN);
     }
-    ApplyBob(m_CurrentState->Bob, m_CurrentMovingBobParam, 1);
+    m_StateForce += m_CurrentState->Bob.Force(m_CurrentMovingBobParam, m_SpringController, BOB_POSITION_UNIT);
 }
 
 void CameraPhysic::AdvancePreviewBob() {
@@ -197,17 +196,7 @@ void CameraPhysic::UpdateStationaryBob() {
     if (!_aimController->IsAiming()) return;
     const EquipmentMotionState::BobModule& bob = m_CameraPhysicsPreset->AimState.Bob;
     m_CurrentStaticBobParam = Math::Repeat(m_CurrentStaticBobParam + bob.BobSpeed * Time::StepLength(), FULL_TURN);
-    ApplyBob(bob, m_CurrentStaticBobParam, AimHeadbobMod);
-}
-
-void CameraPhysic::ApplyBob(const EquipmentMotionState::BobModule& bob, float phase, float factor) {
-    const auto wave = [phase](float frequency, float offset) { return std::cos(frequency * phase + offset); };
-    const float moveOffset = m_SpringController.PositionBobOffset;
-    const float turnOffset = m_SpringController.RotationBobOffset;
-    const Vector3 move(-wave(1, moveOffset), wave(2, moveOffset), wave(1, moveOffset));
-    const Vector3 turn(wave(2, turnOffset), wave(1, turnOffset), wave(1, turnOffset));
-    m_StatePosition += bob.PositionAmplitude * move * 1e-4f * factor;
-    m_StateRotation += bob.RotationAmplitude * turn * 1e-3f * factor;
+    m_StateForce += bob.Force(m_CurrentStaticBobParam, m_SpringController, BOB_POSITION_UNIT) * AimHeadbobMod;
 }
 
 void CameraPhysic::UpdateSway() {
@@ -220,8 +209,7 @@ void CameraPhysic::UpdateNoise() {
     const Vector3 sample = m_CurrentState->Noise.Sample();
     const EquipmentMotionState::NoiseModule& amplitudes =
         _aimController->IsAiming() ? m_CameraPhysicsPreset->AimState.Noise : m_CurrentState->Noise;
-    m_StatePosition += sample * amplitudes.PosNoiseAmplitude / 1000.0f;
-    m_StateRotation += sample * amplitudes.RotNoiseAmplitude / 10.0f;
+    m_StateForce += amplitudes.Force(sample);
 }
 
 void CameraPhysic::UpdateShakes() {
@@ -231,8 +219,7 @@ void CameraPhysic::UpdateShakes() {
 
 void CameraPhysic::ApplyStepForce() {
     if (!m_CurrentState || !m_CurrentState->StepForce.Enabled || _aimController->IsAiming()) return;
-    m_PositionSpring.AddForce(m_CurrentState->StepForce.PositionForce * 1e-4f);
-    m_RotationSpring.AddForce(m_CurrentState->StepForce.RotationForce * 0.01f);
+    m_CurrentState->StepForce.PushAsStep(m_PositionSpring, m_RotationSpring);
 }
 
 void CameraPhysic::PlayDelayedCameraForces(std::span<const DelayedCameraForce> forces, float speed) {

@@ -37,7 +37,6 @@ public:
     /// The distribution is the number of physics steps over which the force is spread.
     void AddRotationForce(Vector3 force, int distribution = 1);
     void AddPositionForce(Vector3 force, int distribution = 1);
-    /// The settings must outlive the shake.
     void DoShake(const CameraShakeSettings& shake, float scale);
     void AddExplosionShake(float scale);
     void AdjustRecoilSprings(const SpringSettings& settings);
@@ -64,7 +63,6 @@ private:
     void UpdateMovementBob();
     void AdvancePreviewBob();
     void UpdateStationaryBob();
-    void ApplyBob(const EquipmentMotionState::BobModule& bob, float phase, float factor);
     void UpdateSway();
     void UpdateNoise();
     void UpdateShakes();
@@ -99,9 +97,8 @@ private:
 
     /// One of the preset's.
     const CameraMotionState* m_CurrentState = nullptr;
-    /// The forces gathered in this physics step.
-    Vector3 m_StatePosition{0};
-    Vector3 m_StateRotation{0};
+    /// Gathered in this physics step.
+    MotionForce m_StateForce;
     /// Phases, in radians.
     float m_CurrentMovingBobParam = 0;
     float m_CurrentStaticBobParam = 0;

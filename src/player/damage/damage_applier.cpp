@@ -85,6 +85,7 @@ void DamageApplier::LandDueHits() {
 
 void DamageApplier::Hit(IDamageable& damageable, const Damage& damage) {
     IDamageable& real = GetRealDamageable(damageable);
+    // Who takes the hit may have changed while it was in the queue.
     if (&real != &damageable) return Hit(real, damage);
     damageable.Hit(damage);
     DamageApplied(damageable, damage);

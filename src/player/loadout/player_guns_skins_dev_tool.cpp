@@ -49,8 +49,8 @@ void PlayerGunsSkinsDevTool::SwitchGun(int delta) {
 void PlayerGunsSkinsDevTool::DrawGUI() {
     if (Gui::Button("Unlock All")) UnlockAll();
     const Gui::Row row;
-    if (Gui::Button("Next")) SwitchGun(1);
-    if (Gui::Button("Previous")) SwitchGun(-1);
+    if (Gui::Button("Next")) SwitchToNextGun();
+    if (Gui::Button("Previous")) SwitchToPreviousGun();
 }
 
 } // namespace player

@@ -22,6 +22,8 @@ public:
     void UnlockAll();
     /// Unlocks and selects the gun that many places on in the level's catalog, wrapping round.
     void SwitchGun(int delta);
+    void SwitchToNextGun() { SwitchGun(1); }
+    void SwitchToPreviousGun() { SwitchGun(-1); }
 
 private:
     void DrawGUI() override;

@@ -4,12 +4,24 @@
 
 namespace player {
 
+/// A push on a position spring and on a rotation spring.
+struct MotionForce {
+    Vector3 position{0};
+    Vector3 rotation{0};
+
+    MotionForce operator*(float factor) const { return {position * factor, rotation * factor}; }
+    void operator+=(const MotionForce& other) { *this = {position + other.position, rotation + other.rotation}; }
+    void Push(Spring& positionSpring, Spring& rotationSpring) const;
+};
+
 /// How the held item moves in one situation, such as standing, walking or aiming.
 struct EquipmentMotionState {
     struct OffsetModule {
         bool Enabled = true;
         Vector3 PositionOffset{0};
         Vector3 RotationOffset{0};
+
+        MotionForce Force() const;
 
         ENGINE_RECORD(OffsetModule, (Enabled, PositionOffset, RotationOffset))
     };
@@ -31,6 +43,9 @@ struct EquipmentMotionState {
         Vector3 PositionAmplitude{0.35f, 0.5f, 0};
         Vector3 RotationAmplitude{0.35f, 0.5f, 0};
 
+        /// `positionUnit` is the force for 1 of PositionAmplitude, which differs between the camera and the gun.
+        MotionForce Force(float phase, const SpringControlInfo& control, float positionUnit) const;
+
         ENGINE_RECORD(BobModule, (Enabled, BobSpeed, PositionAmplitude, RotationAmplitude))
     };
 
@@ -43,6 +58,7 @@ struct EquipmentMotionState {
 
         /// The noise at this moment on three axes, each in about [-0.5, 0.5].
         Vector3 Sample() const;
+        MotionForce Force(Vector3 sample) const;
 
         ENGINE_RECORD(NoiseModule, (Enabled, MaxJitter, NoiseSpeed, PosNoiseAmplitude, RotNoiseAmplitude))
     };

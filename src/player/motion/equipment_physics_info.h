@@ -30,6 +30,8 @@ struct KickModule {
     SpringForce PositionForce;
     SpringForce RotationForce;
 
+    void PushAsStep(Spring& position, Spring& rotation) const;
+
     ENGINE_RECORD(KickModule, (Enabled, PositionForce, RotationForce))
 };
 

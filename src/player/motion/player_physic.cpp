@@ -15,6 +15,7 @@ namespace player {
 namespace {
 
 constexpr float RECOIL_LERP_SPEED = 25;
+constexpr float BOB_POSITION_UNIT = 1e-5f;
 /// Kicks into and out of aiming are this much softer.
 constexpr float AIM_KICK_FACTOR = 0.15f;
 /// After standing this long, the first step falls at once.
@@ -56,7 +57,7 @@ void PlayerPhysic::OnDestroy() {
 
 void PlayerPhysic::OnPhysicsStep() {
     if (!_weaponPhysicsInfo) return;
-    _statePosition = _stateRotation = Math::Zero;
+    _stateForce = {};
     if (!_currentState) TrySetState(_weaponPhysicsInfo->IdleState);
     TrySetState(WantedState());
 
@@ -64,8 +65,7 @@ void PlayerPhysic::OnPhysicsStep() {
     UpdateBob();
     UpdateSway();
     UpdateNoise();
-    _positionSpring.AddForce(_statePosition * _springController.SpringForceMultiplier);
-    _rotationSpring.AddForce(_stateRotation * _springController.SpringForceMultiplier);
+    (_stateForce * _springController.SpringForceMultiplier).Push(_positionSpring, _rotationSpring);
     for (Spring* spring : Springs()) spring->PhysicsStep();
 }
 
@@ -134,8 +134,7 @@ void PlayerPhysic::UpdateOffset() {
     float weight = 1;
     if (entry.Enabled && !IsInEntryOffset())
         weight = _lerpedOffset = Math::Lerp(_lerpedOffset, 1, Time::Delta() * entry.LerpToOffsetSpeed);
-    _statePosition += offset.PositionOffset * 1e-4f * weight;
-    _stateRotation += offset.RotationOffset * 0.02f * weight;
+    _stateForce += offset.Force() * weight;
 }
 
 void PlayerPhysic::UpdateBob() {
@@ -155,14 +154,7 @@ void PlayerPhysic::UpdateBob() {
         ApplyStepForce();
     }
 
-    const auto wave = [this](float frequency, float offset) {
-        return std::cos(frequency * m_CurrentBobParam + offset);
-    };
-    const float position = _springController.PositionBobOffset;
-    const float rotation = _springController.RotationBobOffset;
-    const EquipmentMotionState::BobModule& bob = _currentState->Bob;
-    _statePosition += bob.PositionAmplitude * 1e-5f * Vector3(-wave(1, position), wave(2, position), wave(1, position));
-    _stateRotation += bob.RotationAmplitude * 1e-3f * Vector3(wave(2, rotation), wave(1, rotation), wave(1, rotation));
+    _stateForce += _currentState->Bob.Force(m_CurrentBobParam, _springController, BOB_POSITION_UNIT);
 }
 
 void PlayerPhysic::UpdateSway() {
@@ -172,17 +164,13 @@ void PlayerPhysic::UpdateSway() {
 
 void PlayerPhysic::UpdateNoise() {
     const EquipmentMotionState::NoiseModule& noise = _currentState->Noise;
-    if (!noise.Enabled) return;
-    const Vector3 sample = noise.Sample();
-    _statePosition += sample * noise.PosNoiseAmplitude / 1000.0f;
-    _stateRotation += sample * noise.RotNoiseAmplitude / 10.0f;
+    if (noise.Enabled) _stateForce += noise.Force(noise.Sample());
 }
 
 void PlayerPhysic::ApplyStepForce() {
     const EquipmentPhysics::StepForceModule& step = _weaponPhysicsInfo->WalkStepForce;
     if (!step.Enabled || _aimController->IsAiming()) return;
-    _positionSpring.AddForce(step.PositionForce * 1e-4f);
-    _rotationSpring.AddForce(step.RotationForce * 0.01f);
+    step.PushAsStep(_positionSpring, _rotationSpring);
     _sfxManager->TryPlaySound3DAtTransformAndForget("Footstep", GetTransform());
     StepTaken();
 }

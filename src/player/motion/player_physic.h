@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/motion/spring_settings.h"
+#include "player/motion/equipment_motion_state.h"
 
 namespace foundation {
 class SFXManager;
@@ -14,7 +14,6 @@ class ActorRotating;
 class EquipmentPhysicsInfo;
 class PlayerGunsController;
 class Weapon;
-struct EquipmentMotionState;
 
 /// Moves the held gun and the arms on springs: bob, sway, breathing and recoil.
 class PlayerPhysic final : public Component {
@@ -69,9 +68,8 @@ private:
     Ref<EquipmentPhysicsInfo> _weaponPhysicsInfo;
     /// One of _weaponPhysicsInfo's.
     const EquipmentMotionState* _currentState = nullptr;
-    /// The forces gathered in this physics step.
-    Vector3 _statePosition{0};
-    Vector3 _stateRotation{0};
+    /// Gathered in this physics step.
+    MotionForce _stateForce;
     float _changeToDefaultOffestTime = 0;
     float _lerpedOffset = 0;
     float m_CurrentBobParam = 0;

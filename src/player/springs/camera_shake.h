@@ -19,7 +19,7 @@ struct CameraShakeSettings {
     ENGINE_RECORD(CameraShakeSettings, (PositionAmplitude, RotationAmplitude, Decay, Duration, Speed))
 };
 
-/// One running shake, which pushes two springs in each physics step. The settings and the springs must outlive it.
+/// One running shake, which pushes two springs in each physics step. The springs must outlive it.
 class CameraShake {
 public:
     CameraShake(const CameraShakeSettings& settings, Spring& positionSpring, Spring& rotationSpring, float scale);
@@ -28,7 +28,8 @@ public:
     void PhysicsStep();
 
 private:
-    const CameraShakeSettings* m_Settings;
+    /// A copy, since the gun that they came from may be unloaded while the camera still shakes.
+    CameraShakeSettings m_Settings;
     Spring* m_PositionSpring;
     Spring* m_RotationSpring;
     float m_Scale;

@@ -8,13 +8,19 @@ namespace {
 
 bool IsEmpty(Vector3 force) { return Math::Approximately(force, Math::Zero); }
 
+std::string Describe(Vector3 axes) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", axes.x, axes.y, axes.z); }
+
 } // namespace
 
 void Spring::Data::RequireSettles() const {
     for (int axis = 0; axis < 3; ++axis) {
         Require(Stiffness[axis] > 0 && Damping[axis] > 0 && Damping[axis] <= 1,
-                "a spring runs away unless each axis has Stiffness, and Damping up to 1");
+                "a spring runs away unless each axis has Stiffness, and Damping up to 1: " + ToString());
     }
+}
+
+std::string Spring::Data::ToString() const {
+    return fmt::format("Stiffness: {} | Damping: {}", Describe(Stiffness), Describe(Damping));
 }
 
 Spring::Spring(Type type, Transform* transform, Vector3 restVector, float lerpSpeed)

@@ -39,6 +39,8 @@ public:
         /// Rules for a spring that is really pushed: without damping it would run away.
         void RequireSettles() const;
 
+        std::string ToString() const;
+
         ENGINE_RECORD(Data, (Stiffness, Damping))
     };
 

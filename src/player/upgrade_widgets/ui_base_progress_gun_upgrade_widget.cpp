@@ -23,12 +23,22 @@ void UIBaseProgressGunUpgradeWidget::SetActive(bool isActive) {
 }
 
 void UIBaseProgressGunUpgradeWidget::ShowUpgradeProgress(Progress progress) {
-    CreateItems(progress);
-    _maskSlider->SetValue(progress.Share());
+    CreateItems(progress.count);
+    ChangeProgress(progress);
 }
 
 Tween UIBaseProgressGunUpgradeWidget::DOShowUpgradeProgress(Progress progress) {
-    CreateItems(progress);
+    CreateItems(progress.count);
+    return DOChangeProgress(progress);
+}
+
+void UIBaseProgressGunUpgradeWidget::ChangeProgress(Progress progress) {
+    _shown = progress;
+    _maskSlider->SetValue(progress.Share());
+}
+
+Tween UIBaseProgressGunUpgradeWidget::DOChangeProgress(Progress progress) {
+    _shown = progress;
     return Tween::Property(_maskSlider, &Slider::Value, &Slider::SetValue, progress.Share(),
                            _durationForAnimatedChanging);
 }
@@ -50,13 +60,11 @@ bool UIBaseProgressGunUpgradeWidget::TryActivate(bool isAvailable) {
     return isShown;
 }
 
-void UIBaseProgressGunUpgradeWidget::CreateItems(Progress progress) {
-    _shown = progress;
+void UIBaseProgressGunUpgradeWidget::CreateItems(int count) {
     // Markers that stay keep the places that the layout has given them.
-    if (std::ssize(_activeItems) == progress.count) return;
+    if (std::ssize(_activeItems) == count) return;
     Clear();
-    for (int index = 0; index < progress.count; ++index)
-        _activeItems.push_back(Pools::Spawn(*_itemTemplate, _itemsParent));
+    for (int index = 0; index < count; ++index) _activeItems.push_back(Pools::Spawn(*_itemTemplate, _itemsParent));
 }
 
 } // namespace player

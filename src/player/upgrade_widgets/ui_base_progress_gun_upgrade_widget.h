@@ -29,6 +29,10 @@ public:
     void ShowUpgradeProgress(Progress progress);
     /// The markers change at once, and the fill with the tween.
     Tween DOShowUpgradeProgress(Progress progress);
+    // These two move the fill and leave the markers.
+    void ChangeProgress(Progress progress);
+    Tween DOChangeProgress(Progress progress);
+    void CreateItems(int count);
     void Clear();
 
 protected:
@@ -40,7 +44,6 @@ protected:
 
 private:
     bool TryActivate(bool isAvailable);
-    void CreateItems(Progress progress);
 
     bool _isEnabled = false;
     Ref<GameObject> _object;

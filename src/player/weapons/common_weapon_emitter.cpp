@@ -92,6 +92,7 @@ Routine CommonWeaponEmitter::ShootingRoutine() {
     }
     if (!IsFullAuto()) co_await Seconds(_burstPauseSeconds);
     _isShooting = false;
+    // Listeners ask CanShoot, which must not find this routine still running.
     _shootingRoutine = {};
     ShootingEnded();
 }

@@ -65,7 +65,7 @@ private:
     std::vector<Vector3> _directions;
     /// The shots left to the present pull of the trigger.
     int _lastShots = 0;
-    /// A burst is under way, or one shot of automatic fire.
+    /// A burst is under way, or one shot of automatic fire. Unlike IsShooting, false between two automatic shots.
     bool _isShooting = false;
     bool _isTriggerStarted = false;
 

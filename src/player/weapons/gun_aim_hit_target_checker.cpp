@@ -13,8 +13,7 @@ Task<bool> GunAimHitTargetChecker::IsDetected(Ray aim, bool withDelay) {
         co_await WaitDetectionIntervalDelay();
         co_await NextPhysicsStep();
     }
-    for (const RaycastHit& hit :
-         _bulletsRaycastsProcessor.GetRaycasts(_bulletConfig, aim, _bulletConfig.RaycastDistance())) {
+    for (const RaycastHit& hit : _bulletsRaycastsProcessor.GetRaycasts(_bulletConfig, aim)) {
         const int layer = hit.collider->GetObject().GetLayer();
         if (!_autoShootingConfig.IgnoreHitMask().Contains(layer)) co_return _bulletConfig.DamageMask().Contains(layer);
     }

@@ -54,6 +54,7 @@ void WeaponClip::SetAmmoCount(int count) {
 
 Routine WeaponClip::ReloadRoutine() {
     co_await (_weaponInfo->Reloading.IsProgressive(IsEmpty()) ? ProgressiveReloadRoutine() : SingleReloadRoutine());
+    // A listener may fire at once, and that shot must not stop this routine.
     _reloadingRoutine = {};
     ReloadingEnded();
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/rect_transform.h"
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/segments/level_segment.h"
 #include "player/actor/actor_test.h"
@@ -9,6 +10,7 @@
 #include "player/weapons/configs/weapon_config.h"
 #include "player/weapons/weapon.h"
 #include "player/weapons/weapon_clip.h"
+#include "ui/hud/ui_game_sniper_view.h"
 
 namespace player {
 namespace {
@@ -106,6 +108,9 @@ TEST_F(SniperTest, AQuickTapOrATouchOutsideTheAimAreaFiresNothing) {
     Finger(Ended);
     EXPECT_FALSE(IsAiming());
 
+    Transform& area = *Resolve<ui::UIGameSniperView>().GetTransform().Find("AimArea");
+    area.GetObject().GetComponent<RectTransform>()->SetSizeDelta({0, -800});
+    RunFrames();
     Finger(Began, {0.3f, 0.87f});
     Finger(Moved);
     RunSeconds(0.5f);

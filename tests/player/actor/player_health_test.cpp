@@ -6,6 +6,7 @@
 #include "player/camera/actor_camera.h"
 #include "player/damage/damageable.h"
 #include "player/weapons/weapon.h"
+#include "support/sound_plays.h"
 
 namespace player {
 namespace {
@@ -63,6 +64,26 @@ TEST_F(PlayerHealthTest, DeathDropsTheCameraToTheFloorAndTheNextLoadPutsEverythi
         EXPECT_TRUE(Player().Damageable().CanTakeDamage());
         EXPECT_TRUE(Player().Gun()->GetObject().IsActiveInHierarchy());
     }
+}
+
+TEST_F(PlayerHealthTest, ThePlayerCriesOutPantsBelowHalfHealthAndFallsSilentInDeath) {
+    StartQuietRun();
+    game::Health& health = Player().GetHealth();
+    health.AddDamage(health.MaxAmount() * 0.4f);
+    EXPECT_EQ(Plays("player_hurt"), 1);
+    EXPECT_EQ(Plays("player_breath"), 0);
+
+    health.AddDamage(health.MaxAmount() * 0.2f);
+    RunSeconds(1);
+    EXPECT_EQ(Plays("player_breath"), 1);
+    RunSeconds(3);
+    EXPECT_EQ(Plays("player_breath"), 0);
+
+    health.AddDamage(health.MaxAmount() * 0.3f);
+    health.AddDamage(health.MaxAmount());
+    EXPECT_EQ(Plays("player_death"), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Plays("player_breath"), 0);
 }
 
 } // namespace

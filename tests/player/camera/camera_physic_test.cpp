@@ -4,6 +4,10 @@
 #include "player/actor/actor_test.h"
 #include "player/explosions/base_explosion_config.h"
 #include "player/explosions/explosions_system.h"
+#include "player/loadout/player_guns_controller.h"
+#include "player/weapons/configs/projectile_weapon_info.h"
+#include "player/weapons/weapon.h"
+#include "player/weapons/weapon_clip.h"
 
 namespace player {
 namespace {
@@ -50,6 +54,29 @@ TEST_F(CameraPhysicTest, AnExplosionShakesTheHarderTheNearerItIs) {
     EXPECT_GT(acrossTheStreet, 1);
     EXPECT_LT(near, 6);
     EXPECT_LT(WatchExplosionAt(80).turn, 0.5f);
+}
+
+TEST_F(CameraPhysicTest, AShakeOutlivesTheSettingsThatStartedIt) {
+    auto settings = std::make_unique<CameraShakeSettings>();
+    settings->RotationAmplitude = Vector3(0.2f);
+    OfActor<CameraPhysic>().DoShake(*settings, 1);
+    *settings = {};
+    settings.reset();
+    EXPECT_GT(Watch(1).turn, 1);
+}
+
+TEST_F(CameraPhysicTest, AReloadNudgesTheViewLaterUnlessTheGunIsChanged) {
+    const float atRest = Watch(2).turn;
+    auto& kicks = Player().Gun()->WeaponInfo().Reloading.ReloadLoopCamForces;
+    kicks = {{0.5f, {{2, 0, 0}}}};
+
+    Player().Gun()->Clip().ReloadingStarted();
+    EXPECT_LT(Watch(0.4f).turn, atRest + 0.5f);
+    EXPECT_GT(Watch(2).turn, atRest + 2);
+
+    Player().Gun()->Clip().ReloadingStarted();
+    OfActor<PlayerGunsController>().GunChanged(*Player().Gun());
+    EXPECT_LT(Watch(1).turn, atRest + 0.5f);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "../shooting_range.h"
 #include "enemies/parts/zombie_part.h"
 #include "enemies/zombie/zombie.h"
-#include "engine/scene/scene.h"
 #include "player/damage/damage_applier.h"
 #include "ui/damage_numbers/damage_values_controller.h"
 
@@ -17,22 +16,18 @@ class DamageSummarizerTest : public ShootingRange {
 protected:
     void SetUp() override {
         ShootingRange::SetUp();
-        StartRun();
-        ASSERT_TRUE(RunUntil([this] { return _part = FindLivingPart(); }, 30));
+        StartQuietRun();
+        _part = PutZombie("boy", 5).GetComponentInChildren<enemies::ZombiePart>();
         Resolve<ui::DamageValuesController>().Damaged.Add(
             this, [this](const ui::DamageValueModel& number) { numbers.push_back(number.DamageAmount); });
     }
 
     void Plan(float amount, float delay) { Resolve<DamageApplier>().TryHit(*_part, HitOf(amount, delay), true); }
+    bool IsZombieBack() const { return _part->GetObject().IsActiveInHierarchy(); }
 
     std::vector<float> numbers;
 
 private:
-    static Ref<enemies::ZombiePart> FindLivingPart() {
-        const Ref<enemies::Zombie> zombie = Scenes::FindComponent<enemies::Zombie>();
-        return zombie && zombie->IsAlive() ? zombie->GetComponentInChildren<enemies::ZombiePart>() : nullptr;
-    }
-
     Ref<enemies::ZombiePart> _part;
 };
 
@@ -43,6 +38,17 @@ TEST_F(DamageSummarizerTest, PelletsShowTheirSumOnceInWhateverOrderTheyLand) {
         RunSeconds(0.4f);
         EXPECT_THAT(numbers, ElementsAre(FloatEq(0.375f)));
     }
+}
+
+TEST_F(DamageSummarizerTest, HitsThatAnUnloadDropsAreNotAddedToLaterOnes) {
+    Plan(0.5f, 10);
+    LoadLevel();
+    // The same zombie must come out of its pool again.
+    for (int taken = 0; taken < 40 && !IsZombieBack(); ++taken) PutZombie("boy", 6);
+    ASSERT_TRUE(IsZombieBack());
+    Plan(0.125f, 0);
+    RunFrames(3);
+    EXPECT_THAT(numbers, ElementsAre(FloatEq(0.125f)));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "../shooting_range.h"
+#include "enemies/parts/zombie_part.h"
+#include "enemies/zombie/zombie.h"
 #include "engine/inject/context.h"
 #include "game/segments/level_segment.h"
 #include "player/damage/damage_applier.h"
@@ -44,6 +46,22 @@ TEST_F(ExplosionsTest, DamageGoesByLayerAndFallsOffToNothing) {
     EXPECT_THAT(near.hits, ElementsAre(FloatNear(7.5f, 0.01f)));
     EXPECT_THAT(civilian.hits, ElementsAre(FloatNear(2, 0.01f)));
     EXPECT_THAT(atTheEdge.hits, IsEmpty());
+}
+
+TEST_F(ExplosionsTest, AZombiesPartGoesOffOnceTheQueuedHitsWillDestroyIt) {
+    const enemies::Zombie &fat = PutZombie("zombie_fat", 5), &bystander = PutZombie("boy", 4);
+    auto& head = *fat.Root().Find("Head")->GetObject().GetComponent<enemies::ZombiePart>();
+    int blasts = 0;
+    Resolve<ExplosionsSystem>().Exploded.Add(this, [&] { ++blasts; });
+
+    for (const int expected : {0, 1, 1}) {
+        Resolve<DamageApplier>().TryHit(head, HitOf(head.Health() * 0.6f, 0.1f, head.Position()), true);
+        EXPECT_EQ(blasts, expected);
+    }
+    EXPECT_FALSE(bystander.IsDead());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(fat.IsDead());
+    EXPECT_TRUE(bystander.IsDead());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "../shooting_range.h"
+#include "enemies/zombie/zombie.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "player/actor/arms_actor.h"
 #include "player/camera/actor_camera.h"
+#include "player/camera/camera_move.h"
 #include "player/upgrades/guns_upgrades_controller.h"
 #include "player/weapons/base_weapon_emitter.h"
 #include "player/weapons/configs/projectile_weapon_info.h"
@@ -152,6 +154,39 @@ TEST_F(ShootingTest, TheGunReturnsToTheCameraAfterRecoilAndGunChanges) {
     }
     RunSeconds(2);
     EXPECT_LT(Math::Distance(gun->Position(), Ahead(0)), 0.01f);
+}
+
+TEST_F(ShootingTest, AnArrowStaysInALivingZombie) {
+    Hold(RECURVEBOW);
+    OfActor<CameraMove>().MoveCamera(8, 0);
+    RunFrames();
+    const enemies::Zombie& zombie = PutZombie("zombie_fat", 4);
+    const float health = zombie.CurrentHealth();
+    PullTrigger();
+    RunSeconds(1);
+    EXPECT_LT(zombie.CurrentHealth(), health);
+    const Ref<Projectile> arrow = Scenes::FindComponent<Projectile>();
+    ASSERT_TRUE(arrow && !arrow->IsFlying());
+    const Vector3 offset = arrow->GetTransform().Position() - zombie.Position();
+    EXPECT_LT(Math::Length({offset.x, 0, offset.z}), 1);
+}
+
+TEST_F(ShootingTest, TheAimClimbsWithAShotAndComesBackOnlyOnceTheTriggerIsFree) {
+    const CameraMove& look = OfActor<CameraMove>();
+    Hold(DUOBLE_BARREL_SHOTGUN);
+    const float level = look.LookAngles().x;
+    PullTrigger();
+    RunSeconds(0.22f);
+    const float climb = level - look.LookAngles().x;
+    EXPECT_GT(climb, 0.5f);
+    RunSeconds(1);
+    EXPECT_LT(level - look.LookAngles().x, climb * 0.7f);
+
+    const float before = look.LookAngles().x;
+    PullTrigger();
+    gun->StartShooting();
+    RunSeconds(1);
+    EXPECT_NEAR(before - look.LookAngles().x, climb, 0.1f);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "player/moving/actor_checkpoint_moving.h"
 #include "player/weapons/configs/projectile_weapon_info.h"
 #include "player/weapons/configs/weapon_config.h"
+#include "player/weapons/effects/animations_keys.h"
 #include "player/weapons/launchers/base_weapon_launcher.h"
 #include "player/weapons/weapon.h"
 #include "player/weapons/weapon_clip.h"
@@ -17,6 +18,13 @@
 namespace player {
 
 ENGINE_REGISTER(WeaponAnimationHandler)
+
+template <class Setter, class... Arguments>
+void WeaponAnimationHandler::OnBothAnimators(Setter setter, Arguments... arguments) {
+    for (Animator* animator : {_armsAnimator, _gunAnimator}) {
+        if (animator) (animator->*setter)(arguments...);
+    }
+}
 
 void WeaponAnimationHandler::Construct(WeaponConfig& config, ArmsActor& actor, ActorAimController& aimController,
                                        ActorCheckpointMoving& actorCheckpointMoving,
@@ -63,41 +71,43 @@ void WeaponAnimationHandler::OnArmsChanged(const Arms& arms) {
     if (!_armsAnimator) return;
     _armsAnimator->SetController(_armsAnimatorController);
     _gunAnimator->SetController(_gunAnimatorController);
-    SetTrigger("Equip");
+    OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::Equip);
     _sfxManager->PlaySoundsDelayed(Gun().WeaponInfo().Equipping.Audio, GetTransform().Position());
 }
 
 void WeaponAnimationHandler::OnLaunched() {
-    SetFloat("FireSpeedMult", Gun().WeaponInfo().Shooting.FireAnimationSpeed * _fireSpeedMult);
-    SetTrigger("Fire");
+    OnBothAnimators(&Animator::SetFloat, AnimationsKeys::FireSpeedMult,
+                    Gun().WeaponInfo().Shooting.FireAnimationSpeed * _fireSpeedMult);
+    OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::Fire);
 }
 
 void WeaponAnimationHandler::OnAimChanged(bool isAiming) {
     _sfxManager->TryPlaySound3DAtVector3AndForget(Gun().WeaponInfo().Aiming.AimSounds, GetTransform().Position(), 0);
-    SetBool("IsAiming", isAiming);
+    OnBothAnimators(&Animator::SetBool, AnimationsKeys::IsAiming, isAiming);
 }
 
-void WeaponAnimationHandler::OnTransitionChanged(bool isActive) { SetBool("IsTransitionActive", isActive); }
+void WeaponAnimationHandler::OnTransitionChanged(bool isActive) {
+    OnBothAnimators(&Animator::SetBool, AnimationsKeys::IsTransitionActive, isActive);
+}
 
 void WeaponAnimationHandler::OnReloadStarted() {
-    ResetTrigger("Fire");
-    ResetTrigger("ProgressiveReloadEnd");
-    SetFloat("ReloadingSpeedMult", _reloadingSpeedMult);
-    const bool isEmpty = Gun().Clip().IsEmpty();
-    if (Gun().WeaponInfo().Reloading.IsProgressive(isEmpty)) {
-        SetTrigger(isEmpty ? NameHash("ProgressiveEmptyReloadStart") : NameHash("ProgressiveReloadStart"));
-    } else {
-        SetTrigger(isEmpty ? NameHash("SingleEmptyReloadStart") : NameHash("SingleReloadStart"));
-    }
+    OnBothAnimators(&Animator::ResetTrigger, AnimationsKeys::Fire);
+    OnBothAnimators(&Animator::ResetTrigger, AnimationsKeys::ProgressiveReloadEnd);
+    OnBothAnimators(&Animator::SetFloat, AnimationsKeys::ReloadingSpeedMult, _reloadingSpeedMult);
+    OnBothAnimators(&Animator::SetTrigger, ReloadTrigger());
 }
 
 void WeaponAnimationHandler::OnReloadEnded() {
-    if (Gun().WeaponInfo().Reloading.ReloadType == ReloadType::Progressive) SetTrigger("ProgressiveReloadEnd");
+    if (Gun().WeaponInfo().Reloading.ReloadType == ReloadType::Progressive)
+        OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::ProgressiveReloadEnd);
 }
 
-void WeaponAnimationHandler::SetFloat(NameHash parameter, float value) {
-    if (_armsAnimator) _armsAnimator->SetFloat(parameter, value);
-    _gunAnimator->SetFloat(parameter, value);
+NameHash WeaponAnimationHandler::ReloadTrigger() const {
+    using namespace AnimationsKeys;
+    const bool isEmpty = Gun().Clip().IsEmpty();
+    if (Gun().WeaponInfo().Reloading.IsProgressive(isEmpty))
+        return isEmpty ? ProgressiveEmptyReloadStart : ProgressiveReloadStart;
+    return isEmpty ? SingleEmptyReloadStart : SingleReloadStart;
 }
 
 } // namespace player

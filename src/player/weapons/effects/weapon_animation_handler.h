@@ -39,11 +39,10 @@ private:
     void OnReloadStarted();
     void OnReloadEnded();
 
-    // On both animators.
-    void SetFloat(NameHash parameter, float value);
-    void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
-    void SetTrigger(NameHash parameter) { SetBool(parameter, true); }
-    void ResetTrigger(NameHash parameter) { SetBool(parameter, false); }
+    NameHash ReloadTrigger() const;
+    /// Calls the setter on the arms' animator, if there is one, and on the gun's.
+    template <class Setter, class... Arguments>
+    void OnBothAnimators(Setter setter, Arguments... arguments);
 
     Ref<AnimatorController> _gunAnimatorController;
     Ref<AnimatorController> _armsAnimatorController;

@@ -16,7 +16,7 @@ std::optional<RaycastHit> BulletPath::Trace(const BulletConfig& bullet, Ray ray,
         const float delay = std::exchange(isImmediate, false) ? 0 : hit.distance / bullet.Speed();
         const Damage damage(_damagerId, Time::Now() + delay, ray.origin, ray.direction, hit.point, hit.normal,
                             damageValue, bullet.ImpactForce(), bullet.ImpactForceMode(), _type);
-        const DamageBlock block = *_damageApplier.TryHit(_damageables, damage);
+        const DamageBlock block = _damageApplier.TryHit(_damageables, damage).value();
         stamina -= block.stamina;
         damageValue *= Math::Clamp01(1 - block.damage);
         if (stamina <= 0 || damageValue <= 0) return hit;

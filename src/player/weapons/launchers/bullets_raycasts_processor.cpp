@@ -18,4 +18,8 @@ std::span<const RaycastHit> BulletsRaycastsProcessor::GetRaycasts(const BulletCo
     return hits.first(count);
 }
 
+std::span<const RaycastHit> BulletsRaycastsProcessor::GetRaycasts(const BulletConfig& bullet, Ray ray) {
+    return GetRaycasts(bullet, ray, bullet.RaycastDistance());
+}
+
 } // namespace player

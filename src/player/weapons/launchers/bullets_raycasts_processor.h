@@ -15,6 +15,8 @@ class BulletsRaycastsProcessor {
 public:
     /// Nearest first; valid until the next call.
     std::span<const RaycastHit> GetRaycasts(const BulletConfig& bullet, Ray ray, float distance);
+    /// As far as the bullet reaches.
+    std::span<const RaycastHit> GetRaycasts(const BulletConfig& bullet, Ray ray);
 
 private:
     static constexpr int MAX_HITS_IN_SWEEP = 32;

@@ -13,6 +13,7 @@ Ref<Projectile> ProjectileFactory::InstantiateTemplate(Ref<Projectile> original,
     }
     const Ref<Projectile> projectile = Pools::Spawn(*original, {position, rotation});
     if (!projectile) return {};
+    // Does nothing for one that has flown before.
     _diContainer.Inject(projectile->GetObject());
     projectile->GetTransform().SetAsLastSibling();
     projectile->GetObject().SetActive(true);
