@@ -1,7 +1,6 @@
 #include "crowd.h"
 
 #include "enemies/zombie/zombie.h"
-#include "engine/inject/context.h"
 #include "game/checkpoints/checkpoint.h"
 #include "game/checkpoints/zombie_counter.h"
 #include "game/health/health.h"
@@ -22,24 +21,28 @@ Ref<game::Checkpoint> CurrentCheckpoint() {
     return GameProbe::Find<game::LevelsController>()->CurrentLevelSegment()->CurrentCheckpoint();
 }
 
-bool IsAtCheckpointWithSpawner() {
-    return GameProbe::IsRunActive() && CurrentCheckpoint()->IsActive() &&
-           CurrentCheckpoint()->GetComponentInChildren<game::ZombieSpawner>();
+std::vector<Ref<game::ZombieSpawner>> ActiveSpawners() {
+    if (!GameProbe::IsRunActive()) return {};
+    auto spawners = CurrentCheckpoint()->GetComponentsInChildren<game::ZombieSpawner>();
+    std::erase_if(spawners, [](const auto& spawner) { return !spawner->IsActive(); });
+    return spawners;
 }
 
-void MakePlayerImmortal() {
-    auto& health = GameProbe::Actor()->GetComponentInParent<Context>()->GetContainer().Resolve<game::HealthModel>();
-    health.MaxAmount = health.CurrentAmount = ENDLESS;
+/// No single frame's blows amount to a whole life.
+void KeepPlayerAlive() {
+    game::Health& health = GameProbe::Actor()->GetHealth();
+    if (health.IsDied()) throw std::runtime_error("the player died in the crowd");
+    if (health.CurrentAmount() < health.MaxAmount()) health.AddHeal(health.MaxAmount());
 }
 
 /// Tops up the living through the checkpoint's own spawners, one a frame.
 class Crowd : public Object {
 public:
     Crowd(game::Checkpoint& checkpoint, int size)
-        : _spawners(checkpoint.GetComponentsInChildren<game::ZombieSpawner>()),
-          _missing(size - static_cast<int>(GameProbe::LivingZombies().size())) {
-        for (game::ZombieSpawner* spawner : _spawners) spawner->StopAllRoutines();
+        : _spawners(ActiveSpawners()), _missing(size - static_cast<int>(GameProbe::LivingZombies().size())) {
         checkpoint.GetZombieCounter().ChangeLeftCount(ENDLESS);
+        for (const auto& spawner : checkpoint.GetComponentsInChildren<game::ZombieSpawner>())
+            spawner->StopAllRoutines();
         checkpoint.GetZombieCounter().ZombieRemoved.Add(this, [this] { ++_missing; });
     }
 
@@ -58,11 +61,11 @@ private:
 } // namespace
 
 void RunCrowd(Session& session, int size) {
-    session.PlayUntil(IsAtCheckpointWithSpawner);
-    MakePlayerImmortal();
+    session.PlayUntil([] { return !ActiveSpawners().empty(); });
     Crowd crowd(*CurrentCheckpoint(), size);
     const auto fightFor = [&](double seconds) {
         for (const double end = session.GameSeconds() + seconds; session.GameSeconds() < end; session.Step()) {
+            KeepPlayerAlive();
             crowd.TopUp();
             session.GetBot().Act();
         }
