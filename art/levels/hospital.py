@@ -53,10 +53,10 @@ NIGHT_SHIFT = Level(Segment(
          Wave(SPRINTERS, 6, Inside(2, 4.6, 4), after=6, every=1.2), Things(steel_barrel=(-1.4, 7)), lead=5),
     # Armour: helmet and plate take the shots, so aim low.
     Stop(3, -2, Zombies(armored=(0, 7), medic=[(-0.7, 10), (0.7, 11.5)]),
-         Wave("hospital", 5, Inside(4, -4.5, 4), after=1, every=1.4), Things(blood_pool=(0.2, 4.5))),
+         Wave("hospital", 5, Inside(4, -4.5, 4), after=1, every=1.4), Things(blood_pool=(0.2, 4.5), wall_drip=(2.42, 8.5, 90, 1.9))),
     # The last nurse, in the theatre.
-    Stop(6, 1, Civilian((1.3, 5.8, 200)), Hunters(medic=[(0.2, 13), (-0.6, 17)]),
-         Zombies(armored=(0.3, 10.5), girl=(-0.8, 8)), Wave(SPRINTERS, 5, Hideout(6, 1), after=3, every=1.5),
+    Stop(6, 1, Civilian((1.6, 5.6, 200)), Hunters(medic=[(0.2, 13), (-0.6, 17)]),
+         Zombies(armored=(-0.3, 10.5), girl=(-0.8, 8)), Wave(SPRINTERS, 5, Hideout(6, 0), after=3, every=1.5),
          Things(blood_pool=(0, 6)))),
     scene=True)
 
@@ -87,7 +87,7 @@ QUARANTINE = Level(
             Stop(3, 1, Zombies(medic=[(-1.2, 9), (1, 11.5)], girl=[(1.2, 8.5), (-0.6, 14)], armored=(0, 12.5)),
                  Wave("hospital", 6, Hideout(3, 1), after=1, every=1.4),
                  Things(window=[(-2, 4.6), (2, 6.6)], gas_bottle=(-1.6, 11)))),
-    Segment("cordon", "straight_a fork_right:right",
+    Segment("cordon", "straight_a fork_right:right straight_c",
             # A rush as the doors swing open.
             Stop(0, 0, Zombies(medic_runner=[(-0.5, 13), (0.5, 16), (0, 19)], police=(0.3, 8), medic=(-0.5, 10)),
                  Wave(SPRINTERS, 5, Inside(1, 4.4, 4), after=3, every=1.2, via=[Inside(1, 0.4, 3)]))),
@@ -110,7 +110,8 @@ MORGUE = Level(
             # The trail of blood that leads to him.
             Stop(0, 1, Zombies(medic=[(0.5, 7), (-0.6, 9.5), (0.4, 12)], cone=(-0.3, 14)),
                  Wave("hospital", 6, Inside(1, 4.5, 4), after=1, every=1.4),
-                 Things(blood_pool=[(0, 4.5), (0.5, 8), (-0.3, 12)])),
+                 Things(blood_pool=[(0, 4.5), (0.5, 8), (-0.3, 12)],
+                        wall_drip=[(2.42, 8, 90, 1.9), (-2.42, 7.8, -90, 1.7)])),
             # He has to walk between three barrels.
             Stop(3, 9, Boss("slender"), Wave(WARD_ROUND, 3, Hideout(3, 2), after=4, every=4),
                  Things(fuel_barrel=[(-1.6, 8), (1.7, 7), (-1.7, 5.5)], blood_pool=(0, 9.5)))),

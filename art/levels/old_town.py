@@ -19,7 +19,8 @@ HIGH_STREET = Level(Segment(
     # Through the arch of the clock tower.
     Stop(5, 19, Wave(WALKERS, 4, Hideout(6, 0), every=1.5, via=[(-0.9, 13)]),
          Wave(WALKERS, 3, Hideout(6, 1), after=0.7, every=1.5, via=[(0.9, 13)]),
-         Things(fuel_barrel=(1.6, 9), cone=(-1.4, 5), blood_pool=(0.2, 6)), pitch=-4, lead=7)),
+         Things(fuel_barrel=(1.6, 9), cone=(-1.4, 5), blood_pool=(0.2, 6), wall_drip=(3.2, 9.05, 0, 1.9)),
+         pitch=-4, lead=7)),
     onboarding=True)
 
 MARKET_DAY = Level(
@@ -50,7 +51,7 @@ BACK_STREETS = Level(Segment(
     Stop(2, -2, Wave(CONES, 4, Hideout(2, 1), every=1.4), Wave("runners", 4, Hideout(2, 1), after=7, every=1.5),
          Things(fuel_barrel=(-1.5, 8), police_car=(2.7, 4.5, 10)), x=0.6, yaw=-7, lead=6),
     # A woman at bay in the street.
-    Stop(4, -1, Civilian((-1.2, 7.5, 160)), Hunters(boy=(-0.5, 13), girl=(0.8, 15)), Zombies(cone=(1, 10)),
+    Stop(4, -1, Civilian((1.5, 6.5, 200)), Hunters(boy=(-0.5, 13), girl=(0.5, 15)), Zombies(cone=(-1, 10)),
          Wave("runners", 3, Hideout(4, 1), after=4, every=1.5), Things(blood_pool=(0.3, 6))),
     # A crowd among the stalls, and runners behind it.
     Stop(6, 14, Zombies(boy=[(-1, 9), (1.6, 13)], girl=[(0.6, 10), (-1.5, 14)], cone=(0, 12)),
