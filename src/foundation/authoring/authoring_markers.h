@@ -30,22 +30,27 @@ public:
                       addCapsuleCollider, addBodyPart))
 };
 
+/// Notes on an object that its colours were set from a ReplacementsList.
 class GammaSetter final : public Component {
     ENGINE_COMPONENT(GammaSetter, (Component), ())
 };
 
+/// Notes on an object that it was set up as a level segment.
 class MagicSegmentSetter final : public Component {
     ENGINE_COMPONENT(MagicSegmentSetter, (Component), ())
 };
 
+/// Notes on an object that it was cleaned of unknown components.
 class MissingScriptsRemover final : public Component {
     ENGINE_COMPONENT(MissingScriptsRemover, (Component), ())
 };
 
+/// Notes on an object that its sockets were filled from a SocketsList.
 class SocketsFiller final : public Component {
     ENGINE_COMPONENT(SocketsFiller, (Component), ())
 };
 
+/// Notes on an object that its colliders were given their surfaces.
 class SurfacesComponentsSetter final : public Component {
     ENGINE_COMPONENT(SurfacesComponentsSetter, (Component), ())
 };

@@ -13,8 +13,8 @@ void CamerasController::RegisterCamera(CameraController& camera) {
 }
 
 void CamerasController::UnregisterCamera(CameraController& camera) {
-    if (const auto found = std::find(_cameras.begin(), _cameras.end(), &camera); found != _cameras.end())
-        _cameras.erase(found);
+    const auto found = std::find(_cameras.begin(), _cameras.end(), &camera);
+    if (found != _cameras.end()) _cameras.erase(found);
     Unregistered(camera.CameraId());
 }
 

@@ -124,7 +124,7 @@ void FXManager::SpawnByReference(const AssetRef<GameObject>& reference, Pose pos
         AssetPoolableFactory::MarkAsPooledItem(*original, *instance);
         if (instances) instances->push_back(instance);
     };
-    AssetsLoader::LoadAssetAsync(reference, {this, spawn});
+    AssetsLoader::LoadAssetAsync(reference, {&*_loadsOwner, spawn});
 }
 
 void FXManager::OnDynamicPartDisabled(game::DynamicPart& part) {
@@ -138,6 +138,7 @@ void FXManager::Despawn(GameObject& instance) {
 }
 
 void FXManager::DespawnLevelEffects() {
+    _loadsOwner.emplace();
     for (GameObject* instance : std::exchange(_spawnedLevelsEffects, {})) {
         if (instance) Despawn(*instance);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/effects/effect_type.h"
 
@@ -75,6 +76,8 @@ private:
     game::LevelsController& _levelsController;
     SFXManager& _sfxManager;
     Instances _spawnedLevelsEffects;
+    /// Renewed when a segment unloads, which drops the effects that were still loading for it.
+    std::optional<Object> _loadsOwner{std::in_place};
 };
 
 /// Binds the FXManager.

@@ -7,6 +7,7 @@ namespace foundation {
 ENGINE_REGISTER(SurfaceDecalsPainter)
 
 void SurfaceDecalsPainter::Paint(Vector3 position, Quaternion rotation, int seed) const {
+    if (_preview) return;
     for (const Ref<DecalBrush>& brush : _paintDecals) brush->Paint(position, rotation, _pressure, seed);
 }
 

@@ -15,9 +15,13 @@ public:
 
 private:
     std::vector<Ref<DecalBrush>> _paintDecals;
+    /// A preview leaves no mark.
+    bool _preview = false;
+    /// Marks are blended in the order in which they come, so nothing weighs this.
+    int _priority = 0;
     float _pressure = 1;
 
-    ENGINE_COMPONENT(SurfaceDecalsPainter, (Component), (_paintDecals, _pressure))
+    ENGINE_COMPONENT(SurfaceDecalsPainter, (Component), (_paintDecals, _preview, _priority, _pressure))
 };
 
 } // namespace foundation

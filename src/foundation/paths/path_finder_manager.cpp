@@ -64,7 +64,8 @@ void PathFinderManager::OnLevelSegmentUnloaded(game::LevelSegment& levelSegment)
 }
 
 void PathFinderManager::ForgetSegment() {
-    BreakScan();
+    // Forced, or a scan still under way would report an area that is gone.
+    BreakScan(true);
     _currentLevelSegment = nullptr;
 }
 

@@ -37,6 +37,8 @@ public:
 
     AsyncFunc(Component& owner, Factory factory) : AsyncFuncBase(owner), _factory(std::move(factory)) {}
 
+    const Factory& GetRoutine() const { return _factory; }
+
     void Start(Arguments... arguments) {
         Stop();
         Run(_factory(std::move(arguments)...));

@@ -29,6 +29,14 @@ constexpr bool IsSubclassOfRawGeneric() {
     return requires(T* derived) { []<class... Arguments>(Generic<Arguments...>*) {}(derived); };
 }
 
+/// The names of the candidates for which that holds. No list of all classes exists while compiling.
+template <template <class...> class Generic, class... Candidates>
+std::vector<std::string_view> GetAllDerivedGenericTypes() {
+    std::vector<std::string_view> names;
+    ((IsSubclassOfRawGeneric<Generic, Candidates>() ? names.push_back(TypeName<Candidates>()) : void()), ...);
+    return names;
+}
+
 /// The registered classes that derive from Base, found by making one of each.
 template <class Base>
 std::vector<const TypeInfo*> GetAllDerivedTypes() {
