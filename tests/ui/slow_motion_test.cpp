@@ -75,6 +75,18 @@ TEST_F(SlowMotionTest, TheLastKillIsFollowedAndTheWinWaitsForIt) {
     EXPECT_TRUE(PlayUntil([] { return Views::IsVisible("Game/Win"); }, 30));
 }
 
+TEST_F(SlowMotionTest, ALevelCompletedInFlightIsWonOnceItEnds) {
+    Enter();
+    AnnounceShot();
+    DoomAll(0.25f);
+    Levels().CurrentLevelSegment()->ForceCompleteCheckpoint();
+    EXPECT_TRUE(GameProbe::IsRunActive());
+
+    ASSERT_TRUE(RunUntil([this] { return !Player().IsPlaying(); }));
+    EXPECT_FALSE(GameProbe::IsRunActive());
+    EXPECT_TRUE(RunUntil([] { return Views::IsVisible("Game/Win"); }));
+}
+
 TEST_F(SlowMotionTest, StoppingInFlightPutsEverythingBack) {
     Enter();
     AnnounceShot();

@@ -24,6 +24,8 @@ public:
 
     int LeftZombies() const { return _leftZombies; }
     bool IsActive() const { return _isActive; }
+    /// Raises nothing.
+    void SetIsActive(bool isActive) { _isActive = isActive; }
     /// Switching on announces the count, which lets a wave that is already dead complete.
     void SetActive(bool isActive);
     void ChangeLeftCount(int count);

@@ -47,6 +47,7 @@ private:
     std::map<AssetRef<GameObject>, TemplateLoad> _loadedTemplates;
 };
 
+/// Binds the LevelDynamicPartsController.
 class LevelDynamicPartsComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;

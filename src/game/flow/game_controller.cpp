@@ -41,7 +41,8 @@ Routine GameController::InitializeRoutine() {
 void GameController::ReportInterruptedRun() {
     GamePrefsController::LastLevelData record = _gamePrefsController.LastLevel();
     if (!record.IsGameStartedButNotCompleted) return;
-    _gameLevelAnalyticsController.SendLevelFinish(0);
+    // A report that fails would otherwise stop this launch and every later one.
+    Guarded([this] { _gameLevelAnalyticsController.SendLevelFinish(0); });
     record.IsGameStartedButNotCompleted = false;
     _gamePrefsController.SetLevelData(record);
 }

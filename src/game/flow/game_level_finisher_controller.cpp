@@ -57,7 +57,8 @@ void GameLevelFinisherController::StopWithState(StateId state) {
     _gameLevelDataController.SaveCurrentLevelData(state);
     const int reward =
         state == StateId::Win ? _economyController.GetLevelReward(_levelsController.CurrentLevelNumber()) : 0;
-    _gameLevelAnalyticsController.SendLevelFinish(static_cast<float>(reward));
+    // A report that fails must not keep the run going.
+    Guarded([&] { _gameLevelAnalyticsController.SendLevelFinish(static_cast<float>(reward)); });
     _gameController.SetGameState(false);
     Finished(state);
 }

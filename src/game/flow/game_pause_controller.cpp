@@ -7,11 +7,6 @@
 #include "game/record/game_prefs_controller.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view PAUSE_VIEWS_CATEGORY = "Common";
-
-} // namespace
 
 GamePauseController::GamePauseController(GameController& gameController, GamePrefsController& prefs,
                                          GameLevelDataController& levelData,
@@ -31,30 +26,31 @@ void GamePauseController::Initialize() {
 
 // The time scale outlives the scene.
 void GamePauseController::Dispose() {
-    for (PauseView& view : _pauseViews) {
-        if (std::exchange(view.holdsPause, false)) _globalTimeScaleManager.RequestUnpause();
+    for (bool& holdsPause : _holdsPause) {
+        if (std::exchange(holdsPause, false)) _globalTimeScaleManager.RequestUnpause();
     }
 }
 
 void GamePauseController::OnPauseSignalReceived(const ViewCommand& command) {
-    const auto view = std::ranges::find(_pauseViews, command.name, &PauseView::name);
-    if (command.category != PAUSE_VIEWS_CATEGORY || view == _pauseViews.end()) return;
+    const auto view = std::ranges::find(PAUSE_VIEWS, fmt::format("{}/{}", command.category, command.name));
+    if (view == std::end(PAUSE_VIEWS)) return;
+    bool& holdsPause = _holdsPause[view - PAUSE_VIEWS];
     if (command.IsShow()) {
-        OnPauseMenuShow(*view);
+        OnPauseMenuShow(holdsPause);
     } else {
-        OnPauseMenuHide(*view);
+        OnPauseMenuHide(holdsPause);
     }
 }
 
-void GamePauseController::OnPauseMenuShow(PauseView& view) {
-    if (!_gameController.IsGameActive() || view.holdsPause) return;
-    view.holdsPause = true;
+void GamePauseController::OnPauseMenuShow(bool& holdsPause) {
+    if (!_gameController.IsGameActive() || holdsPause) return;
+    holdsPause = true;
     _globalTimeScaleManager.RequestPause();
     PauseStateChanged(true);
 }
 
-void GamePauseController::OnPauseMenuHide(PauseView& view) {
-    if (!std::exchange(view.holdsPause, false)) return;
+void GamePauseController::OnPauseMenuHide(bool& holdsPause) {
+    if (!std::exchange(holdsPause, false)) return;
     _globalTimeScaleManager.RequestUnpause();
     PauseStateChanged(false);
 }

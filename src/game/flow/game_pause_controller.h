@@ -19,6 +19,9 @@ class GamePrefsController;
 /// Stops time while a pause screen covers a run, and marks the run as unfinished while the game lacks the focus.
 class GamePauseController final : public Object, public IInitializable, public IDisposable {
 public:
+    static constexpr std::string_view PAUSE_VIEWS[] = {"Common/Settings", "Common/RateUs", "Common/GDPR",
+                                                       "Common/Privacy"};
+
     Event<bool> PauseStateChanged;
 
     GamePauseController(GameController& gameController, GamePrefsController& prefs, GameLevelDataController& levelData,
@@ -29,14 +32,9 @@ public:
     void Dispose() override;
 
 private:
-    struct PauseView {
-        std::string_view name;
-        bool holdsPause = false;
-    };
-
     void OnPauseSignalReceived(const ViewCommand& command);
-    void OnPauseMenuShow(PauseView& view);
-    void OnPauseMenuHide(PauseView& view);
+    void OnPauseMenuShow(bool& holdsPause);
+    void OnPauseMenuHide(bool& holdsPause);
     void OnApplicationFocusChanged(bool hasFocus);
     void OnGameActiveChanged(bool isActive);
     void SetGameStartedButNotCompleted(bool isUnfinished);
@@ -46,7 +44,8 @@ private:
     GameLevelDataController& _gameLevelDataController;
     foundation::LifecycleEventsHandler& _lifecycleEventsHandler;
     foundation::GlobalTimeScaleManager& _globalTimeScaleManager;
-    std::array<PauseView, 4> _pauseViews{{{"Settings"}, {"RateUs"}, {"GDPR"}, {"Privacy"}}};
+    /// For each of PAUSE_VIEWS.
+    std::array<bool, std::size(PAUSE_VIEWS)> _holdsPause{};
     bool _wasAnalyticSavedButNotSent = false;
 };
 

@@ -30,6 +30,7 @@ private:
     Ref<player::ArmsActor> _actor;
 };
 
+/// Binds the PlayerSpawner.
 class PlayerSpawnerComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;

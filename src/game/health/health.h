@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// How much a Health can take.
 struct HealthConfig {
     float MaxAmount() const { return _maxAmount; }
     void Validate() const { Require(_maxAmount > 0, "_maxAmount must be above 0"); }
@@ -13,6 +14,7 @@ struct HealthConfig {
     ENGINE_RECORD(HealthConfig, (_maxAmount))
 };
 
+/// The state of one Health.
 struct HealthModel final : Object {
     bool IsDied = false;
     float CurrentAmount = 0;
@@ -50,6 +52,7 @@ private:
     HealthModel& _model;
 };
 
+/// Binds a Health in its owner's context.
 class HealthComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;

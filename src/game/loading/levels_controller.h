@@ -14,6 +14,7 @@ class LevelSegment;
 class LevelsLoaderByScenes;
 class LevelsLoaderByTemplates;
 
+/// Names a checkpoint by its place in its segment.
 struct LevelCheckpointData {
     int Index = 0;
 };

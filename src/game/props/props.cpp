@@ -34,9 +34,7 @@ bool BaseProps::TryPlaySound(std::string_view soundGroup, Vector3 position) cons
     return _sfxManager && !soundGroup.empty() && _sfxManager->TryPlaySound3DAtVector3AndForget(soundGroup, position);
 }
 
-void BaseProps::OnCreate() {
-    _rigidbody = GetComponent<Collider>() ? GetComponentInParent<Rigidbody>() : GetComponent<Rigidbody>();
-}
+void BaseProps::SetRigidbody(Ref<Rigidbody> body) { _rigidbody = body; }
 
 void BaseProps::OnDisable() { PropsPush::Stop(_rigidbody); }
 
@@ -80,7 +78,7 @@ void Props::ApplyDamage(const player::Damage& damage) {
 }
 
 void Props::OnCreate() {
-    BaseProps::OnCreate();
+    SetRigidbody(GetComponent<Collider>() ? GetComponentInParent<Rigidbody>() : GetComponent<Rigidbody>());
     ShowLook(false);
 }
 

@@ -41,7 +41,7 @@ public:
     bool TryPlaySound(std::string_view soundGroup, Vector3 position) const;
 
 protected:
-    void OnCreate() override;
+    void SetRigidbody(Ref<Rigidbody> body);
     void OnDisable() override;
 
     void PlayHitEffects(const player::Damage& damage, Transform& parent) const;

@@ -9,10 +9,16 @@ class PropsesBreaker;
 
 /// The piece sets that take a prop's place.
 struct PropsBreakConfig : DynamicPartsList {
+    float PartDamageRadius() const { return _partDamageRadius; }
+    float PartDamageImpactFactor() const { return _partDamageImpactFactor; }
+    bool UseInjection() const { return _useInjection; }
+    foundation::EEffectType DestroyEffectId() const { return _destroyEffectId; }
+    const std::string& DestroySoundId() const { return _destroySoundId; }
+
     /// Within this distance of the hit a set gets the full impact.
     float _partDamageRadius = 0.4f;
     float _partDamageImpactFactor = 4;
-    // Nothing reads these three.
+    // The break itself uses none of these three.
     bool _useInjection = true;
     foundation::EEffectType _destroyEffectId{};
     std::string _destroySoundId;
@@ -42,6 +48,7 @@ private:
     bool _isBroken = false;
 };
 
+/// Makes the prop beside it breakable.
 class PropsBreakComponentInstaller final : public PropsBehaviourInstaller {
 public:
     void InstallBindings(Container& container) override;

@@ -32,6 +32,7 @@ private:
     ENGINE_ASSET(PropsExplosionImpactConfig, (Asset), (_impactMultipliers))
 };
 
+/// The state of one PropsExplosion.
 struct PropsExplosionModel final : Object {
     bool IsDamaged = false;
 };
@@ -55,6 +56,7 @@ private:
     Props& _props;
 };
 
+/// Gives the prop beside it a PropsExplosion.
 class PropsExplosionComponentInstaller final : public PropsBehaviourInstaller {
 public:
     void InstallBindings(Container& container) override;

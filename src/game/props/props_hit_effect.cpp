@@ -9,7 +9,7 @@ ENGINE_REGISTER(PropsHitEffectView)
 ENGINE_REGISTER(PropsHitEffectComponentInstaller)
 
 void PropsHitEffect::OnDamaged(const player::Damage& damage) {
-    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config._damagesTypes, damage.Type))
+    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config.DamagesTypes(), damage.Type))
         _propsesHitEffects.ApplyDamage(*this, damage);
 }
 
@@ -20,7 +20,7 @@ void PropsHitEffectComponentInstaller::InstallBindings(Container& container) {
 void PropsHitEffectComponentInstaller::Validate() const {
     PropsBehaviourInstaller::Validate();
     Require(_view, "_view must be set");
-    Require(_config._damagesTypes != player::EDamageType::None, "without _damagesTypes it never acts");
+    Require(_config.DamagesTypes() != player::EDamageType::None, "without _damagesTypes it never acts");
 }
 
 } // namespace game

@@ -7,9 +7,15 @@ namespace game {
 
 class PropsesHitEffects;
 
+/// Which hits have an effect, and what it spawns and plays.
 struct PropsHitEffectConfig : DynamicPartsList {
+    player::EDamageType DamagesTypes() const { return _damagesTypes; }
+    foundation::EEffectType HitEffectId() const { return _hitEffectId; }
+    const std::string& SoundGroup() const { return _soundId; }
+    bool SetsEffectAsChild() const { return _setEffectAsChild; }
+
     player::EDamageType _damagesTypes = player::EDamageType::None;
-    /// Nothing reads it.
+    /// The effect itself does not use it.
     foundation::EEffectType _hitEffectId{};
     std::string _soundId;
     bool _setEffectAsChild = false;
@@ -51,6 +57,7 @@ private:
     PropsesHitEffects& _propsesHitEffects;
 };
 
+/// Gives the prop beside it a PropsHitEffect.
 class PropsHitEffectComponentInstaller final : public PropsBehaviourInstaller {
 public:
     void InstallBindings(Container& container) override;

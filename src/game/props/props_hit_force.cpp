@@ -21,13 +21,13 @@ void PropsHitForce::AddForce(Rigidbody& body, const player::Damage& damage) cons
         return player::ExplosionApplyDamageProcess::Process(body, damage);
     const float distance = PropsPush::DistanceTo(body, damage.HitPoint);
     const float impact =
-        damage.ImpactForce * PropsPush::FallOff(distance, _config._partDamageRadius, _config._partDamageImpactFactor);
-    body.AddForce(Math::Up * (impact * _config._upForce), damage.ImpactForceMode);
-    PropsPush::PushAway(body, damage, impact, _config._torque);
+        damage.ImpactForce * PropsPush::FallOff(distance, _config.PartDamageRadius(), _config.PartDamageImpactFactor());
+    body.AddForce(Math::Up * (impact * _config.UpForce()), damage.ImpactForceMode);
+    PropsPush::PushAway(body, damage, impact, _config.Torque());
 }
 
 void PropsHitForce::OnDamaged(const player::Damage& damage) {
-    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config._damagesTypes, damage.Type)) AddForce(damage);
+    if (foundation::DamageTypeExtensions::IsSuitDamageType(_config.DamagesTypes(), damage.Type)) AddForce(damage);
 }
 
 void PropsHitForceComponentInstaller::InstallBindings(Container& container) {
@@ -37,8 +37,8 @@ void PropsHitForceComponentInstaller::InstallBindings(Container& container) {
 void PropsHitForceComponentInstaller::Validate() const {
     PropsBehaviourInstaller::Validate();
     Require(_view, "_view must be set");
-    Require(_config._damagesTypes != player::EDamageType::None, "without _damagesTypes it never acts");
-    Require(_config._partDamageRadius > 0 && _config._partDamageImpactFactor > 0,
+    Require(_config.DamagesTypes() != player::EDamageType::None, "without _damagesTypes it never acts");
+    Require(_config.PartDamageRadius() > 0 && _config.PartDamageImpactFactor() > 0,
             "the fall-off's radius and factor must be above 0");
 }
 

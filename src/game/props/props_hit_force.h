@@ -4,7 +4,14 @@
 
 namespace game {
 
+/// Which hits scatter the bodies, and how hard.
 struct PropsHitForceConfig {
+    player::EDamageType DamagesTypes() const { return _damagesTypes; }
+    float PartDamageRadius() const { return _partDamageRadius; }
+    float PartDamageImpactFactor() const { return _partDamageImpactFactor; }
+    float UpForce() const { return _upForce; }
+    float Torque() const { return _torque; }
+
     player::EDamageType _damagesTypes = player::EDamageType::None;
     /// Within this distance of the hit a body gets the full impact.
     float _partDamageRadius = 0.4f;
@@ -46,6 +53,7 @@ private:
     Props& _props;
 };
 
+/// Gives the prop beside it a PropsHitForce.
 class PropsHitForceComponentInstaller final : public PropsBehaviourInstaller {
 public:
     void InstallBindings(Container& container) override;

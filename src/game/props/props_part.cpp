@@ -20,7 +20,7 @@ void PropsPart::Hit(const player::Damage& damage) {
 }
 
 void PropsPart::OnCreate() {
-    BaseProps::OnCreate();
+    SetRigidbody(GetComponent<Rigidbody>());
     _props = GetComponentInParent<Props>();
 }
 

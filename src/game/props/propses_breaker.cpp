@@ -29,7 +29,8 @@ Damage PropsesBreaker::CreteDamage(const PropsBreak& propsBreak, const DynamicPa
     if (damage.Type == EDamageType::Explosion) return damage;
     const PropsBreakConfig& config = propsBreak.Config();
     const float distance = Math::Distance(pieces.Position(), damage.HitPoint);
-    return ModifyDamage(damage, PropsPush::FallOff(distance, config._partDamageRadius, config._partDamageImpactFactor),
+    return ModifyDamage(damage,
+                        PropsPush::FallOff(distance, config.PartDamageRadius(), config.PartDamageImpactFactor()),
                         EDamageType::Crash);
 }
 

@@ -22,6 +22,7 @@ public:
         : _levelDynamicPartsController(dynamicParts), _damageApplier(damageApplier) {}
 
     void PlayEffect(const PropsBreak& propsBreak, const player::Damage& damage);
+    void ApplyDamage(const PropsBreak& propsBreak, const player::Damage& damage) { PlayEffect(propsBreak, damage); }
 
 private:
     static player::Damage CreteDamage(const PropsBreak& propsBreak, const DynamicPart& pieces,

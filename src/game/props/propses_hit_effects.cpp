@@ -10,12 +10,16 @@ PropsesHitEffects::PropsesHitEffects(LevelDynamicPartsController& dynamicParts, 
 
 void PropsesHitEffects::ApplyDamage(const PropsHitEffect& effect, const player::Damage& damage) {
     PlayEffect(effect, damage.HitPoint, Math::LookRotation(damage.Normal));
-    TryPlaySound(effect.Config()._soundId, damage.HitPoint);
+    TryPlaySound(effect, damage.HitPoint);
 }
 
 void PropsesHitEffects::PlayEffect(const PropsHitEffect& effect, Vector3 position, Quaternion rotation) {
-    Transform* parent = effect.Config()._setEffectAsChild ? &effect.GetTransform() : nullptr;
+    Transform* parent = effect.Config().SetsEffectAsChild() ? &effect.GetTransform() : nullptr;
     effect.Config().Spawn(_levelDynamicPartsController, {.position = position, .rotation = rotation, .parent = parent});
+}
+
+bool PropsesHitEffects::TryPlaySound(const PropsHitEffect& effect, Vector3 position) {
+    return TryPlaySound(effect.Config().SoundGroup(), position);
 }
 
 bool PropsesHitEffects::TryPlaySound(std::string_view soundGroup, Vector3 position) {

@@ -21,6 +21,7 @@ public:
 
     void ApplyDamage(const PropsHitEffect& effect, const player::Damage& damage);
     void PlayEffect(const PropsHitEffect& effect, Vector3 position, Quaternion rotation);
+    bool TryPlaySound(const PropsHitEffect& effect, Vector3 position);
     bool TryPlaySound(std::string_view soundGroup, Vector3 position);
 
 private:

@@ -1,6 +1,7 @@
 #include "game/screens/flow_graph_rules.h"
 
 #include "engine/ui/flow/flow_graph.h"
+#include "game/flow/game_pause_controller.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,8 @@ const FlowNodeConfig& Follow(const FlowGraph& graph, const FlowNodeConfig& node,
     throw std::runtime_error(fmt::format("the flow's node \"{}\" does not follow \"{}\"", node.name, signal));
 }
 
+bool Shows(const FlowNodeConfig& node, std::string_view view) { return std::ranges::count(node.views, view) > 0; }
+
 } // namespace
 
 void ValidateMainLoopFlow(const FlowGraph& graph) {
@@ -25,6 +28,14 @@ void ValidateMainLoopFlow(const FlowGraph& graph) {
     const FlowNodeConfig& gameplay = Follow(graph, menu, "gameplay/levelstart");
     for (const char* outcome : {"gameplay/levelwin", "gameplay/levelfail"})
         Follow(graph, Follow(graph, gameplay, outcome), "gameplay/loading", true);
+
+    Require(Shows(loading, "Game/Loading"), "a load waits for its node to show \"Game/Loading\"");
+    Require(Shows(Follow(graph, menu, "common/rateus"), "Common/RateUs"),
+            "\"common/rateus\" must lead to the view \"Common/RateUs\"");
+    for (const std::string_view view : GamePauseController::PAUSE_VIEWS) {
+        const auto showsIt = [view](const FlowNodeConfig& node) { return Shows(node, view); };
+        Require(std::ranges::any_of(graph.Nodes(), showsIt), fmt::format("no node shows the pause view \"{}\"", view));
+    }
 
     const auto reportsShopClosed = [](const FlowNodeConfig& node) {
         constexpr std::string_view SIGNAL = "gameplay/winviewshopclosed";

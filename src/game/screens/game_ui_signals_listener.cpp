@@ -9,4 +9,8 @@ void GameUISignalsListener::Initialize() {
     Signals::Stream("gameplay", "weaponrentofferclosed").Add(this, [this] { WeaponRentOfferClosed(); });
 }
 
+void GameUISignalsListener::Disconnect(std::string_view streamCategory, std::string_view streamName) {
+    Signals::Stream(streamCategory, streamName).RemoveAll(this);
+}
+
 } // namespace game

@@ -11,6 +11,7 @@ public:
     Event<> WeaponRentOfferClosed;
 
     void Initialize() override;
+    void Disconnect(std::string_view streamCategory, std::string_view streamName);
 };
 
 } // namespace game

@@ -48,6 +48,7 @@ private:
     ENGINE_COMPONENT(LevelSegment, (Component), (_transition, _beginning))
 };
 
+/// Fills a segment's own context.
 class LevelSegmentComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;

@@ -1,13 +1,17 @@
 #include <filesystem>
 
+#include "engine/inject/context.h"
+#include "engine/input/input.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/flow/signals.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/views/views.h"
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/flow/game_level_loader_controller.h"
 #include "game/health/health.h"
 #include "game/levels/levels_system.h"
 #include "game/record/game_prefs_controller.h"
+#include "game/tools/game_hotkeys_controller.h"
 #include "meta/economy/economy_controller.h"
 #include "platform/stand_ins/service_journal.h"
 #include "player/actor/arms_actor.h"
@@ -187,6 +191,36 @@ TEST_F(GameFlowTest, ALoadRequestDuringALoadIsIgnored) {
     RunSeconds(1);
 
     EXPECT_THAT(events, ElementsAre("loading on", "loading off"));
+}
+
+TEST_F(GameFlowTest, TheHotkeysCompleteACheckpointAndWinWhichOnlyOneLevelLabelShowsAtOnce) {
+    Launch();
+    GameHotkeysController hotkeys(Resolve<GameController>(), Finisher(), Levels());
+    const auto press = [&](EKeyCode key) {
+        Input::FeedKey(key, true);
+        RunFrames();
+        hotkeys.Tick();
+        Input::FeedKey(key, false);
+        RunFrames();
+    };
+    const auto addLabel = [this](const std::string& json) -> const Text& {
+        GameObject& label = Spawn(json);
+        SceneContext::Of(Scenes::Active())->GetContainer().Inject(label);
+        return *label.GetComponent<Text>();
+    };
+    const Text& built = addLabel(R"({"Text": {}, "UILevelIndex": {}})");
+    const Text& next = addLabel(R"({"Text": {}, "UILevelNumSetter": {"_text": "."}})");
+
+    press(EKeyCode::C);
+    EXPECT_EQ(Levels().Progress(), 0);
+    StartRun();
+    press(EKeyCode::C);
+    EXPECT_EQ(Levels().Progress(), 50);
+    press(EKeyCode::W);
+    EXPECT_EQ(built.GetText(), "Level: 1");
+    EXPECT_EQ(next.GetText(), "LEVEL:  2");
+    GoToMenu();
+    EXPECT_EQ(built.GetText(), "Level: 2");
 }
 
 } // namespace

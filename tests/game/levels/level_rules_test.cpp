@@ -35,4 +35,17 @@ TEST_F(LevelRulesTest, WhatWouldHangALevelIsReported) {
     EXPECT_THAT(faults, testing::Not(testing::HasSubstr("good_0")));
 }
 
+TEST_F(LevelRulesTest, AnUnknownPopUpIsReported) {
+    Content::Define("configs/flow/pop_ups.json", R"({"$type": "GamePopUpsConfig", "_offers": [{"_type": "hat"}]})");
+
+    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr("is not a type of offer")));
+}
+
+TEST_F(LevelRulesTest, AMisnamedPauseViewIsReported) {
+    std::string graph(Content::Read("configs/ui/flow_graph.json"));
+    Content::Define("configs/ui/flow_graph.json", graph.insert(graph.find("Common/GDPR"), "Un"));
+
+    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr("no node shows the pause view")));
+}
+
 } // namespace

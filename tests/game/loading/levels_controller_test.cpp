@@ -1,5 +1,6 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/views/views.h"
 #include "game/checkpoints/checkpoint.h"
 #include "game/checkpoints/zombie_counter.h"
 #include "game/flow/game_level_finisher_controller.h"
@@ -68,11 +69,22 @@ TEST_F(LevelsControllerTest, ALaterSegmentLiesOnTheExitWithItsZombiesAndWakesWhe
     EXPECT_TRUE(CurrentCheckpoint().IsActive());
 }
 
-TEST_F(LevelsControllerTest, ASceneLevelIsBuiltFromItsReferencesWonAndUnloaded) {
+TEST_F(LevelsControllerTest, ASceneLevelIsBuiltFromItsReferencesPausedLostWonAndUnloaded) {
     Content::Define(TemplateFile("test/referenced"), Segment(CheckpointAt(0, ZombieAt(0, 9))));
     DefineCampaign({SceneLevel(R"({"TemplateReferenceSpawner": {"_templateReference": "test/referenced"}})"),
                     Level("b", {Segment(CheckpointAt(0))}, 1)});
     LaunchToMenu();
+    StartRun();
+    RunSeconds(1);
+    Tap("Settings");
+    const Vector3 pausedAt = Zombies().at(0)->Position();
+    RunSeconds(1);
+    EXPECT_EQ(Zombies().at(0)->Position(), pausedAt);
+    Tap("Close");
+    ASSERT_TRUE(RunUntil([] { return Views::IsVisible("Game/Lose"); }, 60));
+    GoToMenu();
+    ExpectOnlyAFreshLevel(1);
+
     const Ref<Scene> scene = Levels().CurrentLevelSegment()->GetObject().GetScene();
     EXPECT_EQ(scene->Name(), "test_level");
 

@@ -5,7 +5,9 @@
 #include "game/dynamic_parts/dynamic_part.h"
 #include "game/dynamic_parts/level_dynamic_parts_controller.h"
 #include "game/props/props_break_parts_revert_transforms.h"
+#include "game/props/props_part.h"
 #include "game/props/props_push.h"
+#include "game/props/sockets_list.h"
 #include "player/damage/damage_applier.h"
 #include "support/game/level_test.h"
 
@@ -28,8 +30,8 @@ protected:
         return *Levels().CurrentLevelSegment()->GetTransform().Find(name)->GetObject().GetComponent<Props>();
     }
 
-    void Shoot(Props& props) {
-        const Vector3 hit = props.Position() + Vector3(0, 0.4f, -0.3f);
+    void Shoot(BaseProps& props) {
+        const Vector3 hit = props.GetTransform().Position() + Vector3(0, 0.4f, -0.3f);
         Resolve<player::DamageApplier>().TryHit(props, {0, Time::Now(), Math::Up, Math::Forward, hit, Math::Back, 4, 20,
                                                         EForceMode::Impulse, player::EDamageType::Raycast});
     }
@@ -123,6 +125,36 @@ TEST_F(PropsTest, AFailedLoadIsNotRememberedAndRacingRequestsShareOne) {
 
     RunSeconds(1.1f);
     EXPECT_EQ(Pools::For(part).SpawnedCount(), 0);
+}
+
+TEST_F(PropsTest, GlassShattersAndEachShardCanBeShotOn) {
+    PlayWith(PropAt("glass", 0, 6));
+    Shoot(Prop("glass"));
+    RunSeconds(3);
+    EXPECT_FALSE(Prop("glass").CanTakeDamage());
+    const auto shards = InWorld<PropsPart>();
+    ASSERT_THAT(shards, SizeIs(10));
+
+    Shoot(*shards.front());
+    RunFrames(2);
+    EXPECT_GT(shards.front()->GetRigidbody()->Velocity().z, 1);
+}
+
+TEST_F(PropsTest, APartWithoutABodyDoesNotPushItsProp) {
+    PlayWith(R"({"template": "props/cone", "position": [0, 0, 6],
+                 "children": [{"name": "Flag", "BoxCollider": {}, "PropsPart": {}}]})");
+
+    EXPECT_FALSE(InWorld<PropsPart>().at(0)->GetRigidbody());
+}
+
+TEST_F(PropsTest, ASocketGetsTheFirstListedPlacementInItsName) {
+    Content::Define("configs/test/sockets.json", R"({"$type": "SocketsList",
+        "_placements": [{"Name": "Cone", "Filler": "props/cone"}, {"Name": "Crate", "Filler": "props/crate"}]})");
+    const auto& sockets = Assets::Load<SocketsList>("configs/test/sockets");
+
+    EXPECT_EQ(sockets.GetAnyPlacementName("SCT_CrateOrCone"), "Cone");
+    EXPECT_FALSE(sockets.GetAnyPlacementName("SCT_cone"));
+    EXPECT_EQ(sockets.GetFiller("Crate")->Name(), "crate");
 }
 
 } // namespace
