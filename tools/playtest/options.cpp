@@ -69,14 +69,14 @@ const char* const Options::USAGE =
     R"(Plays the real game on a virtual clock, without a display. The same seed gives the same run.
 
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
-         [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
+         [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose] [--developer-panel]
          (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
   --script FILE     runs one command a line ("-" reads them from the standard input):
                       wait SECONDS, wait-view Category/Name, tap OBJECT, touch down|move|up X Y, back, focus on|off,
                       menu (the bot, until the menu is up), play [SECONDS] (the bot, until the run ends),
-                      shot NAME, tree, kill, quit
+                      press TEXT (on the developer panel), shot NAME, tree, kill, quit
   --monkey SECONDS  random touches, back presses, focus changes, restarts and failing services (so give
                     --allow-errors); then the bot must win a level
   --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
@@ -90,6 +90,8 @@ Options Options::Parse(std::span<char*> arguments) {
         if (name == "--help") return {.mode = EMode::Help};
         if (name == "--allow-errors") {
             options.allowsErrors = true;
+        } else if (name == "--developer-panel") {
+            options.hasDeveloperPanel = true;
         } else if (name == "--verbose") {
             options.isVerbose = true;
         } else if (name == "--no-spending") {

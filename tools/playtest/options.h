@@ -32,6 +32,7 @@ struct Options {
     std::optional<int> fromLevel;
     std::string weapon;
     bool allowsErrors = false;
+    bool hasDeveloperPanel = false;
     bool isVerbose = false;
     bool spendsMoney = true;
 };

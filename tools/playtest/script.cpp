@@ -59,6 +59,9 @@ void RunCommand(Session& session, const std::string& command, std::istream& word
     } else if (command == "tap") {
         Inspector::Tap(Rest(words));
         Settle(session);
+    } else if (command == "press") {
+        Inspector::TapGui(Rest(words));
+        Settle(session);
     } else if (command == "touch") {
         Touch(session, words);
     } else if (command == "back") {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "allocation_counter.h"
+#include "devtools/panel/testing_build.h"
 #include "engine/core/date_time.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics_world.h"
@@ -124,6 +125,7 @@ void Session::Launch(const std::function<void()>& prepare) {
     Calendar::Set(DateTime(2030, 1, 1, 12, 0, 0, EDateKind::Utc) + TimeSpan::FromSeconds(_report.gameSeconds));
     if (_launchCount++ == 0) PrepareSavedState(_options.fromLevel, _options.weapon);
     if (prepare) prepare();
+    if (_options.hasDeveloperPanel) devtools::SetTestingBuild(true);
     _application->Launch();
     _loadingMs = CpuMs() - cpuBefore;
 }

@@ -14,7 +14,7 @@ public:
     Event<bool> VisibleStateChanged;
     Event<bool> ButtonsAnimatedStateChanged;
 
-    explicit UICanvasesVisibleDevTool(DevToolController* controller) : BaseDevTool(controller, "APP", "UI:") {}
+    explicit UICanvasesVisibleDevTool(DevToolController* controller) : BaseDevTool(controller, "APP", "UI") {}
 
     bool IsVisible() const { return _isVisible; }
     bool AreButtonsAnimated() const { return _areButtonsAnimated; }

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/core/format.h"
 #include "engine/engine.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/gui/gui_system.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/views/ui_view.h"
@@ -89,6 +91,22 @@ void Tap(std::string_view name) {
     if (const GameObject* obstacle = FindObstacle(*object))
         throw std::runtime_error(fmt::format("\"{}\" is in the way of \"{}\"", obstacle->Name(), name));
     Input::FeedTap(*ScreenPointOf(*object));
+}
+
+void TapGui(std::string_view path) {
+    const std::vector<GuiControl>& controls = Global<GuiSystem>().Controls();
+    auto control = controls.begin();
+    for (const std::string& text : Split(path, '/'))
+        control = std::ranges::find(control, controls.end(), text, &GuiControl::text);
+    if (control == controls.end() || !control->point)
+        throw std::runtime_error(fmt::format("No \"{}\" is visible", path));
+    Input::FeedTap(*control->point);
+}
+
+std::vector<std::string> GuiTexts() {
+    std::vector<std::string> texts;
+    for (const GuiControl& control : Global<GuiSystem>().Controls()) texts.push_back(control.text);
+    return texts;
 }
 
 std::vector<Ref<Button>> ReachableButtons() {

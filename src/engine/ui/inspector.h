@@ -24,6 +24,11 @@ GameObject* FindObstacle(const GameObject& object);
 /// Feeds a real tap on the visible object of that name. Throws when there is none, or something is in the way.
 void Tap(std::string_view name);
 
+/// The same for the immediate-mode control with that text. "GUNS:/Next" is the first "Next" after "GUNS:".
+void TapGui(std::string_view path);
+/// The immediate-mode labels and controls of the latest frame, in the order drawn.
+std::vector<std::string> GuiTexts();
+
 /// Those that are visible, respond and have nothing in the way, back to front.
 std::vector<Ref<Button>> ReachableButtons();
 /// Back to front, with their tags.

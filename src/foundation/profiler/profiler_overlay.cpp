@@ -9,7 +9,8 @@ ENGINE_REGISTER(ProfilerOverlay)
 
 namespace {
 
-constexpr Rect AREA{260, 10, 130, 80};
+/// Below the developer panel, and narrow enough for the tallest phones.
+constexpr Rect AREA{10, 545, 240, 50};
 
 } // namespace
 
@@ -20,6 +21,7 @@ void ProfilerOverlay::Draw() const {
     const DrawStatistics drawn = Graphics::Statistics();
     const Gui::Area area(AREA);
     const Gui::Box box;
+    const Gui::Row row;
     Gui::Label(fmt::format("{:.1f} ms", Time::UnscaledDelta() * 1000));
     Gui::Label(fmt::format("{} draw calls", drawn.drawCalls));
     Gui::Label(fmt::format("{} triangles", drawn.triangles));

@@ -1,5 +1,6 @@
 #include "foundation/profiler/profiler_overlay_dev_tool.h"
 
+#include "devtools/panel/testing_build.h"
 #include "engine/ui/gui/gui.h"
 #include "foundation/profiler/profiler_overlay.h"
 
@@ -12,6 +13,12 @@ ProfilerOverlayDevTool::ProfilerOverlayDevTool(ProfilerOverlay& overlay, devtool
 
 void ProfilerOverlayDevTool::DrawGUI() {
     if (Gui::Button("Active")) _overlay->SetVisible(!_overlay->IsVisible());
+}
+
+void ProfilerOverlayComponentInstaller::InstallBindings(Container& container) {
+    if (!devtools::IsTestingBuild()) return;
+    container.Bind<ProfilerOverlay>().OnNewObject();
+    container.Bind<ProfilerOverlayDevTool>().AsInterfaces().Eager();
 }
 
 } // namespace foundation

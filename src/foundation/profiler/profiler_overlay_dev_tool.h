@@ -17,10 +17,10 @@ private:
     Ref<ProfilerOverlay> _overlay;
 };
 
-/// Binds nothing, so players never get the overlay.
+/// Binds the overlay and its switch in a testing build only, so players never get them.
 class ProfilerOverlayComponentInstaller final : public ComponentInstaller {
 public:
-    void InstallBindings(Container&) override {}
+    void InstallBindings(Container& container) override;
 
     ENGINE_COMPONENT(ProfilerOverlayComponentInstaller, (ComponentInstaller), ())
 };

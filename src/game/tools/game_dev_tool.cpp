@@ -8,7 +8,7 @@ namespace game {
 
 GameDevTool::GameDevTool(devtools::DevToolController* panel, GameController& gameController,
                          GameLevelFinisherController& levelFinisher)
-    : BaseDevTool(panel, "GAME", "LEVEL FINISH:"),
+    : BaseDevTool(panel, "GAME", "LEVEL FINISH"),
       _gameController(gameController),
       _gameLevelFinisherController(levelFinisher) {}
 

@@ -28,10 +28,10 @@ void GameInfoDevTool::OnGameActiveChanged(bool isActive) {
 
 void GameInfoDevTool::OnGUIHandler() {
     const LevelSegment* segment = _levelsController.CurrentLevelSegment();
-    const Gui::Row row;
-    Gui::Label(fmt::format("{}_{}_{}", _levelsController.CurrentLevelNumber(), segment ? segment->Name() : "",
-                           segment ? segment->CurrentCheckpointIndex() : 0));
-    if (_gameController.IsGameActive()) Gui::Label(fmt::format("{:.2f} s", Time::Now() - _activeGameTime));
+    std::string line = fmt::format("{}_{}_{}", _levelsController.CurrentLevelNumber(), segment ? segment->Name() : "",
+                                   segment ? segment->CurrentCheckpointIndex() : 0);
+    if (_gameController.IsGameActive()) line += fmt::format("  {:.2f} s", Time::Now() - _activeGameTime);
+    Gui::Label(line);
 }
 
 } // namespace game

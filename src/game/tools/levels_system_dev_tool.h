@@ -11,7 +11,7 @@ class ILevelsSystem;
 class LevelsSystemDevTool final : public devtools::BaseDevTool {
 public:
     LevelsSystemDevTool(ILevelsSystem& levelsSystem, devtools::DevToolController* panel)
-        : BaseDevTool(panel, "GAME", "LEVELS:"), _levelsSystem(levelsSystem) {}
+        : BaseDevTool(panel, "GAME", "LEVELS"), _levelsSystem(levelsSystem) {}
 
 private:
     void DrawGUI() override;

@@ -1,6 +1,7 @@
 #include "services/remote_configs/remote_configs_dev_tool.h"
 
 #include "devtools/panel/dev_tool_controller.h"
+#include "devtools/panel/testing_build.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gui/gui.h"
 
@@ -52,6 +53,10 @@ void RemoteConfigsDevTool::Draw() {
 void RemoteConfigsDevTool::Reload() {
     _provider.Reload();
     Scenes::LoadAsync(0, ELoadMode::Single);
+}
+
+void RemoteConfigsDevToolInstaller::InstallBindings(Container& container) {
+    if (devtools::IsTestingBuild()) container.Bind<RemoteConfigsDevTool>().AsInterfaces().Eager();
 }
 
 } // namespace services

@@ -26,10 +26,10 @@ private:
     Ref<devtools::DevToolController> _devToolController;
 };
 
-/// Binds nothing: the tool is switched on by binding it here.
+/// Binds the tool in a testing build, and nothing otherwise.
 class RemoteConfigsDevToolInstaller final : public Installer {
 public:
-    void InstallBindings(Container&) override {}
+    void InstallBindings(Container& container) override;
 };
 
 } // namespace services

@@ -11,7 +11,7 @@ class SlowMotionConfig;
 class SlowMotionDevTool final : public devtools::BaseDevTool {
 public:
     SlowMotionDevTool(SlowMotionConfig& config, devtools::DevToolController* controller)
-        : BaseDevTool(controller, "GAME", "SLOW MOTION:"), _config(config) {}
+        : BaseDevTool(controller, "GAME", "SLOW MOTION"), _config(config) {}
 
 private:
     void DrawGUI() override;

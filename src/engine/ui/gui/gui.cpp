@@ -16,16 +16,22 @@ std::vector<GuiGroup>& Groups() { return Global<GuiSystem>().Groups(); }
 /// Gives the next control an identity by its place in its group, since texts repeat and change, and a width.
 class Cell {
 public:
-    Cell() {
+    explicit Cell(std::string_view text = {}) : _text(text) {
         GuiGroup& group = Groups().back();
         if (group.isRow && group.count > 0) ImGui::SameLine();
         ImGui::PushID(group.count++);
         width = group.cellWidth;
     }
     Cell(const Cell&) = delete;
-    ~Cell() { ImGui::PopID(); }
+    ~Cell() {
+        if (!_text.empty()) Global<GuiSystem>().NoteControl(_text);
+        ImGui::PopID();
+    }
 
     float width;
+
+private:
+    std::string_view _text;
 };
 
 /// A group is laid out before its contents are known, so it goes by what it measured in the previous frame.
@@ -118,7 +124,7 @@ Disabled::Disabled(bool isDisabled) { ImGui::BeginDisabled(isDisabled); }
 Disabled::~Disabled() { ImGui::EndDisabled(); }
 
 void Label(std::string_view text, Color color) {
-    const Cell cell;
+    const Cell cell(text);
     ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + cell.width);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
@@ -132,12 +138,13 @@ void Space(float height) {
 }
 
 bool Button(std::string_view text) {
-    const Cell cell;
+    const Cell cell(text);
     return ImGui::Button(Caption(text).c_str(), {cell.width, 0});
 }
 
 bool Button(const Rect& rect, std::string_view text) {
     const Area area(rect);
+    const Cell cell(text);
     return ImGui::Button(Caption(text).c_str(), {rect.width, rect.height});
 }
 
@@ -147,7 +154,7 @@ bool InvisibleButton(const Rect& rect) {
 }
 
 bool Toggle(bool isOn, std::string_view text) {
-    const Cell cell;
+    const Cell cell(text);
     ImGui::Checkbox(Caption(text).c_str(), &isOn);
     return isOn;
 }

@@ -37,6 +37,7 @@ void GuiSystem::SetScale(float scale) {
 
 void GuiSystem::Update() {
     _coversScreen = false;
+    _controls.clear();
     _hasRun = Drawing.HasSubscribers();
     if (!_hasRun) return;
     if (!_context) CreateContext();
@@ -74,6 +75,13 @@ void GuiSystem::Draw(DrawList2D& list) const {
             list.Add(vertices, indices, {.texture = _fontTexture.get(), .clip = area});
         }
     }
+}
+
+void GuiSystem::NoteControl(std::string_view text) {
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    const ImVec2 middle((min.x + max.x) / 2, (min.y + max.y) / 2);
+    GuiControl& control = _controls.emplace_back(std::string(text));
+    if (ImGui::IsRectVisible(middle, middle)) control.point = ToScreen(middle.x, middle.y, _scale);
 }
 
 void GuiSystem::CreateContext() {

@@ -19,8 +19,10 @@ private:
     Vector2 _spacing{0};
     /// 0 is as many as fit.
     int _columns = 0;
+    /// Above 0, the cells fill columns of this height instead, and the grid grows sideways.
+    int _rows = 0;
 
-    ENGINE_COMPONENT(GridLayout, (LayoutGroup), (_cellSize, _spacing, _columns))
+    ENGINE_COMPONENT(GridLayout, (LayoutGroup), (_cellSize, _spacing, _columns, _rows))
 };
 
 } // namespace engine
