@@ -24,6 +24,8 @@ void UIGameWeaponView::SetActor(player::ArmsActor& actor) {
     OnGunChanged();
 }
 
+void UIGameWeaponView::ShowAimButton(bool isShown) { _aimButton->GetObject().SetActive(isShown); }
+
 void UIGameWeaponView::OnGunChanged() {
     if (_gun) {
         _gun->Emitter().EmitEnded.RemoveAll(this);

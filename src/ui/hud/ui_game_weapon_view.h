@@ -23,6 +23,7 @@ public:
 
     /// From then on the reload button shows whenever the magazine is not full. Until then it stays hidden.
     void SetActor(player::ArmsActor& actor);
+    void ShowAimButton(bool isShown);
 
 private:
     void OnCreate() override;

@@ -6,13 +6,17 @@
 #include "game/levels/level_config.h"
 #include "game/loading/levels_controller.h"
 #include "ui/hud/ui_game_sniper_view.h"
+#include "ui/hud/ui_game_weapon_view.h"
 
 namespace ui {
 
 UILevelModeViewsController::UILevelModeViewsController(game::LevelsController& levelsController,
                                                        game::GameController& gameController,
-                                                       UIGameSniperView& sniperView)
-    : _levelsController(levelsController), _gameController(gameController), _uiGameSniperView(sniperView) {}
+                                                       UIGameSniperView& sniperView, UIGameWeaponView& weaponView)
+    : _levelsController(levelsController),
+      _gameController(gameController),
+      _uiGameSniperView(sniperView),
+      _weaponView(weaponView) {}
 
 void UILevelModeViewsController::Initialize() {
     _gameController.GameActiveChanged.Add(this, &UILevelModeViewsController::OnGameActiveChanged);
@@ -22,7 +26,10 @@ void UILevelModeViewsController::OnGameActiveChanged(bool isActive) {
     const auto level = _levelsController.CurrentLevelConfig();
     if (!level) return;
     if (level->LevelType() == game::ELevelType::None) throw std::out_of_range("the level has no type");
-    if (level->LevelType() != game::ELevelType::Sniper) return;
+    const bool isSniper = level->LevelType() == game::ELevelType::Sniper;
+    // A sniper aims with the finger: the button would zoom in with neither gun nor scope to be seen.
+    _weaponView->ShowAimButton(!isSniper);
+    if (!isSniper) return;
     if (isActive) {
         _uiGameSniperView->Show();
     } else {

@@ -10,12 +10,13 @@ class LevelsController;
 namespace ui {
 
 class UIGameSniperView;
+class UIGameWeaponView;
 
 /// Shows the views that only one type of level has, for as long as the run lasts.
 class UILevelModeViewsController final : public Object, public IInitializable {
 public:
     UILevelModeViewsController(game::LevelsController& levelsController, game::GameController& gameController,
-                               UIGameSniperView& sniperView);
+                               UIGameSniperView& sniperView, UIGameWeaponView& weaponView);
 
     void Initialize() override;
 
@@ -25,6 +26,7 @@ private:
     game::LevelsController& _levelsController;
     game::GameController& _gameController;
     Ref<UIGameSniperView> _uiGameSniperView;
+    Ref<UIGameWeaponView> _weaponView;
 };
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/inspector.h"
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/segments/level_segment.h"
 #include "player/actor/actor_test.h"
@@ -101,6 +102,16 @@ TEST_F(SniperTest, HoldingRaisesTheScopeAndLiftingFiresOnce) {
     EXPECT_EQ(RoundsFired(), 1);
     EXPECT_FALSE(IsAiming());
     EXPECT_TRUE(IsGunDrawn());
+}
+
+TEST_F(SniperTest, TheAimButtonIsGoneUntilTheNextRaid) {
+    EXPECT_FALSE(Inspector::FindVisible("Aim"));
+    Tap("Restart");
+    RunSeconds(1);
+    GoToMenu();
+    LoadLevel();
+    StartQuietRun();
+    EXPECT_TRUE(Inspector::FindVisible("Aim"));
 }
 
 TEST_F(SniperTest, AQuickTapOrATouchOutsideTheAimAreaFiresNothing) {

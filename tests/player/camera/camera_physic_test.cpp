@@ -56,6 +56,15 @@ TEST_F(CameraPhysicTest, AnExplosionShakesTheHarderTheNearerItIs) {
     EXPECT_LT(WatchExplosionAt(80).turn, 0.5f);
 }
 
+TEST_F(CameraPhysicTest, AShakeEventIsFeltOnlyWithinItsRadius) {
+    CameraPhysic& physic = OfActor<CameraPhysic>();
+    const Vector3 source = physic.CameraPoint().Position() + Math::Forward * 5.0f;
+    physic.OnShakeEvent({source, 4.9f, 30});
+    EXPECT_LT(Watch(1).turn, 0.5f);
+    physic.OnShakeEvent({source, 10, 30});
+    EXPECT_GT(Watch(1).turn, 1);
+}
+
 TEST_F(CameraPhysicTest, AShakeOutlivesTheSettingsThatStartedIt) {
     auto settings = std::make_unique<CameraShakeSettings>();
     settings->RotationAmplitude = Vector3(0.2f);
