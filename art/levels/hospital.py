@@ -53,7 +53,8 @@ NIGHT_SHIFT = Level(Segment(
          Wave(SPRINTERS, 6, Inside(2, 4.6, 4), after=6, every=1.2), Things(steel_barrel=(-1.4, 7)), lead=5),
     # Armour: helmet and plate take the shots, so aim low.
     Stop(3, -2, Zombies(armored=(0, 7), medic=[(-0.7, 10), (0.7, 11.5)]),
-         Wave("hospital", 5, Inside(4, -4.5, 4), after=1, every=1.4), Things(blood_pool=(0.2, 4.5), wall_drip=(2.42, 8.5, 90, 1.9))),
+         Wave("hospital", 5, Inside(4, -4.5, 4), after=1, every=1.4),
+         Things(blood_pool=(0.2, 4.5), wall_drip=(2.42, 8.5, 90, 1.9))),
     # The last nurse, in the theatre.
     Stop(6, 1, Civilian((1.6, 5.6, 200)), Hunters(medic=[(0.2, 13), (-0.6, 17)]),
          Zombies(armored=(-0.3, 10.5), girl=(-0.8, 8)), Wave(SPRINTERS, 5, Hideout(6, 0), after=3, every=1.5),
@@ -107,12 +108,12 @@ MORGUE = Level(
             Stop(3, -1.5, Zombies(armored=[(-0.6, 8), (0.6, 8.8)], police=(0, 11)),
                  Wave(SPRINTERS, 6, Hideout(4), after=2, every=1.3), Things(gas_bottle=(1.4, 6.5)))),
     Segment("morgue", "straight_c corner_right straight_b atrium",
-            # The trail of blood that leads to him.
+            # The trail of blood that leads to her.
             Stop(0, 1, Zombies(medic=[(0.5, 7), (-0.6, 9.5), (0.4, 12)], cone=(-0.3, 14)),
                  Wave("hospital", 6, Inside(1, 4.5, 4), after=1, every=1.4),
                  Things(blood_pool=[(0, 4.5), (0.5, 8), (-0.3, 12)],
                         wall_drip=[(2.42, 8, 90, 1.9), (-2.42, 7.8, -90, 1.7)])),
-            # He has to walk between three barrels.
+            # She has to walk between three barrels.
             Stop(3, 9, Boss("slender"), Wave(WARD_ROUND, 3, Hideout(3, 2), after=4, every=4),
                  Things(fuel_barrel=[(-1.6, 8), (1.7, 7), (-1.7, 5.5)], blood_pool=(0, 9.5)))),
     kind="Boss")
