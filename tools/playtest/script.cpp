@@ -14,6 +14,8 @@ namespace {
 
 /// Long enough for a fed press and its release to arrive.
 constexpr int FRAMES_PER_TAP = 3;
+/// Long enough for the developer panel to lay itself out and to heed its close buttons.
+constexpr double SECONDS_PER_PRESS = 0.4;
 
 template <class T>
 T Next(std::istream& words) {
@@ -61,7 +63,7 @@ void RunCommand(Session& session, const std::string& command, std::istream& word
         Settle(session);
     } else if (command == "press") {
         Inspector::TapGui(Rest(words));
-        Settle(session);
+        session.Wait(SECONDS_PER_PRESS);
     } else if (command == "touch") {
         Touch(session, words);
     } else if (command == "back") {
