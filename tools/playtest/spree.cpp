@@ -1,6 +1,7 @@
 #include "spree.h"
 
 #include "engine/system/preferences_store.h"
+#include "platform/stand_ins/stand_in_settings.h"
 #include "services/purchases/iap_manager.h"
 #include "session.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 /// In the menu, for the store to deliver what has been paid for and to have it confirmed.
 constexpr double SECONDS_TO_SETTLE = 1.5;
-constexpr float SECONDS_TO_PAY = 1.5f;
+constexpr double SECONDS_TO_BUY = 2;
+/// From payment to delivery; long, so that many kills fall between them.
+constexpr float DELIVERY_SECONDS = 0.8f;
 
 class Spree {
 public:
@@ -19,9 +22,11 @@ public:
         ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
         ActFor(SECONDS_TO_SETTLE, &Bot::Rest);
         _hasSettled = true;
+        platform::StandInSettings::Get().billing.delay = DELIVERY_SECONDS;
         while (_session.GameSeconds() < seconds) {
             for (int count = _random() % 3; count > 0; --count) BuyProduct();
             ActUntil(GameProbe::IsRunActive, &Bot::Act);
+            ActUntil(std::not_fn(GameProbe::IsRunActive), &Bot::Act);
             ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
         }
     }
@@ -46,7 +51,7 @@ private:
             if (!store.IsNonConsumablePurchased(item.id)) onSale.push_back(item.id);
         }
         store.InitializePurchase(onSale[_random() % onSale.size()], "spree");
-        ActFor(SECONDS_TO_PAY, &Bot::ActUntilMenu);
+        ActFor(SECONDS_TO_BUY, &Bot::ActUntilMenu);
     }
 
     void PrintFrame() {

@@ -9,7 +9,7 @@ std::string Key(EZombieId id) { return fmt::format("BossPresentationData_{}", En
 
 } // namespace
 
-int BossPresentationData::GetPresentationCompletedCount(EZombieId id) { return Preferences::GetInt(Key(id), 0); }
+int BossPresentationData::GetPresentationCompletedCount(EZombieId id) { return Preferences::GetCount(Key(id), 0); }
 
 void BossPresentationData::SetPresentationCompletedCount(EZombieId id, int value, bool autoSave) {
     Preferences::SetInt(Key(id), value);

@@ -3,10 +3,13 @@
 #include "engine/system/notice.h"
 #include "engine/system/preferences_store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::Preferences {
 namespace {
+
+constexpr int LARGEST_COUNT = 1'000'000;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -20,6 +23,8 @@ int GetInt(std::string_view key, int defaultValue) {
     return value ? *value : defaultValue;
 }
 
+int GetCount(std::string_view key, int defaultValue) { return LimitCount(GetInt(key, defaultValue)); }
+
 float GetFloat(std::string_view key, float defaultValue) {
     const float* value = Find<float>(key);
     return value ? *value : defaultValue;
@@ -31,6 +36,8 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 }
 
 bool HasKey(std::string_view key) { return PreferencesStore::Current().Find(key) != nullptr; }
+
+int LimitCount(int count) { return std::clamp(count, -LARGEST_COUNT, LARGEST_COUNT); }
 
 void SetInt(std::string_view key, int value) { PreferencesStore::Current().Set(key, value); }
 

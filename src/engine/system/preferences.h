@@ -9,9 +9,14 @@
 namespace engine::Preferences {
 
 int GetInt(std::string_view key, int defaultValue = 0);
+/// An int that will be counted on from.
+int GetCount(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
 bool HasKey(std::string_view key);
+
+/// Brings a stored count within a million of zero, so that no sum overflows however it was damaged.
+int LimitCount(int count);
 
 void SetInt(std::string_view key, int value);
 /// Refuses a value that is not finite, and keeps the stored one.

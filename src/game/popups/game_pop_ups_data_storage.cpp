@@ -15,7 +15,7 @@ void SetAttemptsToRequest(int attempts, bool autoSave) {
 
 } // namespace
 
-int GetAttemptsToRequest() { return Preferences::GetInt(ATTEMPTS_TO_REQUEST); }
+int GetAttemptsToRequest() { return Preferences::GetCount(ATTEMPTS_TO_REQUEST); }
 bool HasAttemptsToRequest() { return GetAttemptsToRequest() > 0; }
 void IncAttemptsToRequest(bool autoSave) { SetAttemptsToRequest(GetAttemptsToRequest() + 1, autoSave); }
 void ResetAttemptsToRequest(bool autoSave) { SetAttemptsToRequest(0, autoSave); }

@@ -22,6 +22,9 @@ bool GamePrefsController::TryLoadLevelData() {
     try {
         FieldReader reader = FieldReader::Tolerant();
         ReadValue(Json::Parse(Preferences::GetString(LAST_LEVEL_DATA)), _lastLevel, reader);
+        for (int* count : {&_lastLevel.AbsoluteTryNum, &_lastLevel.LevelNumber, &_lastLevel.LevelTry}) {
+            *count = Preferences::LimitCount(*count);
+        }
         return true;
     } catch (const std::exception& exception) {
         Log::Error("GamePrefsController->TryLoadLevelData: [{}]", exception.what());

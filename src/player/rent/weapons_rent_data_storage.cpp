@@ -17,7 +17,7 @@ void SaveAttempts(int attempts) {
 
 bool WeaponsRentDataStorage::HasAttemptsToRequestRent() { return Preferences::HasKey(ATTEMPTS_KEY); }
 
-int WeaponsRentDataStorage::GetAttemptsToRequestRent() { return Preferences::GetInt(ATTEMPTS_KEY); }
+int WeaponsRentDataStorage::GetAttemptsToRequestRent() { return Preferences::GetCount(ATTEMPTS_KEY); }
 
 void WeaponsRentDataStorage::IncAttemptsToRequestRent() { SaveAttempts(GetAttemptsToRequestRent() + 1); }
 

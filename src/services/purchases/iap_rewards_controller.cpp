@@ -23,7 +23,7 @@ bool IsNewTransaction(const Product& product) {
 } // namespace
 
 int IapRewardsController::GetPurchaseAppliedCount(std::string_view productId) {
-    return Preferences::GetInt(GetPurchaseAppliedKey(productId));
+    return Preferences::GetCount(GetPurchaseAppliedKey(productId));
 }
 
 void IapRewardsController::MarkAsPurchaseApplied(std::string_view productId, bool autoSave) {
@@ -86,7 +86,8 @@ void IapRewardsController::OnPurchaseFailed(const Product& product, EPurchaseFai
     const std::string& id = product.definition.id;
     // An order that awaits its payment is a duplicate too, but it has no receipt and earns nothing yet.
     const bool isOwned = reason == EPurchaseFailureReason::DuplicateTransaction && product.HasReceipt();
-    if (isOwned && product.definition.type == EProductType::NonConsumable) ApplyPurchase(id, false, PlacementOf(id, placement));
+    if (isOwned && product.definition.type == EProductType::NonConsumable)
+        ApplyPurchase(id, false, PlacementOf(id, placement));
     FinishPurchase(id);
 }
 

@@ -28,7 +28,7 @@ DateTime RateUsData::RatedRequestedTime() const { return PrefsExtensions::GetDat
 
 void RateUsData::SetRatedRequestedTime(DateTime time) { PrefsExtensions::SetDateTime(REQUEST_TIMESTAMP, time); }
 
-int RateUsData::RateRequestedLevel() const { return Preferences::GetInt(REQUEST_LEVEL); }
+int RateUsData::RateRequestedLevel() const { return Preferences::GetCount(REQUEST_LEVEL); }
 
 void RateUsData::SetRateRequestedLevel(int level) { Preferences::SetInt(REQUEST_LEVEL, level); }
 

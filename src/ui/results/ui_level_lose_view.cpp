@@ -82,7 +82,7 @@ void UILevelLoseView::ContinueGame() {
 }
 
 void UILevelLoseView::PayPrize() {
-    const int balanceBefore = static_cast<int>(_currencyController->Amount());
+    const int balanceBefore = Math::TruncateToInt(_currencyController->Amount());
     const int prize = _economyController->GetLevelLoseWithAdReward(_levelNumber);
     _currencyController->TryEarn(prize);
     _moneyView->AnimateRewards(0, prize);

@@ -141,7 +141,7 @@ void UILevelWinView::PayLevelRewardOnce() {
 
 void UILevelWinView::PayMultipliedReward() {
     _isMoneyByAdsUsed = true;
-    const int balanceBefore = static_cast<int>(_currencyController->Amount());
+    const int balanceBefore = Math::TruncateToInt(_currencyController->Amount());
     const int reward = _economyController->GetLevelReward(_levelNumber);
     const int extra = _economyController->GetLevelWinWithAdReward(_levelNumber);
     _currencyController->TryEarn(extra);
@@ -158,7 +158,7 @@ void UILevelWinView::ClaimSkin(bool claimedByAds) {
     _skinState->SetCurrent(skin, true, false);
     const auto costType = claimedByAds ? analytics::ECostType::ADS : analytics::ECostType::NONE;
     analytics::CollectorAnalytics::TrackItemReceive(skin.Id(), "weapon", 1, costType, PLACEMENT,
-                                                    static_cast<int>(_currencyController->Amount()));
+                                                    Math::TruncateToInt(_currencyController->Amount()));
 }
 
 UILevelWinView::EClaim UILevelWinView::OfferedClaim() const {

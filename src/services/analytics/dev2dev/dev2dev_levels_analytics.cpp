@@ -18,7 +18,7 @@ std::optional<platform::Balance> WholeAmounts(const std::vector<analytics::Level
     if (amounts.empty()) return std::nullopt;
     platform::Balance whole;
     for (const analytics::LevelAmount& each : amounts) {
-        if (each.Amount() > 0) whole[each.Id()] = static_cast<int64_t>(each.Amount());
+        if (each.Amount() > 0) whole[each.Id()] = Math::TruncateToInt(each.Amount());
     }
     return whole;
 }

@@ -18,7 +18,8 @@ struct Threshold {
 };
 
 bool TryReport(float sum, int count, const std::string& currency) {
-    const EventParameters parameters{{"fb_currency", currency}, {"fb_num_items", count}, {"fb_content_type", "ad_revenue"}};
+    const EventParameters parameters{
+        {"fb_currency", currency}, {"fb_num_items", count}, {"fb_content_type", "ad_revenue"}};
     return TryCall("FacebookAnalyticsCumulativeRevenue->TrySendCumulativeAdRevenue: [{0}]",
                    [&] { platform::IFacebook::Instance().LogAppEvent("fb_mobile_purchase", sum, parameters); });
 }
@@ -29,7 +30,7 @@ void SetAdsCumulativeAmount(int amount) { Global<Threshold>().amount = amount; }
 
 void TrySendCumulativeAdRevenue(const AdRevenueAnalyticsEventData& data) {
     const float sum = Preferences::GetFloat(REVENUE_KEY) + data.revenue.ToFloat();
-    const int count = Preferences::GetInt(AMOUNT_KEY) + 1;
+    const int count = Preferences::GetCount(AMOUNT_KEY) + 1;
     const bool isReported = count >= Global<Threshold>().amount && TryReport(sum, count, data.currency);
     Preferences::SetFloat(REVENUE_KEY, isReported ? 0 : sum);
     Preferences::SetInt(AMOUNT_KEY, isReported ? 0 : count);
