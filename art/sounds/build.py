@@ -10,7 +10,7 @@ import numpy as np
 
 sys.path.append(str(Path(__file__).resolve().parent.parent))
 
-from library import SOUNDS
+from library import GUN_PITCHES, SOUNDS
 from recipes import CONTENT, chosen, random_for
 from synth import RATE, Synth, band
 
@@ -28,20 +28,28 @@ PLAYBACK = {
     "player": (5, 0.03),
     "ui": (5, 0),
 }
+LOOPS = {"player_breath"}
 
 
 def take_paths(name, sound):
     return [f"sounds/{sound.folder}/{name}_{take}.ogg" for take in range(1, sound.takes + 1)]
 
 
+def library_row(name, recorded_as, pitch=1):
+    sound = SOUNDS[recorded_as]
+    distance, spread = PLAYBACK[sound.folder]
+    pitches = [round(pitch - spread, 2), round(pitch + spread, 2)]
+    row = {"name": name, "minDistance": distance, "pitch": pitches, "takes": take_paths(recorded_as, sound)}
+    if name in LOOPS:
+        row["loops"] = True
+    return f"    {json.dumps(row)}"
+
+
 def write_library():
     """The config through which the game finds every sound by its name."""
-    rows = []
-    for name, sound in SOUNDS.items():
-        distance, spread = PLAYBACK[sound.folder]
-        row = {"name": name, "minDistance": distance, "pitch": [1 - spread, 1 + spread],
-               "takes": take_paths(name, sound)}
-        rows.append(f"    {json.dumps(row)}")
+    rows = [library_row(name, name) for name in SOUNDS]
+    for shot, guns in GUN_PITCHES.items():
+        rows += [library_row(f"shot_{gun}", shot, pitch) for gun, pitch in guns.items()]
     target = CONTENT / "configs" / "sound_library.json"
     target.parent.mkdir(exist_ok=True)
     target.write_text('{\n  "$type": "SoundLibrary",\n  "_sounds": [\n' + ",\n".join(rows) + "\n  ]\n}\n")

@@ -159,3 +159,14 @@ add("ui", {
     "ui_lose": (1, FULL, jingles.lose),
     "ui_boss": (1, FULL, jingles.alarm),
 })
+
+# The guns of a class share its recordings. One has them as they are, and each of the others at a pitch of its own.
+GUN_PITCHES = {
+    "shot_pistol": {"hw_gun_01": 1.12, "hw_gun_02": 0.8, "hw_gun_03": 1.28},
+    "shot_smg": {"hw_mp4": 1.18, "hw_tommy_gun": 0.84},
+    "shot_rifle": {"f1": 1.26, "hw_rifle_auto_01": 1.09, "hw_rifle_auto_02": 1.17,
+                   "hw_rifle_auto_03": 0.84, "hw_rifle_auto_04": 0.76, "hw_rifle_auto_05": 0.92},
+    "shot_shotgun": {"duoble_barrel_shotgun": 0.88, "hw_shotgun_01": 1.12, "hw_shotgun_02": 0.78},
+    "shot_sniper": {"m1a": 1.12, "hw_sniperrifle_01": 1.26, "hw_sniperrifle_02": 0.8},
+    "shot_crossbow": {"hw_crossbow_01": 1.14, "hw_crossbow_02": 1.3},
+}

@@ -7,6 +7,7 @@
 #include "game/slots/follow_point.h"
 #include "game/spawners/zombie_place.h"
 #include "game/spawners/zombie_spawn_area.h"
+#include "player/damage/damageable.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,15 @@ public:
         Require(!IsNear("Surfaces", point + KNEE, BODY_RADIUS), name + " is inside a wall");
     }
 
+    void RequireSceneryStopsShots() const {
+        const LayerMask scenery = LayerMask::Of({"Surfaces", "Ground"});
+        for (const Collider* collider : _colliders) {
+            const GameObject& object = collider->GetObject();
+            Require(!scenery.Contains(object.GetLayer()) || collider->GetComponent<player::IDamageable>(),
+                    object.Path() + " has no SurfaceDamageable, so shots would pass through it");
+        }
+    }
+
 private:
     bool IsNear(std::string_view layerName, Vector3 point, float distance) const {
         const int layer = Layers::Index(layerName);
@@ -46,6 +56,7 @@ private:
 
 void ValidateSegmentLayout(const LevelSegment& segment, const LevelSegmentGraph& graph) {
     const Layout layout(segment, graph);
+    layout.RequireSceneryStopsShots();
     for (const Checkpoint* checkpoint : segment.GetComponentsInChildren<Checkpoint>()) {
         for (const auto& place : checkpoint->GetComponentsInChildren<ZombiePlace>()) layout.RequireStandable(*place);
         for (const auto& area : checkpoint->GetComponentsInChildren<ZombieSpawnArea>()) layout.RequireStandable(*area);

@@ -11,6 +11,8 @@ TEST_F(LevelRulesTest, WhatWouldHangALevelIsReported) {
     const std::pair<std::string, std::string> cases[] = {
         {CheckpointAt(0, ZombieAt(9, 8)), "is outside the graph"},
         {CheckpointAt(0, ZombieAt(0, 8) + "," + wall), "is inside a wall"},
+        {CheckpointAt(0, R"({"layer": "Surfaces", "position": [0, 9, 0], "BoxCollider": {}})"),
+         "shots would pass through it"},
         {CheckpointAt(0, R"({"template": "levels/zombies/boy", "position": [0, 2, 8]})"), "has no floor under it"},
         {CheckpointAt(0, R"({"template": "levels/parts/zombie_place"})"),
          "needs an EditorZombieRenderer with a _config"},

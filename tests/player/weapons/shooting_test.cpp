@@ -1,3 +1,5 @@
+#include <set>
+
 #include "../shooting_range.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/animation/animator.h"
@@ -9,9 +11,11 @@
 #include "player/weapons/base_weapon_emitter.h"
 #include "player/weapons/configs/projectile_weapon_info.h"
 #include "player/weapons/configs/weapon_config.h"
+#include "player/weapons/launchers/base_weapon_launcher.h"
 #include "player/weapons/launchers/projectile.h"
 #include "player/weapons/weapon.h"
 #include "player/weapons/weapon_clip.h"
+#include "support/sound_plays.h"
 
 namespace player {
 namespace {
@@ -38,6 +42,17 @@ TEST_F(ShootingTest, EveryGunHitsWhatItAimsAtRunsDryAndReloads) {
         EXPECT_THAT(target.hits, SizeIs(shots * gun->Config().EmmitConfig().FractionsInShot()));
         EXPECT_TRUE(RunUntil([&] { return gun->GetComponent<Animator>()->IsInState("Idle"); }, 1));
         target.GetObject().Destroy();
+    }
+}
+
+TEST_F(ShootingTest, EveryGunIsHeardWithASoundOfItsOwn) {
+    std::set<std::string> heard;
+    for (const auto& [id, name] : ENUMERATORS<EWeaponId>) {
+        if (id == NONE) continue;
+        const std::string sound = Hold(id).WeaponInfo().Shooting.ShootAudio.SoundGroup;
+        gun->Launcher().Launch(Ahead(0), {});
+        EXPECT_EQ(Plays(sound), 1) << name;
+        EXPECT_TRUE(heard.insert(sound).second) << name;
     }
 }
 
