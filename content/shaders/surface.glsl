@@ -104,7 +104,8 @@ vec3 Marked(vec3 color) {
     vec3 ragged = vBindPosition + 0.012 * sin(vBindPosition.yzx * 90.0 + vBindPosition.zxy * 55.0);
     for (int i = 0; i < uMarkCount * 2; i += 2) {
         float spread = distance(ragged, uMarks[i].xyz) * uMarks[i].w;
-        vec3 paint = uMarks[i + 1].rgb * (0.35 + 0.8 * spread);
+        // A dark hole shows on pale cloth, and its bright rim on dark cloth.
+        vec3 paint = uMarks[i + 1].rgb * (0.2 + 0.8 * smoothstep(0.2, 0.5, spread));
         paint = mix(paint, vec3(Luminance(paint)), _Grayscale);
         color = mix(color, paint, uMarks[i + 1].a * clamp((1.0 - spread) * 6.0, 0.0, 1.0));
     }

@@ -1,4 +1,5 @@
 #include "enemies/looks/emission_animators.h"
+#include "enemies/movement/follower.h"
 #include "enemies/spawning/zombie_library.h"
 #include "support/engine_test.h"
 
@@ -26,6 +27,19 @@ TEST_F(EnemyContentTest, ThePulseSwingsAndHoldsWhileTimeStands) {
     for (const float expected : {0.5f, 1.0f, 0.5f, 0.0f, 0.5f}) {
         phase = BaseEmissionAnimator::TickValue(phase, isReverse, 1, 0.5f);
         EXPECT_EQ(phase, expected);
+    }
+}
+
+TEST_F(EnemyContentTest, AFollowerTurnsToItsPointsInALoop) {
+    GameObject& object = Spawn(R"({"Follower": {"_origin": ".", "_points": [[5, 0, 0], [5, 0, 5]]}})");
+    Transform& origin = object.GetTransform();
+    object.GetComponent<Follower>()->SetMoving(true);
+    const std::pair<Vector3, Vector3> legs[] = {
+        {Math::Zero, Math::Right}, {{5, 0, 0}, Math::Forward}, {{5, 0, 5}, Math::Back}};
+    for (const auto& [position, heading] : legs) {
+        origin.SetPosition(position);
+        RunSeconds(1.5f);
+        EXPECT_LT(Math::Angle(origin.Forward(), heading), 1);
     }
 }
 
@@ -62,7 +76,12 @@ TEST_F(EnemyContentTest, TheCheckFindsWhatWouldSpoilAFight) {
         {"templates/l.json", R"({"extends": "levels/parts/checkpoint", "children": [{"template": "levels/zombies/boy",
             "ZombiePlace": {"_attackConfig": "configs/zombies/attacks/route_end"}}]})",
          "needs a _personalPath"},
+        {"templates/m.json", R"({"extends": "civilians/girl", "Animator": {"_controller": "animators/restless"}})",
+         "out of a death"},
     };
+    Content::Define("animators/restless.json", R"({"extends": "animators/civilian", "layers": [{
+        "anyState": [{"to": "Death", "when": ["Death"]}, {"to": "Fear", "when": ["Fear"]}],
+        "states": [{"name": "Fear", "clip": "CivilianFear"}, {"name": "Death", "clip": "CivilianDeath"}]}]})");
     for (const Trap& trap : traps) Content::Define(trap.path, trap.json);
     const std::vector<std::string> faults = Content::Check();
     for (const Trap& trap : traps) EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(trap.complaint)));

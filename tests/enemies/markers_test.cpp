@@ -1,5 +1,7 @@
 #include "arena_test.h"
 
+#include "enemies/markers/enemies_hud_targets_system.h"
+#include "enemies/markers/enemies_huds_targets_config.h"
 #include "enemies/markers/ui_enemy_hud_target_view.h"
 #include "engine/input/screen.h"
 
@@ -32,6 +34,24 @@ TEST_F(MarkersTest, PointAtZombiesBesideAndBehindThePlayerOnly) {
         Shoot(zombie, "Hips", 100);
         EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty());
     }
+}
+
+TEST_F(MarkersTest, ADestroyedTargetLosesItsMarker) {
+    Enter();
+    GameObject& target = Spawn(R"({"position": [5, 1, 3]})");
+    Resolve<EnemiesHudTargetsSystem>().AddTarget(target.GetTransform(), nullptr);
+    RunFrames(2);
+    EXPECT_EQ(ActiveInScene<UIEnemyHudTargetView>().size(), 1u);
+    target.Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty());
+}
+
+TEST_F(MarkersTest, WithoutACameraThereIsNoMarker) {
+    Enter();
+    UIEnemyHudTargetPresenter presenter({.Target = Stand("boy").Root(), .MaxDistanceFromCamera = 100});
+    presenter.UpdateView(Assets::Load<EnemiesHudsTargetsConfig>("configs/zombies/markers"));
+    EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty());
 }
 
 } // namespace

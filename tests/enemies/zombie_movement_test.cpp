@@ -108,6 +108,26 @@ TEST_F(ZombieMovementTest, ARouteIsWalkedInOrderAndItsEndIsReachedAgainAfterAPau
     EXPECT_TRUE(zombie.IsWaiting());
 }
 
+TEST_F(ZombieMovementTest, APathThatArrivesDuringAPauseIsWalkedAfterIt) {
+    Zombie& zombie = Stand("boy_runner");
+    zombie.SetWaiting(false);
+    zombie.GetZombieFollower().AddPoints(std::vector{PointAt({-3, 0, 6}), PointAt({-3, 0, 3})});
+    zombie.SetActive(false);
+    RunSeconds(0.5f);
+    zombie.SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return zombie.Position().z < 4; }));
+}
+
+using ZombiesAmongPropsTest = ArenaTest;
+
+TEST_F(ZombiesAmongPropsTest, ABarrelInTheWayIsWalkedRound) {
+    Enter(R"("patch": {"First": {"children": [{"template": "props/fuel_barrel", "position": [-4, 0, 6]}]}})");
+    Zombie& zombie = Stand("boy", {-4, 0, 9});
+    GameObject& goal = Spawn(R"({"position": [-4, 0, 3], "FollowPoint": {}})");
+    zombie.GetZombieFollower().AddPoint(*goal.GetComponent<game::FollowPoint>());
+    EXPECT_TRUE(RunUntil([&] { return zombie.Position().z < 4; }));
+}
+
 TEST_F(ZombieMovementTest, AWandererPausesBeforeEachPoint) {
     Zombie& zombie = Stand("boy_runner");
     zombie.SetActive(false);

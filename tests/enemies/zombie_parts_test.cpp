@@ -1,6 +1,7 @@
 #include "arena_test.h"
 
 #include "enemies/armor/armor.h"
+#include "enemies/armor/armor_static.h"
 #include "enemies/parts/zombie_separated_part.h"
 #include "enemies/spawning/zombie_config.h"
 #include "enemies/spawning/zombie_factory.h"
@@ -131,6 +132,30 @@ TEST_F(ZombiePartsTest, TheDeadLieGreyThenFadeWithoutTouchingTheirKind) {
     EXPECT_EQ(Look(other, "_Grayscale"), 0);
     RunSeconds(0.6f);
     EXPECT_FALSE(zombie.GetObject().IsActiveSelf());
+}
+
+TEST_F(ZombiePartsTest, AFallingBodyMovesInEveryFrame) {
+    Zombie& zombie = Stand("boy");
+    Shoot(zombie, "Chest", 100);
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vector3 before = PartOf(zombie, "Chest").Position();
+        RunFrames();
+        EXPECT_NE(PartOf(zombie, "Chest").Position(), before) << frame;
+    }
+}
+
+TEST_F(ZombiePartsTest, FixedArmourFadesAloneWhenToldTo) {
+    Content::Define("templates/plated.json", R"({"extends": "zombies/boy",
+        "patch": {"Chest": {"children": [{"model": "models/armor/plate.glb", "ArmorStatic": {}}]}}})");
+    Content::Define("configs/zombies/plated.json", R"({"$type": "ZombieConfig", "_zombieReference": "plated"})");
+    Zombie& zombie = Stand("plated");
+    ArmorStatic& plate = *zombie.GetComponentInChildren<ArmorStatic>();
+    plate.StartDisappear();
+    RunSeconds(2.8f);
+    EXPECT_TRUE(plate.GetObject().IsActiveSelf());
+    EXPECT_EQ(Look(zombie, "_Opacity"), 1);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(plate.GetObject().IsActiveSelf());
 }
 
 TEST_F(ZombiePartsTest, TheSameZombieComesBackWholeAfterEveryDeath) {

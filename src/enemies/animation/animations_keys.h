@@ -31,8 +31,8 @@ inline constexpr NameHash IsScreaming = "IsScreaming";
 inline constexpr std::string_view Attacking = "Attacking";
 inline constexpr std::string_view Step = "Step";
 
-inline constexpr int UpperBodyLayer = 1;
-inline constexpr int ReactionLayer = 2;
+inline constexpr int UPPER_BODY_LAYER = 1;
+inline constexpr int REACTION_LAYER = 2;
 
 } // namespace AnimationsKeys
 

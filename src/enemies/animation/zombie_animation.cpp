@@ -22,7 +22,7 @@ void ZombieAnimation::OnReborn() {
     SetAnimatorActive(true);
     SetSpeedMultiplier(Random::Range(_animationSpeed->AnimationsSeedMultiplier()));
     SetMovementSpeedMultiplier(Random::Range(_animationSpeed->MovementSeedMultiplier()));
-    _animator->SetLayerWeight(AnimationsKeys::UpperBodyLayer, 1);
+    _animator->SetLayerWeight(AnimationsKeys::UPPER_BODY_LAYER, 1);
     SetOnFire(false);
 }
 
@@ -65,9 +65,9 @@ void ZombieAnimation::SetCrawl() {
     StopAllRoutines();
     SetOnFire(false);
     _animator->SetTrigger(AnimationsKeys::Crawl);
-    _animator->SetLayerWeight(AnimationsKeys::UpperBodyLayer, 0);
-    _animator->Play(AnimationsKeys::Crawl, AnimationsKeys::UpperBodyLayer);
-    _animator->Play(AnimationsKeys::Crawl, AnimationsKeys::ReactionLayer);
+    _animator->SetLayerWeight(AnimationsKeys::UPPER_BODY_LAYER, 0);
+    _animator->Play(AnimationsKeys::Crawl, AnimationsKeys::UPPER_BODY_LAYER);
+    _animator->Play(AnimationsKeys::Crawl, AnimationsKeys::REACTION_LAYER);
 }
 
 void ZombieAnimation::Knock(Side side, EPartType partType) {

@@ -72,7 +72,7 @@ bool WaitsForAttackingToEnd(const Graph& graph) {
 void ValidateGraph(const Graph& graph) {
     Require(std::ranges::none_of(PARAMETERS, [&](NameHash name) { return graph.FindParameter(name) == Graph::None; }),
             "a graph lacks one of the zombie's 17 parameters");
-    Require(HasCrawlState(graph, Keys::UpperBodyLayer) && HasCrawlState(graph, Keys::ReactionLayer),
+    Require(HasCrawlState(graph, Keys::UPPER_BODY_LAYER) && HasCrawlState(graph, Keys::REACTION_LAYER),
             "layers 1 and 2 need a state named Crawl");
     Require(!WaitsForAttackingToEnd(graph), "IsAttacking is never cleared, so no exit may wait for that");
     Require(std::ranges::any_of(graph.motions, Travels), "no clip moves the zombie");

@@ -25,6 +25,10 @@ void Armor::Validate() const {
 
 void Armor::Hit(const player::Damage& damage) {
     Hitted(*_zombiePart, *this, damage);
+    AddDamage(damage);
+}
+
+void Armor::AddDamage(const player::Damage& damage) {
     _currentStamina -= damage.DamageAmount;
     if (_currentStamina <= 0) Break(damage);
 }
@@ -43,30 +47,42 @@ void Armor::Setup(ZombieRendererMaterialsPool& pool) { _zombieRendererMaterialsP
 
 void Armor::Activate() {
     StopAllRoutines();
-    _rigidbody->SetKinematic(true);
+    SetKinematic(true);
     _isBroken = false;
     GetObject().SetActive(true);
-    GetTransform().SetParent(_zombiePart->ArmorPlace());
-    GetTransform().SetLocalPose(Math::Zero, Math::Identity);
+    SetNewParent(_zombiePart->ArmorPlace(), false);
     ResetStamina();
     ZombieRendererMaterialsController::Restore(DetectRenderers(), *this);
 }
 
 void Armor::SetBroken() {
     if (std::exchange(_isBroken, true)) return;
-    GetTransform().SetParent(nullptr);
-    _rigidbody->SetKinematic(false);
+    SetNewParent(nullptr, true);
+    SetKinematic(false);
     ReadyToDestroy(*this);
     StartRoutine(RestRoutine());
-    ZombieRendererMaterialsController::SetGray(DetectRenderers(), true, *this);
+    SetGray(true);
 }
+
+void Armor::SetNewParent(Transform* parent, bool worldPositionStays) {
+    GetTransform().SetParent(parent);
+    if (!worldPositionStays) GetTransform().SetLocalPose(Math::Zero, Math::Identity);
+}
+
+void Armor::SetKinematic(bool isKinematic) { _rigidbody->SetKinematic(isKinematic); }
+
+void Armor::SetOpacity(float value, float duration, std::function<void()> callback) {
+    ZombieRendererMaterialsController::SetOpacity(DetectRenderers(), value, *this, duration, std::move(callback));
+}
+
+void Armor::SetGray(bool isGray) { ZombieRendererMaterialsController::SetGray(DetectRenderers(), isGray, *this); }
 
 void Armor::OnCreate() { _zombiePart = GetComponentInParent<ZombiePart>(); }
 
 void Armor::OnDisable() {
     if (_zombieRendererMaterialsPool) _zombieRendererMaterialsPool->DespawnMaterials(*this, false);
     _renderers.clear();
-    _rigidbody->SetKinematic(true);
+    SetKinematic(true);
     Tween::Kill(this);
     Disabled(GetObject());
 }
@@ -86,7 +102,7 @@ Routine Armor::PushRoutine(Vector3 force, Vector3 position) {
 
 Routine Armor::RestRoutine() {
     co_await Seconds(SECONDS_TO_REST);
-    _rigidbody->SetKinematic(true);
+    SetKinematic(true);
 }
 
 } // namespace enemies

@@ -47,6 +47,15 @@ public:
     void Activate();
     /// Drops it without a push.
     void SetBroken();
+    void Break() { SetBroken(); }
+    /// Wears it down without telling anyone of a hit.
+    void AddDamage(const player::Damage& damage);
+
+    /// Unless it stays where it is in the world, it takes the parent's pose.
+    void SetNewParent(Transform* parent, bool worldPositionStays);
+    void SetKinematic(bool isKinematic);
+    void SetOpacity(float value, float duration, std::function<void()> callback = {});
+    void SetGray(bool isGray);
 
 private:
     void OnCreate() override;

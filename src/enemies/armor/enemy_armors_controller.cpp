@@ -41,8 +41,10 @@ void EnemyArmorsController::Dispose() {
     }
 }
 
+void EnemyArmorsController::ActivateArmor(Armor& armor) { armor.Activate(); }
+
 void EnemyArmorsController::OnReborn() {
-    for (const auto& armor : _armors) armor->Activate();
+    for (const auto& armor : _armors) ActivateArmor(*armor);
 }
 
 void EnemyArmorsController::OnDied() {

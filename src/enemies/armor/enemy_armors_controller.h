@@ -29,6 +29,8 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    static void ActivateArmor(Armor& armor);
+
 private:
     void OnReborn();
     void OnDied();

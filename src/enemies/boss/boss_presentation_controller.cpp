@@ -111,6 +111,10 @@ void BossPresentationController::AppendFlight(BossPresentationPoint& point,
                                               const BossPresentationMovementConfig::MovementData& flight, float start,
                                               float finish) {
     const float duration = flight.GetMovementDuration(point.GetApproximateLength());
+    if (flight._isMoveByWholePath && flight._isRotateByWholePath) {
+        _sequence.Append(point.MoveAndRotateByPath(*_presentationPoint, start, finish, duration));
+        return;
+    }
     const Pose end = point.GetPoint(finish);
     _sequence.Append(flight._isMoveByWholePath ? point.MoveByPath(*_presentationPoint, start, finish, duration)
                                                : Tween::Position(_presentationPoint, end.position, duration));

@@ -46,17 +46,26 @@ void BossPresentationPoint::ChangeLastPointForward(Vector3 targetPosition, bool 
     point.SetEulerAngles(angles);
 }
 
+Tween BossPresentationPoint::MoveAndRotateByPath(Transform& transform, float startValue, float finishValue,
+                                                 float duration) {
+    return TransformByPath(transform, startValue, finishValue, duration,
+                           [](Transform& carried, const Pose& pose) { carried.SetPose(pose.position, pose.rotation); });
+}
+
 Tween BossPresentationPoint::MoveByPath(Transform& transform, float startValue, float finishValue, float duration) {
-    return Tween::Value(this, startValue, finishValue, duration, [this, moved = Ref<Transform>(transform)](float time) {
-        moved->SetPosition(_bezierCurve3D->GetPoint(time));
-    });
+    return TransformByPath(transform, startValue, finishValue, duration,
+                           [](Transform& carried, const Pose& pose) { carried.SetPosition(pose.position); });
 }
 
 Tween BossPresentationPoint::RotateByPath(Transform& transform, float startValue, float finishValue, float duration) {
+    return TransformByPath(transform, startValue, finishValue, duration,
+                           [](Transform& carried, const Pose& pose) { carried.SetRotation(pose.rotation); });
+}
+
+Tween BossPresentationPoint::TransformByPath(Ref<Transform> transform, float startValue, float finishValue,
+                                             float duration, void (*setValue)(Transform&, const Pose&)) {
     return Tween::Value(this, startValue, finishValue, duration,
-                        [this, turned = Ref<Transform>(transform)](float time) {
-                            turned->SetRotation(_bezierCurve3D->GetRotation(time));
-                        });
+                        [=, this](float time) { setValue(*transform, GetPoint(time)); });
 }
 
 } // namespace enemies

@@ -27,10 +27,15 @@ public:
     /// With `saveX` the point keeps its pitch.
     void ChangeLastPointForward(Vector3 targetPosition, bool ignoreY, bool saveX);
 
+    Tween MoveAndRotateByPath(Transform& transform, float startValue, float finishValue, float duration);
     Tween MoveByPath(Transform& transform, float startValue, float finishValue, float duration);
     Tween RotateByPath(Transform& transform, float startValue, float finishValue, float duration);
 
 private:
+    /// Calls `setValue` with the transform and the curve's pose, for each time between the two values.
+    Tween TransformByPath(Ref<Transform> transform, float startValue, float finishValue, float duration,
+                          void (*setValue)(Transform&, const Pose&));
+
     Ref<BezierCurve3D> _bezierCurve3D;
     Ref<BossPresentationMovementConfig> _movementConfig;
 

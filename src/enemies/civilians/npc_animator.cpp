@@ -19,6 +19,25 @@ void SetTriggers(Animator& animator, const TriggerPair& triggers, bool isSet) {
     for (const NameHash trigger : triggers) animator.SetBool(trigger, isSet);
 }
 
+bool IsStartedBy(const AnimatorGraph::Transition& transition, const AnimatorGraph& graph, const TriggerPair& triggers) {
+    return std::ranges::any_of(triggers, [&](NameHash trigger) {
+        return std::ranges::count(transition.conditions, graph.FindParameter(trigger),
+                                  &AnimatorGraph::Condition::parameter) > 0;
+    });
+}
+
+bool CanFearWakeTheDead(const AnimatorGraph& graph, const AnimatorGraph::Layer& layer) {
+    const auto isFear = [&](const auto& transition) { return IsStartedBy(transition, graph, FEAR); };
+    const auto leadsToFear = [&](const auto& transition) {
+        return IsStartedBy(transition, graph, DEATH) &&
+               (std::ranges::any_of(layer.anyState, isFear) ||
+                std::ranges::any_of(layer.states[transition.target].transitions, isFear));
+    };
+    return std::ranges::any_of(layer.anyState, leadsToFear) ||
+           std::ranges::any_of(layer.states,
+                               [&](const auto& state) { return std::ranges::any_of(state.transitions, leadsToFear); });
+}
+
 } // namespace
 
 ENGINE_REGISTER(NpcAnimator)
@@ -38,6 +57,9 @@ void NpcAnimator::Validate() const {
         for (const NameHash trigger : triggers) {
             Require(graph.FindParameter(trigger) != AnimatorGraph::None, "the graph lacks one of the six triggers");
         }
+    }
+    for (const AnimatorGraph::Layer& layer : graph.layers) {
+        Require(!CanFearWakeTheDead(graph, layer), "Fear is also set on the dead, so it must not lead out of a death");
     }
 }
 

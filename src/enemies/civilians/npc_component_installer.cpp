@@ -4,6 +4,7 @@
 #include "enemies/civilians/npc_config.h"
 #include "enemies/civilians/npc_damageable.h"
 #include "game/health/health.h"
+#include "ui/shadows/shadow_target.h"
 
 namespace enemies {
 

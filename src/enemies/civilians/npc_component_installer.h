@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/civilians/npc_effects_spawner.h"
+#include "enemies/civilians/npc_shadow_handler.h"
 
 namespace enemies {
 
@@ -22,11 +23,13 @@ class NpcComponentInstaller final : public ComponentInstaller {
 
     Ref<NPC> _npc;
     Ref<NpcDamageable> _npcDamageable;
+    /// Not read: the shadow registers itself, so no handler is bound.
+    NpcShadowHandler::Config _shadowConfig;
     NpcEffectsSpawner::Config _effectsSpawnerConfig;
     Ref<NpcConfig> _npcConfig;
 
     ENGINE_COMPONENT(NpcComponentInstaller, (ComponentInstaller),
-                     (_npc, _npcDamageable, _effectsSpawnerConfig, _npcConfig))
+                     (_npc, _npcDamageable, _shadowConfig, _effectsSpawnerConfig, _npcConfig))
 };
 
 } // namespace enemies

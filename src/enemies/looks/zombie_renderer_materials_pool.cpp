@@ -41,8 +41,9 @@ void ZombieRendererMaterialsPool::DespawnMaterials(const Object& target, bool de
         if (renderer) renderer->SetSharedMaterials(materials);
     }
     if (destroy) return;
-    for (auto& [original, copy] : entry.mapped().copiesByTemplate)
+    for (auto& [original, copy] : entry.mapped().copiesByTemplate) {
         _createdMaterials[original].push_back(std::move(copy));
+    }
 }
 
 std::unique_ptr<Material> ZombieRendererMaterialsPool::TakeCopy(const Material& original) {

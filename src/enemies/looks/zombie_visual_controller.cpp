@@ -9,6 +9,7 @@
 namespace enemies {
 namespace {
 
+constexpr float GRAYSCALE_DURATION = 0;
 constexpr float DISAPPEAR_DELAY = 3;
 constexpr float DISAPPEAR_DURATION = 1;
 
@@ -20,6 +21,16 @@ void ZombieVisualController::Initialize() {
     _zombie.Disabled.Add(this, &ZombieVisualController::DespawnMaterials);
 }
 
+void ZombieVisualController::SetOpacity(const RendererList& renderers, float targetValue, float duration,
+                                        std::function<void()> callback) {
+    ZombieRendererMaterialsController::SetOpacity(renderers, targetValue, _zombie, duration, std::move(callback));
+}
+
+void ZombieVisualController::SetGray(const RendererList& renderers, bool isGray, float duration,
+                                     std::function<void()> onComplete) {
+    ZombieRendererMaterialsController::SetGray(renderers, isGray, _zombie, duration, std::move(onComplete));
+}
+
 void ZombieVisualController::OnReborn() {
     DespawnMaterials();
     const RendererList renderers = AllRenderers();
@@ -29,7 +40,7 @@ void ZombieVisualController::OnReborn() {
 }
 
 void ZombieVisualController::OnDied() {
-    ZombieRendererMaterialsController::SetGray(AllRenderers(), true, _zombie);
+    SetGray(AllRenderers(), true, GRAYSCALE_DURATION);
     Tween::DelayedCall(this, DISAPPEAR_DELAY, [this] {
         ZombieRendererMaterialsController::Disappear(AllRenderers(), _zombie, DISAPPEAR_DURATION);
     }).Target(_zombie);

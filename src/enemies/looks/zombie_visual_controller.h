@@ -23,6 +23,11 @@ public:
 
     void Initialize() override;
 
+    /// For any renderers, in the zombie's name: each cancels the zombie's running change.
+    void SetOpacity(const RendererList& renderers, float targetValue, float duration,
+                    std::function<void()> callback = {});
+    void SetGray(const RendererList& renderers, bool isGray, float duration, std::function<void()> onComplete = {});
+
 private:
     void OnReborn();
     void OnDied();

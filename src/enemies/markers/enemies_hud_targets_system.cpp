@@ -1,6 +1,7 @@
 #include "enemies/markers/enemies_hud_targets_system.h"
 
 #include <algorithm>
+#include "enemies/markers/enemy_hud_target.h"
 
 #include "enemies/markers/enemies_huds_targets_config.h"
 #include "enemies/markers/ui_enemy_hud_target_view.h"
@@ -38,18 +39,17 @@ void EnemiesHudTargetsSystem::Initialize() {
     _environmentConfigApplier.ConfigChanged.Add(this, &EnemiesHudTargetsSystem::OnEnvironmentConfigChanged);
 }
 
-void EnemiesHudTargetsSystem::AddTarget(Transform& target) {
-    _createdPresenters.emplace_back(CreateModel(target));
+void EnemiesHudTargetsSystem::AddTarget(Transform& target, Ref<EnemyHudTargetConfig> config) {
+    _createdPresenters.push_back({target, UIEnemyHudTargetPresenter(CreateModel(target)), config});
     Pools::For(_config.HudTargetViewTemplate().GetObject()).Preload(static_cast<int>(_createdPresenters.size()));
     if (!_updateViewRoutine) _updateViewRoutine = _sceneRoutinesRunner.StartRoutine(UpdateViewRoutine());
 }
 
 void EnemiesHudTargetsSystem::RemoveTarget(const Transform& target) {
-    const auto presenter =
-        std::ranges::find_if(_createdPresenters, [&](auto& each) { return each.Target() == &target; });
-    if (presenter == _createdPresenters.end()) return;
-    presenter->DespawnView();
-    _createdPresenters.erase(presenter);
+    const auto entry = std::ranges::find_if(_createdPresenters, [&](auto& each) { return each.Target == &target; });
+    if (entry == _createdPresenters.end()) return;
+    entry->Presenter.DespawnView();
+    _createdPresenters.erase(entry);
     if (_createdPresenters.empty()) _updateViewRoutine.Stop();
 }
 
@@ -74,7 +74,7 @@ UIEnemyHudTargetModel EnemiesHudTargetsSystem::CreateModel(Transform& target) co
 Routine EnemiesHudTargetsSystem::UpdateViewRoutine() {
     while (true) {
         co_await EndOfFrame();
-        for (UIEnemyHudTargetPresenter& presenter : _createdPresenters) presenter.UpdateView(_config);
+        for (HudTargetData& entry : _createdPresenters) entry.Presenter.UpdateView(_config);
     }
 }
 

@@ -19,6 +19,15 @@ namespace enemies {
 
 class UIEnemiesHudTargetsContainer;
 
+class EnemyHudTargetConfig;
+
+/// One registered marker.
+struct HudTargetData {
+    Ref<Transform> Target;
+    UIEnemyHudTargetPresenter Presenter;
+    Ref<EnemyHudTargetConfig> Config;
+};
+
 /// Keeps a marker for each registered zombie, and updates them all at the end of each frame.
 class EnemiesHudTargetsSystem final : public Object, public IInitializable {
 public:
@@ -29,7 +38,7 @@ public:
 
     void Initialize() override;
 
-    void AddTarget(Transform& target);
+    void AddTarget(Transform& target, Ref<EnemyHudTargetConfig> config);
     void RemoveTarget(const Transform& target);
 
 private:
@@ -42,7 +51,7 @@ private:
     foundation::CamerasController& _camerasController;
     foundation::SceneRoutinesRunner& _sceneRoutinesRunner;
     ui::LevelEnvironmentConfigApplier& _environmentConfigApplier;
-    std::vector<UIEnemyHudTargetPresenter> _createdPresenters;
+    std::vector<HudTargetData> _createdPresenters;
     float _enemyHudMaxDistance = 0;
     RoutineHandle _updateViewRoutine;
 };

@@ -5,6 +5,7 @@
 
 namespace enemies {
 
+ENGINE_REGISTER(EnemyHudTargetConfig)
 ENGINE_REGISTER(EnemyHudTarget)
 
 void EnemyHudTarget::Construct(Zombie* zombie, EnemiesHudTargetsSystem* enemiesHudTargetsSystem) {
@@ -17,7 +18,7 @@ void EnemyHudTarget::Construct(Zombie* zombie, EnemiesHudTargetsSystem* enemiesH
 void EnemyHudTarget::SetRegistered(bool isRegistered) {
     if (std::exchange(_isActivated, isRegistered) == isRegistered || !_enemiesHudTargetsSystem) return;
     if (isRegistered) {
-        _enemiesHudTargetsSystem->AddTarget(GetTransform());
+        _enemiesHudTargetsSystem->AddTarget(GetTransform(), _config);
     } else {
         _enemiesHudTargetsSystem->RemoveTarget(GetTransform());
     }

@@ -29,7 +29,6 @@ class UIEnemyHudTargetPresenter {
 public:
     explicit UIEnemyHudTargetPresenter(const UIEnemyHudTargetModel& model) : _model(model) {}
 
-    Ref<Transform> Target() const { return _model.Target; }
     void UpdateView(const EnemiesHudsTargetsConfig& config);
     void DespawnView();
 

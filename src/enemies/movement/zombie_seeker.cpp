@@ -60,6 +60,7 @@ void ZombieSeeker::OnDisable() {
 void ZombieSeeker::OnUpdate() {
     ArmIfDue();
     if (!CanMove()) return;
+    if (!_isPathBegun) GoToNextPathPoint();
     CheckShiftPosition();
     CheckShiftRotation();
     CheckCurrentPointAchieve();
@@ -76,12 +77,13 @@ void ZombieSeeker::OnPathComplete(const Path& path) {
     if (path.points.empty()) return Log::Write(ELogLevel::Info, "The path has no points");
     _currentPath = path.points;
     _currentPathIndex = std::min<size_t>(1, _currentPath.size() - 1);
-    _doCheckNextPoint = true;
+    _isPathBegun = false;
     GoToNextPathPoint();
 }
 
 void ZombieSeeker::GoToNextPathPoint() {
     if (!CanMove()) return;
+    _isPathBegun = true;
     _doCheckPathDistance = false;
     _currentPoint = _currentPath[_currentPathIndex];
     PointChanged(_currentPoint);

@@ -61,6 +61,8 @@ private:
     size_t _currentPathIndex = 0;
     Vector3 _currentPoint = Math::Zero;
     bool _doCheckNextPoint = true;
+    /// A path that arrives while the zombie waits is begun when it walks again.
+    bool _isPathBegun = true;
 
     /// When the checks that plan anew will be armed, soonest first. Routines would allocate on every step of a walk.
     std::vector<float> _armTimes;

@@ -47,7 +47,7 @@ bool ZombiePart::IsFollowToPart(const ZombiePart& other) const {
 }
 
 void ZombiePart::SetAlive(const ZombieHealth& health) {
-    _model.Health = _model.MaxHealth = health.GetHealthForPart(PartType());
+    SetHealth(health);
     _model.IsAlive = true;
     _model.IsDestroyed = false;
     SetColliderState(true);
@@ -56,6 +56,10 @@ void ZombiePart::SetAlive(const ZombieHealth& health) {
     _separatedPart = nullptr;
     _isPlannedToKill = false;
     Reborn(*this);
+}
+
+void ZombiePart::SetHealth(const ZombieHealth& health) {
+    _model.Health = _model.MaxHealth = health.GetHealthForPart(PartType());
 }
 
 void ZombiePart::ApplyDamage(const player::Damage& damage) {

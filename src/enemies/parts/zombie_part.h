@@ -69,9 +69,11 @@ public:
     void MarkAsPlanedToKill() { _isPlannedToKill = true; }
 
     void SetAlive(const ZombieHealth& health);
+    void SetHealth(const ZombieHealth& health);
     void ApplyDamage(const player::Damage& damage);
     void KillPart(const player::Damage& damage);
     void DestroyPart(const player::Damage& damage);
+    bool CanBeKilled() const { return MaxHealth() > 0; }
     bool CanBeDestroyed(const player::Damage& damage) const;
     /// A part that hangs from a piece comes off whatever the damage.
     bool CanBeSeparated(const player::Damage& damage, const ZombieSeparatedPart* connectToPart) const;

@@ -55,6 +55,15 @@ void ZombiePartsController::SetSeparatedState(bool isSeparated, bool force) {
     _zombie.SetSkinState(!isSeparated);
 }
 
+void ZombiePartsController::ApplyDamageToZombie(ZombiePart& part, const player::Damage& damage) {
+    _zombie.ApplyDamage(part, damage);
+}
+
+player::Damage ZombiePartsController::ModifyDamage(player::Damage damage, float value) {
+    damage.DamageAmount = value;
+    return damage;
+}
+
 void ZombiePartsController::OnReborn() {
     for (const auto& part : _parts) part->SetAlive(_zombieHealth);
     SetSeparatedState(false, true);
@@ -63,18 +72,18 @@ void ZombiePartsController::OnReborn() {
 void ZombiePartsController::OnPartHitted(ZombiePart& part, const player::Damage& damage) {
     if (!_zombie.IsDead()) {
         _zombie.Knock(damage.HitPoint, part.PartType());
-        if (part.MaxHealth() > 0) {
+        if (part.CanBeKilled()) {
             ApplyDamageToPart(part, damage);
         } else {
-            _zombie.ApplyDamage(part, damage);
+            ApplyDamageToZombie(part, damage);
         }
     }
     Hitted(part, damage);
 }
 
-void ZombiePartsController::ApplyDamageToPart(ZombiePart& part, player::Damage damage) {
-    if (_zombieHealth.LimitDamageByPartsHealth()) damage.DamageAmount = Math::Min(damage.DamageAmount, part.Health());
-    part.ApplyDamage(damage);
+void ZombiePartsController::ApplyDamageToPart(ZombiePart& part, const player::Damage& damage) {
+    const bool isLimited = _zombieHealth.LimitDamageByPartsHealth() && damage.DamageAmount > part.Health();
+    part.ApplyDamage(isLimited ? ModifyDamage(damage, part.Health()) : damage);
 }
 
 void ZombiePartsController::OnPartDamaged(ZombiePart& part, const player::Damage& damage) {
@@ -82,7 +91,7 @@ void ZombiePartsController::OnPartDamaged(ZombiePart& part, const player::Damage
         DestroyPart(part, damage, nullptr);
         part.KillPart(damage);
     }
-    _zombie.ApplyDamage(part, damage);
+    ApplyDamageToZombie(part, damage);
 }
 
 void ZombiePartsController::DestroyPart(ZombiePart& part, const player::Damage& damage,
@@ -108,8 +117,7 @@ void ZombiePartsController::ConfigureSeparatedPart(ZombiePart& part, ZombieSepar
     part.GetAllRenderers(renderers, false);
     piece.CloneMaterials(_zombieRendererMaterialsPool, renderers);
     piece.AttachTo(connectToPart);
-    piece.Detach(!part.ConnectToFollowingPart());
-    piece.SetGray(true);
+    piece.MarkAsDetach(!part.ConnectToFollowingPart());
     piece.ActivateRagdoll();
 }
 
@@ -135,13 +143,13 @@ void ZombiePartsController::OnDamagePlanned(player::IDamageable& damageable, con
 }
 
 // When the queued hits will take the last vital part, one more is queued behind them for the rest of the health.
-void ZombiePartsController::TryKillZombieOIfNeed(ZombiePart& part, player::Damage damage) {
+void ZombiePartsController::TryKillZombieOIfNeed(ZombiePart& part, const player::Damage& damage) {
     if (!KeepsZombieAlive(part) || HasAnyOtherNecessaryToLivePart(part)) return;
     const float planned = _damageApplier.GetPlannedDamage(part);
     if (planned < part.Health()) return;
     part.MarkAsPlanedToKill();
-    damage.DamageAmount = _zombie.CurrentHealth() - planned;
-    if (damage.DamageAmount > 0) _damageApplier.TryHit(part, damage, true);
+    const float rest = _zombie.CurrentHealth() - planned;
+    if (rest > 0) _damageApplier.TryHit(part, ModifyDamage(damage, rest), true);
 }
 
 bool ZombiePartsController::HasAnyOtherNecessaryToLivePart(const ZombiePart& part) const {

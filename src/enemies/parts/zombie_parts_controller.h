@@ -36,6 +36,9 @@ public:
     void GetAllRenderers(RendererList& list, bool checkToDuplicate) const;
     /// An intact zombie is one mesh; from its first loss on it is drawn part by part.
     void SetSeparatedState(bool isSeparated, bool force);
+    void ApplyDamageToZombie(ZombiePart& part, const player::Damage& damage);
+    /// The same hit with another amount.
+    static player::Damage ModifyDamage(player::Damage damage, float value);
 
 private:
     void OnReborn();
@@ -44,11 +47,11 @@ private:
     void OnPartDestroyed(ZombiePart& part, const player::Damage& damage);
     void OnDamagePlanned(player::IDamageable& damageable, const player::Damage& damage);
 
-    void ApplyDamageToPart(ZombiePart& part, player::Damage damage);
+    void ApplyDamageToPart(ZombiePart& part, const player::Damage& damage);
     void DestroyPart(ZombiePart& part, const player::Damage& damage, ZombieSeparatedPart* connectToPart);
     void ConfigureSeparatedPart(ZombiePart& part, ZombieSeparatedPart& piece, ZombieSeparatedPart* connectToPart);
     void DestroyFollowingParts(const ZombiePart& part, const player::Damage& damage, ZombieSeparatedPart* piece);
-    void TryKillZombieOIfNeed(ZombiePart& part, player::Damage damage);
+    void TryKillZombieOIfNeed(ZombiePart& part, const player::Damage& damage);
     bool HasAnyOtherNecessaryToLivePart(const ZombiePart& part) const;
 
     Zombie& _zombie;

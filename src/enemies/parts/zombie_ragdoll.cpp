@@ -16,18 +16,20 @@ void ZombieRagdoll::Initialize() {
     _zombie.Disabled.Add(this, [this] { _rigidbody.Halt(); });
     _zombie.Damaged.Add(this, &ZombieRagdoll::OnDamaged);
     _zombie.Died.Add(this, &ZombieRagdoll::OnDied);
-    _rigidbody.SetKinematic(true);
+    SetKinematic(true);
 }
+
+void ZombieRagdoll::SetKinematic(bool isKinematic) { _rigidbody.SetKinematic(isKinematic); }
 
 void ZombieRagdoll::OnReborn() {
     for (const auto& part : _zombiePartsController.ZombieParts()) part->SetKinematic(true);
-    _rigidbody.SetKinematic(false);
+    SetKinematic(false);
     _lastDamagedZombiePart = nullptr;
     _lastDamage = {};
 }
 
 void ZombieRagdoll::OnActivated(Zombie&, bool isActive) {
-    if (!isActive) _rigidbody.SetKinematic(true);
+    if (!isActive) SetKinematic(true);
 }
 
 void ZombieRagdoll::OnDamaged(Zombie&, ZombiePart& part, const player::Damage& damage) {
@@ -36,7 +38,7 @@ void ZombieRagdoll::OnDamaged(Zombie&, ZombiePart& part, const player::Damage& d
 }
 
 void ZombieRagdoll::OnDied() {
-    _rigidbody.SetKinematic(true);
+    SetKinematic(true);
     for (const auto& part : _zombiePartsController.ZombieParts()) {
         // A lost part has no shape to lie on, and would hang through the floor as a weight.
         part->SetKinematic(part->IsPartDestroyed());

@@ -19,6 +19,8 @@ public:
     ZombieRagdoll(Zombie& zombie, ZombiePartsController& zombiePartsController);
 
     void Initialize() override;
+    /// Of the root body.
+    void SetKinematic(bool isKinematic);
 
 private:
     void OnReborn();

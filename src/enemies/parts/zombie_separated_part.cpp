@@ -34,8 +34,8 @@ void ZombieSeparatedPart::StartDisappear() {
 
 void ZombieSeparatedPart::ConfigureShape(Ref<Mesh> mesh, Vector3 scale) {
     GetTransform().SetLocalScale(scale);
-    if (MeshRenderer* renderer = GetComponentInChildren<MeshRenderer>(); renderer && mesh)
-        renderer->SetSharedMesh(mesh);
+    MeshRenderer* renderer = GetComponentInChildren<MeshRenderer>();
+    if (renderer && mesh) renderer->SetSharedMesh(mesh);
 }
 
 void ZombieSeparatedPart::ConfigureRigidbody(const Rigidbody& source) {
@@ -46,7 +46,7 @@ void ZombieSeparatedPart::ConfigureRigidbody(const Rigidbody& source) {
 
 void ZombieSeparatedPart::CloneMaterials(ZombieRendererMaterialsPool& pool, std::span<const Ref<Renderer>> renderers) {
     _zombieRendererMaterialsPool = pool;
-    pool.DespawnMaterials(*this, true);
+    ResetRenderersMaterials();
     if (!renderers.empty()) {
         for (const auto& renderer : _renderers) renderer->SetSharedMaterials(renderers.front()->SharedMaterials());
     }
@@ -66,8 +66,21 @@ void ZombieSeparatedPart::Detach(bool forceDetach) {
     if (forceDetach || !isHeld) _joint->SetConnectedBody(nullptr);
 }
 
-void ZombieSeparatedPart::SetGray(bool isGray) {
-    ZombieRendererMaterialsController::SetGray(_renderers, isGray, *this);
+void ZombieSeparatedPart::MarkAsDetach(bool forceDetach) {
+    Detach(forceDetach);
+    SetGray(true);
+}
+
+void ZombieSeparatedPart::SetGray(bool isGray, float duration) {
+    ZombieRendererMaterialsController::SetGray(_renderers, isGray, *this, duration);
+}
+
+void ZombieSeparatedPart::SetOpacity(float value, float duration, std::function<void()> callback) {
+    ZombieRendererMaterialsController::SetOpacity(_renderers, value, *this, duration, std::move(callback));
+}
+
+void ZombieSeparatedPart::ResetRenderersMaterials() {
+    if (_zombieRendererMaterialsPool) _zombieRendererMaterialsPool->DespawnMaterials(*this, true);
 }
 
 void ZombieSeparatedPart::OnCreate() {
@@ -79,13 +92,19 @@ void ZombieSeparatedPart::OnCreate() {
 
 void ZombieSeparatedPart::OnDisable() {
     _rigidbody->Halt();
-    if (_zombieRendererMaterialsPool) _zombieRendererMaterialsPool->DespawnMaterials(*this, true);
+    ResetRenderersMaterials();
     Tween::Kill(this);
     Disabled(GetObject());
 }
 
 void ZombieSeparatedPart::SetRagdollEnabled(bool isEnabled) {
-    _rigidbody->SetKinematic(!isEnabled);
+    SetKinematic(!isEnabled);
+    SetCollidersState(isEnabled);
+}
+
+void ZombieSeparatedPart::SetKinematic(bool isKinematic) { _rigidbody->SetKinematic(isKinematic); }
+
+void ZombieSeparatedPart::SetCollidersState(bool isEnabled) {
     for (const auto& collider : _colliders) collider->SetEnabled(isEnabled);
 }
 

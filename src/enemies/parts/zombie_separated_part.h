@@ -36,15 +36,21 @@ public:
     void AttachTo(ZombieSeparatedPart* parent);
     /// Unless forced, it holds on to a piece that is still there.
     void Detach(bool forceDetach);
+    /// The same, and it turns grey.
+    void MarkAsDetach(bool forceDetach);
     void ActivateRagdoll() { SetRagdollEnabled(true); }
-    void SetGray(bool isGray);
+    void SetRagdollEnabled(bool isEnabled);
+    void SetKinematic(bool isKinematic);
+    void SetCollidersState(bool isEnabled);
+
+    void SetGray(bool isGray, float duration = 0);
+    void SetOpacity(float value, float duration, std::function<void()> callback = {});
+    void ResetRenderersMaterials();
 
 private:
     void OnCreate() override;
     void OnEnable() override { SetRagdollEnabled(false); }
     void OnDisable() override;
-
-    void SetRagdollEnabled(bool isEnabled);
 
     float _impactCoefficient = 1;
     float _blockDamage = 0.5f;

@@ -11,6 +11,14 @@ const ZombieSoundsConfig::SoundEntity* ZombieSoundsConfig::TryGetSound(SoundType
     return row == _sounds.end() || row->Sound.empty() ? nullptr : &*row;
 }
 
+std::vector<ZombieSoundsConfig::SoundType> ZombieSoundsConfig::GetInfiniteSoundsTypes() const {
+    std::vector<SoundType> types;
+    for (const SoundEntity& row : _sounds) {
+        if (row.RepeatType == RepeatType::Infinite) types.push_back(row.Type);
+    }
+    return types;
+}
+
 void ZombieSoundsConfig::Validate() const {
     const SoundEntity* angry = TryGetSound(SoundType::Angry);
     Require(!TryGetSound(SoundType::Move) || (angry && angry->RepeatType != RepeatType::Infinite),

@@ -29,13 +29,18 @@ public:
 
     /// The first row of the kind, if it names a sound.
     const SoundEntity* TryGetSound(SoundType type) const;
+    std::vector<SoundType> GetInfiniteSoundsTypes() const;
+    const std::vector<SoundEntity>& Sounds() const { return _sounds; }
+    /// Nothing uses it so far: sounds are stopped, never faded.
+    float SoundFadeTime() const { return _soundFadeTime; }
 
     void Validate() const override;
 
 private:
+    float _soundFadeTime = 2;
     std::vector<SoundEntity> _sounds;
 
-    ENGINE_ASSET(ZombieSoundsConfig, (), (_sounds))
+    ENGINE_ASSET(ZombieSoundsConfig, (), (_soundFadeTime, _sounds))
 };
 
 } // namespace enemies

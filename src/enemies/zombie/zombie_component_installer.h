@@ -26,10 +26,13 @@ private:
     EnemyMovementInstaller::Configs _movementInstallerConfigs;
     EnemyAttackInstaller::Configs _attackInstallerConfigs;
     Ref<ZombieSoundsConfig> _soundsConfig;
+    /// Not read: the configs that count are in the two records above.
+    Ref<EnemyAttackConfig> _enemyAttackConfig;
+    Ref<ZombieFollowConfig> _followConfig;
 
     ENGINE_COMPONENT(ZombieComponentInstaller, (ComponentInstaller),
                      (_view, _shadowTarget, _zombieHealth, _movementInstallerConfigs, _attackInstallerConfigs,
-                      _soundsConfig))
+                      _soundsConfig, _enemyAttackConfig, _followConfig))
 };
 
 } // namespace enemies

@@ -8,6 +8,8 @@ namespace engine::Time {
 namespace {
 
 constexpr float LONGEST_FRAME = 0.1f;
+/// Bodies are drawn where their last step left them, so anything but the display's rate would make them judder.
+constexpr float DEFAULT_STEP = 1.0f / 60;
 constexpr float SHORTEST_STEP = 0.0001f;
 constexpr int MOST_STEPS_IN_A_FRAME = 16;
 
@@ -19,7 +21,7 @@ struct Clock {
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
-    float stepLength = 0.02f;
+    float stepLength = DEFAULT_STEP;
     int64_t frame = 0;
     int stepsThisFrame = 0;
     bool isInStep = false;

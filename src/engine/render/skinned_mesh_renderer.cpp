@@ -36,11 +36,20 @@ SkinnedMeshRenderer::NearestVertex SkinnedMeshRenderer::FindNearestVertex(Vector
     for (const auto& influence : SharedMesh()->Influences()) skin[influence.joint] = SkinMatrix(influence.joint);
 
     const MeshData& data = SharedMesh()->Data();
+    size_t found = 0;
     for (size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
         const Vector3 posed = Math::MultiplyPoint(skin[data.joints[vertex].front()], data.positions[vertex]);
         const float distance = Math::Distance(posed, point);
-        if (distance < nearest.distance) nearest = {data.positions[vertex], distance};
+        if (distance >= nearest.distance) continue;
+        nearest.distance = distance;
+        found = vertex;
     }
+    if (nearest.distance == Math::Infinity) return nearest;
+
+    // Vertices lie far apart, so the point is dropped onto the skin beside the nearest one.
+    const Vector3 unposed = Math::MultiplyPoint(Math::Inverse(skin[data.joints[found].front()]), point);
+    const Vector3 vertex = data.positions[found];
+    nearest.bindPosition = vertex + Math::ProjectOnPlane(unposed - vertex, data.normals[found]);
     return nearest;
 }
 

@@ -9,7 +9,7 @@ class PaintableSurface;
 /// Draws a mesh bent by bones. Its own transform does not move it.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    /// A vertex in the pose in which the mesh was modelled, and how far its present place is from a point.
+    /// The skin's spot under a point, in the pose in which it was modelled, and how far the nearest vertex is now.
     struct NearestVertex {
         Vector3 bindPosition{0};
         float distance = Math::Infinity;

@@ -9,7 +9,7 @@ namespace {
 
 class BodiesTest : public EngineTest {
 protected:
-    static constexpr float STEP = 0.02f;
+    static constexpr float STEP = FRAME;
 
     GameObject& SpawnFloor() { return Spawn(R"({"position": [0, -0.5, 0], "BoxCollider": {"_size": [40, 1, 40]}})"); }
     Rigidbody& SpawnBody(Vector3 position, std::string_view fields = "") {

@@ -116,7 +116,7 @@ TEST_F(FigureTest, RagdollsSettleFromAnyPoseAtAnySizeAndInSlowMotion) {
         walker.figure.GetTransform().SetLocalScale(Vector3{round % 4 == 0 ? 1.4f : 1});
         RunFrames(5 + round * 7);
         Time::SetScale(round % 3 == 0 ? 0.05f : 1);
-        Time::SetStepLength(0.02f * Time::Scale());
+        Time::SetStepLength(FRAME * Time::Scale());
         walker.Die();
         for (Rigidbody* limb : walker.figure.GetComponentsInChildren<Rigidbody>()) {
             limb->AddExplosionForce(static_cast<float>(round), {7, 0, round - 6}, 0, 0, EForceMode::Impulse);
@@ -124,7 +124,7 @@ TEST_F(FigureTest, RagdollsSettleFromAnyPoseAtAnySizeAndInSlowMotion) {
         ExpectToSettle(walker, 5);
         walker.figure.Destroy();
         Time::SetScale(1);
-        Time::SetStepLength(0.02f);
+        Time::SetStepLength(FRAME);
     }
 }
 
