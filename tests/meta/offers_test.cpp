@@ -1,8 +1,11 @@
 #include "engine/ui/canvas/canvas_group.h"
+#include "meta/bundles/ui_iap_weapon_offer_view.h"
+#include "meta/bundles/ui_skins_payout_widget.h"
 #include "meta/meta_test.h"
 #include "meta/offer_views/ui_weapon_rent_offer_view.h"
 #include "meta/offers/offers_flow_controller.h"
 #include "meta/skins/weapon_skin.h"
+#include "services/purchases/iap_payouts_wrapper.h"
 
 namespace meta {
 namespace {
@@ -41,6 +44,30 @@ TEST_F(OffersTest, TheSoftOfferPaysOnceAndReturnsAfterItsInterval) {
     ASSERT_TRUE(WaitForButton("SoftOffer/Open"));
     RunSeconds(40, 0.1f);
     EXPECT_EQ(Inspector::FindVisible("SoftOffer")->GetTransform().Children().size(), 1u);
+}
+
+TEST_F(OffersTest, AnOfferThatComesBackKeepsItsOneButton) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    const Transform& place = Inspector::FindVisible("WeaponOffer")->GetTransform();
+    Resolve<SkinState>().SetAvailable(SkinOf("HW_TOMMY_GUN"), true);
+    EXPECT_FALSE(Inspector::FindVisible("WeaponOffer/Open"));
+    Resolve<SkinState>().SetAvailable(SkinOf("HW_TOMMY_GUN"), false);
+    RunSeconds(1);
+    EXPECT_TRUE(Inspector::FindVisible("WeaponOffer/Open"));
+    EXPECT_EQ(place.Children().size(), 1u);
+}
+
+TEST_F(OffersTest, ABundleShowsTheKnownGunsThatItHasSlotsFor) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    Press("WeaponOffer/Open");
+    UISkinsPayoutWidget& widget = *Resolve<UIIapWeaponOfferView>().GetComponentInChildren<UISkinsPayoutWidget>();
+    services::IAPPayoutsWrapper payouts{platform::ProductDefinition{}};
+    payouts.skins = {"MP5", "AKM", "F1"};
+    widget.TryUpdateProductInfo(payouts);
+    payouts.skins = {"GONE"};
+    widget.TryUpdateProductInfo(payouts);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Rattler"));
 }
 
 TEST_F(OffersTest, ABoughtBundleIsCollectedAndItsButtonGoes) {

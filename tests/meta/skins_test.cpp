@@ -1,8 +1,10 @@
+#include "engine/assets/content.h"
 #include "engine/system/preferences.h"
 #include "game/levels/levels_system.h"
 #include "game/levels/levels_system_saver_loader.h"
 #include "meta/fillbox/fillbox.h"
 #include "meta/fillbox/fillbox_config.h"
+#include "meta/skins/skin.h"
 #include "meta/skins/skin_state.h"
 #include "meta/skins/skin_system.h"
 #include "meta/skins/skins_level_config.h"
@@ -96,6 +98,18 @@ TEST_F(SkinsTest, FiltersCombineTheirConditions) {
     EXPECT_EQ(Find({.ExcludeTags = tags}), (Ids{"A", "D"}));
     EXPECT_EQ(Find({.ExcludeTagsOperator = EOperator::And, .ExcludeTags = tags}), (Ids{"A", "B", "D"}));
     EXPECT_EQ(Find({.ContainsInCatalogs = {"Hats"}}), Ids{});
+}
+
+TEST_F(SkinsTest, ACombinedCatalogListsTheKindsThatItsFlagsName) {
+    DefineTemplate("test/hat", R"({"name": "Hat", "ObjectSkin": {}})");
+    const std::pair<const char*, Ids> cases[] = {{"Everything", {"None", "Hat", "A"}}, {"Object", {"Hat"}}};
+    for (const auto& [flags, ids] : cases) {
+        const std::string name = fmt::format("configs/test/{}", flags);
+        Content::Define(name + ".json", fmt::format(R"({{"$type": "CombineSkinCatalog", "_usingSkinTypes": "{}",
+            "_skins": [{{}}], "_objectSkins": ["test/hat"], "_assetSkins": ["configs/fixtures/skins/a"]}})",
+                                                    flags));
+        EXPECT_EQ(Assets::Load<Catalog>(name).GetSkinsIds(), ids);
+    }
 }
 
 TEST_F(SkinsTest, TheTableFillsTheBoxAndUnlocksAfterTheWin) {

@@ -1,6 +1,8 @@
 #include "meta/store/store.h"
+#include "engine/assets/content.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphics/sprite.h"
+#include "engine/ui/text/text.h"
 #include "meta/meta_test.h"
 #include "meta/store/ui_store_item.h"
 #include "meta/tutorial/tutorial_system.h"
@@ -43,6 +45,23 @@ protected:
         Preferences::SetInt("tutorial_WEAPON_UNLOCK_finished", 1);
         LaunchAt(2, money);
     }
+
+    /// `steps` are the unlock and the upgrades.
+    void LaunchWithMp5Steps(const std::string& steps, float money) {
+        Content::Define("configs/guns/mp5.json", R"({"extends": "configs/guns/m1911", "_gunId": "MP5",
+                        "_upgradesConfigs": {"_grades": [{"_configs": [)" +
+                                                     steps + "]}]}}");
+        LaunchPastTheTutorial(money);
+        OpenStoreOn("MP5");
+    }
+
+    void WinLevel() {
+        StartRun();
+        ASSERT_TRUE(PlayUntil([] { return Views::IsVisible("Game/Win"); }));
+        RunSeconds(2);
+    }
+
+    std::string SelectedId() { return Resolve<Store>().SelectedSkin()->Id(); }
 
     /// The tutorial looks at the balance as the menu comes up.
     void ReturnToMenuAtTheTutorialsLevel(float money) {
@@ -92,6 +111,64 @@ TEST_F(StoreTest, RunningShortOffersAVideoAndLeavesTheStoreOpen) {
     EXPECT_TRUE(Owns("MP5"));
 }
 
+TEST_F(StoreTest, VideosUnlockAndUpgradeUpToTheLastStep) {
+    LaunchWithMp5Steps(
+        R"({"_price": 0, "_availableByAds": true}, {"_price": 70, "_availableByAds": true}, {"_price": 0})", 69);
+    EXPECT_FALSE(Inspector::FindVisible("Unlock"));
+    WatchVideo();
+    EXPECT_TRUE(Owns("MP5") && Resolve<SkinState>().IsCurrent(SkinOf("MP5")));
+
+    EXPECT_FALSE(Inspector::FindVisible("Upgrade"));
+    RunSeconds(1);
+    WatchVideo();
+    EXPECT_EQ(Mp5().CurrentUpgradeIndex(), 1);
+
+    EXPECT_TRUE(IsShown("0$"));
+    Press("Upgrade");
+    EXPECT_TRUE(IsShown("MAX LEVEL"));
+    EXPECT_EQ(Money().Amount(), 69);
+}
+
+TEST_F(StoreTest, AFreeGunDoesNotKeepThePriceOfTheOneShownBefore) {
+    LaunchWithMp5Steps(R"({"_price": 0}, {"_price": 70})", 0);
+    EXPECT_TRUE(IsShown("0$"));
+    Press("Unlock");
+    EXPECT_TRUE(Owns("MP5"));
+}
+
+TEST_F(StoreTest, APanelThatWasDisabledOffersNothingUntilItIsGivenAGun) {
+    LaunchPastTheTutorial(5000);
+    Press("Store");
+    ASSERT_TRUE(Inspector::FindVisible("Upgrade"));
+    GameObject& panel = *Inspector::FindVisible("Deal");
+    panel.SetActive(false);
+    panel.SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(Inspector::FindVisible("Upgrade"));
+}
+
+TEST_F(StoreTest, TheSniperTabIsLockedUntilItsFirstLevel) {
+    LaunchPastTheTutorial(0);
+    Press("Store");
+    EXPECT_TRUE(IsShown("LEVEL 4"));
+    Press("SniperTab");
+    EXPECT_EQ(SelectedId(), "M1911");
+}
+
+TEST_F(StoreTest, ASniperLevelOpensItsOwnTabWhereRiflesAreSold) {
+    LaunchAt(15, 100000);
+    Press("Store");
+    EXPECT_EQ(SelectedId(), "HUNTING_RIFLE");
+    for (const Ref<Text>& text : ItemOf("HUNTING_RIFLE").GetComponentsInChildren<Text>(EInactive::Include))
+        EXPECT_FALSE(text->GetText().starts_with("LVL"));
+    Touch(ItemOf("M1A"));
+    Press("Unlock");
+    Press("AssaultTab");
+    EXPECT_EQ(SelectedId(), "M1911");
+    Press("SniperTab");
+    EXPECT_EQ(SelectedId(), "M1A");
+}
+
 TEST_F(StoreTest, EveryIconIsGivenBackAfterItemsWereReusedWhileLoading) {
     LaunchPastTheTutorial(0);
     const Sprite& icon = Assets::Load<Sprite>("textures/guns/revolver.png");
@@ -121,6 +198,21 @@ TEST_F(StoreTest, TheTutorialLeadsThroughTheFirstUnlockAndLetsNothingElseThrough
     Touch("Close");
     EXPECT_TRUE(Resolve<TutorialSystem>().IsTutorialFinished(ETutorialId::WEAPON_UNLOCK));
     EXPECT_TRUE(GameProbe::IsInMenu());
+}
+
+TEST_F(StoreTest, TwoWinsFillTheBoxAndStartTheTutorialThoughTheFirstWasSpent) {
+    LaunchAt(0);
+    WinLevel();
+    EXPECT_TRUE(IsShown("50%"));
+    GoToMenu();
+    RunSeconds(1.5f);
+    Money().TryEarn(1000);
+    Press("Upgrade");
+    Money().Set(0, true);
+    WinLevel();
+    EXPECT_TRUE(IsShown("UNLOCKED:"));
+    Press("Continue");
+    EXPECT_TRUE(RunUntil([this] { return IsTutorialActive(); }));
 }
 
 TEST_F(StoreTest, TheTutorialDoesNotStartForAPlayerWhoCouldNotFinishIt) {

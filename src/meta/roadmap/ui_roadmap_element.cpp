@@ -1,13 +1,21 @@
 #include "meta/roadmap/ui_roadmap_element.h"
 
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/sprite.h"
+
 namespace meta {
 
 ENGINE_REGISTER(UIRoadmapElementIcon)
 ENGINE_REGISTER(UIRoadmapElement)
 
 void UIRoadmapElementIcon::SetCompleted(bool isCompleted) {
-    _uncompletedImage->SetActive(!isCompleted);
-    _completedImage->SetActive(isCompleted);
+    _uncompletedImage->GetObject().SetActive(!isCompleted);
+    _completedImage->GetObject().SetActive(isCompleted);
+}
+
+void UIRoadmapElementIcon::SetSprites(Ref<Sprite> uncompletedSprite, Ref<Sprite> completedSprite) {
+    _uncompletedImage->SetSprite(uncompletedSprite);
+    _completedImage->SetSprite(completedSprite);
 }
 
 void UIRoadmapElement::Setup(bool isCompleted, bool isLast, EIconType iconType) {

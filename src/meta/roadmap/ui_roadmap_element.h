@@ -2,16 +2,22 @@
 
 #include "prelude.h"
 
+namespace engine {
+class Image;
+class Sprite;
+} // namespace engine
+
 namespace meta {
 
 /// Two pictures, of which one is shown: before its step is completed, and after.
 class UIRoadmapElementIcon final : public Component {
 public:
     void SetCompleted(bool isCompleted);
+    void SetSprites(Ref<Sprite> uncompletedSprite, Ref<Sprite> completedSprite);
 
 private:
-    Ref<GameObject> _uncompletedImage;
-    Ref<GameObject> _completedImage;
+    Ref<Image> _uncompletedImage;
+    Ref<Image> _completedImage;
 
     ENGINE_COMPONENT(UIRoadmapElementIcon, (Component), (_uncompletedImage, _completedImage))
 };

@@ -1,5 +1,7 @@
 #include "meta/skins/skins_level_config.h"
 
+#include <limits>
+
 #include "meta/skins/skin.h"
 
 namespace meta {
@@ -7,12 +9,12 @@ namespace meta {
 ENGINE_REGISTER(SkinsLevelConfig)
 
 void SkinsLevelConfig::Validate() const {
-    // The fill box needs one level to start from.
-    int previous = 0;
+    int previous = std::numeric_limits<int>::min();
     for (const SkinLevelNumber& entry : _skinsCatalog) {
         Require(entry._skin, "each entry needs a skin");
+        Require(entry.LevelNumber() != 0, "the fill box cannot fill towards level 1");
         Require(entry.LevelNumber() > previous,
-                fmt::format("level {} must lie above 1 and above the one before", entry._levelNumber));
+                fmt::format("level {} must lie above the one before", entry._levelNumber));
         Require(TryGetLevelNumber(*entry._skin) == entry.LevelNumber(), "Same skins " + entry._skin->ToString());
         previous = entry.LevelNumber();
     }

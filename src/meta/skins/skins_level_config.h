@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,7 +16,7 @@ struct SkinLevelNumber {
     int LevelNumber() const { return _levelNumber - 1; }
 
     Ref<AssetSkin> _skin;
-    /// Counted from 1.
+    /// Counted from 1. A starting skin at 0 is where the fill box starts from, so that the first win counts.
     int _levelNumber = 0;
 
     ENGINE_RECORD(SkinLevelNumber, (_skin, _levelNumber))
@@ -26,9 +25,6 @@ struct SkinLevelNumber {
 /// The unlock table, in ascending level order. Its queries count levels from 0.
 class SkinsLevelConfig final : public Asset {
 public:
-    /// The level of a skin that is not in the table.
-    static constexpr int NO_LEVEL = std::numeric_limits<int>::max();
-
     void Validate() const override;
 
     const std::vector<SkinLevelNumber>& Skins() const { return _skinsCatalog; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "meta/store/ui_store_item.h"
@@ -21,6 +22,10 @@ ENGINE_REGISTER(UIWeaponStoreTabView)
 
 void UIStoreTabView::OnCreate() {
     _button->Clicked.Add(this, [this] { Clicked(*this); });
+}
+
+void UIWeaponStoreTabView::StateImage::SetColor(Color color) const {
+    for (const Ref<Image>& image : _images) image->SetColor(color);
 }
 
 void UIWeaponStoreTabView::SetSelectedState(bool isSelected) { SetVisible(_selectedGroups, isSelected); }

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 } // namespace engine
 
@@ -39,6 +40,19 @@ private:
 /// The tab of a catalog of guns, which is locked until a level uses it.
 class UIWeaponStoreTabView final : public UIStoreTabView {
 public:
+    /// Pictures that are tinted by whether a state holds.
+    struct StateImage {
+        Color GetColor(bool isActive) const { return isActive ? _activeColor : _inactiveColor; }
+        void SetColor(Color color) const;
+        void SetState(bool isActive) const { SetColor(GetColor(isActive)); }
+
+        std::vector<Ref<Image>> _images;
+        Color _activeColor;
+        Color _inactiveColor;
+
+        ENGINE_RECORD(StateImage, (_images, _activeColor, _inactiveColor))
+    };
+
     bool CanBeOpened() const override { return _isReached; }
     void SetSelectedState(bool isSelected) override;
     /// Levels count from 0; `firstLevel` is the first to use the catalog, if any does.

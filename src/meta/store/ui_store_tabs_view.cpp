@@ -95,10 +95,7 @@ void UIWeaponsStoreTabsView::Construct(game::LevelsController& levelsController,
 }
 
 void UIWeaponsStoreTabsView::ShowTabContent() {
-    // A gun chosen beforehand, such as the win screen's reward, brings its own tab.
-    const Ref<ISkin> chosen = _store->SelectedSkin();
-    const std::string catalogId =
-        chosen ? _skinSystem->GetCatalog(*chosen)->Id() : _levelsController->CurrentLevelConfig()->GunsCatalogId();
+    const std::string catalogId(_levelsController->CurrentLevelConfig()->GunsCatalogId());
     const auto match = std::ranges::find(Tabs(), catalogId, &UIStoreTabView::SkinsCatalogId);
     UIStoreTabView& opened = *(match != Tabs().end() ? *match : Tabs().front());
     SetCurrentTab(opened, true);

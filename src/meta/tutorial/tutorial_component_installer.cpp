@@ -1,6 +1,7 @@
 #include "meta/tutorial/tutorial_component_installer.h"
 
 #include "meta/tutorial/tutorial_config.h"
+#include "meta/tutorial/tutorial_logger.h"
 #include "meta/tutorial/tutorial_step_system.h"
 #include "meta/tutorial/tutorial_system.h"
 #include "meta/tutorial/tutorial_ui_flow_system.h"
@@ -19,6 +20,7 @@ void TutorialComponentInstaller::InstallBindings(Container& container) {
     container.Bind<UITutorialStepSystem>().AsInterfacesAndSelf().Eager();
     container.Bind<TutorialHighlightSystem>().Eager();
     container.Bind<TutorialStepSystem>().AsInterfacesAndSelf().Eager();
+    container.Bind<TutorialLogger>().AsInterfaces().Eager();
 }
 
 } // namespace meta

@@ -158,11 +158,11 @@ void UIWeaponConfigStoreView::OnUnlockSoftButtonClicked() {
 
 void UIWeaponConfigStoreView::OnUnlockAdButtonClicked() {
     if (!TryBeginDeal()) return;
-    ShowRewarded(GUN_UNLOCK, {this, [this, skin = _currentSkin] {
-                                  if (!TryUnlockSkin(skin)) return;
-                                  TrackItemReceive(ToLower(skin->Id()), WEAPON_ITEM, AD_COST, ECostType::ADS,
-                                                   _placement, SoftBalance());
-                              }});
+    const auto unlock = [this, skin = _currentSkin] {
+        if (!TryUnlockSkin(skin)) return;
+        TrackItemReceive(ToLower(skin->Id()), WEAPON_ITEM, AD_COST, ECostType::ADS, _placement, SoftBalance());
+    };
+    ShowRewarded(GUN_UNLOCK, {this, unlock});
 }
 
 void UIWeaponConfigStoreView::OnUpgradeSoftButtonClicked() {
@@ -180,11 +180,11 @@ void UIWeaponConfigStoreView::OnUpgradeAdButtonClicked() {
         return Log::Warning("UIWeaponConfigStoreView->TryUpgradeByAd->' weaponId = [{}] was maximum upgraded",
                             EnumName(_gunUpgradeController->Id()));
     }
-    ShowRewarded(GUN_UPGRADE, {this, [this, controller = _gunUpgradeController] {
-                                   if (!controller->TryUpgrade(CurrenciesKeys::ADS_REWARDED, _placement)) return;
-                                   TrackUpgradeItemReceive(controller->Id(), UPGRADE_ITEM, AD_COST, ECostType::ADS,
-                                                           _placement, SoftBalance());
-                               }});
+    const auto upgrade = [this, controller = _gunUpgradeController] {
+        if (!controller->TryUpgrade(CurrenciesKeys::ADS_REWARDED, _placement)) return;
+        TrackUpgradeItemReceive(controller->Id(), UPGRADE_ITEM, AD_COST, ECostType::ADS, _placement, SoftBalance());
+    };
+    ShowRewarded(GUN_UPGRADE, {this, upgrade});
 }
 
 bool UIWeaponConfigStoreView::TryUnlockSkin(Ref<WeaponSkin> skin) {
@@ -204,12 +204,12 @@ void UIWeaponConfigStoreView::Spend(int price, std::string_view reason, std::str
 
 void UIWeaponConfigStoreView::ShowRewarded(std::string_view placementSuffix, Callback<> onWatched) {
     SetButtonsEnabled(false);
-    _advertisement->TryShowRewardedVideo(fmt::format("{}/{}", _placement, placementSuffix),
-                                         {this, [this, onWatched](bool isWatched) {
-                                              SetButtonsEnabled(true);
-                                              if (isWatched) onWatched();
-                                              CheckAdRewardedAvailable();
-                                          }});
+    const auto onEnded = [this, onWatched](bool isWatched) {
+        SetButtonsEnabled(true);
+        if (isWatched) onWatched();
+        CheckAdRewardedAvailable();
+    };
+    _advertisement->TryShowRewardedVideo(fmt::format("{}/{}", _placement, placementSuffix), {this, onEnded});
 }
 
 int UIWeaponConfigStoreView::SoftBalance() const { return Math::CeilToInt(_softCurrencyController->Amount()); }

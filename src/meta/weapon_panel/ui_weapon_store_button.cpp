@@ -49,7 +49,11 @@ bool UIUnlockWeaponStoreButton::Setup(const player::GunUpgradesController& contr
     if (!level) return false;
     const int price = std::max(level->Price(), 0);
     _buttonAnimation->SetActive(price > 0);
-    price == 0 && level->AvailableByAds() ? SwitchToAdButton() : SwitchToSoftButton(price, true);
+    if (price == 0 && level->AvailableByAds()) {
+        SwitchToAdButton();
+    } else {
+        SwitchToSoftButton(price, true);
+    }
     return true;
 }
 
@@ -63,8 +67,11 @@ bool UIUpgradeWeaponStoreButton::Setup(const player::GunUpgradesController& cont
     }
     const int price = std::max(next->Price(), 0);
     const bool isAffordable = IsPlayerHasSoft(price);
-    next->AvailableByAds() && (price == 0 || !isAffordable) ? SwitchToAdButton()
-                                                            : SwitchToSoftButton(price, isAffordable);
+    if (next->AvailableByAds() && (price == 0 || !isAffordable)) {
+        SwitchToAdButton();
+    } else {
+        SwitchToSoftButton(price, isAffordable);
+    }
     return true;
 }
 
