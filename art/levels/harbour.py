@@ -78,12 +78,12 @@ CRANE_WATCH = Level(Segment(
          Things(fuel_barrel=[Inside(0, -2, 20), Inside(0, 2.2, 27)], blood_pool=Inside(0, 0, 19)),
          height=SCAFFOLD, pitch=12),
     # Out from behind the fuel tank.
-    Stop(0, 6.7, Hunters(medic=Inside(0, 8.6, 21.2)),
-         Wave(GUARDS, 3, Inside(0, 15, 17), every=3, via=[Inside(0, 6, 16)]),
-         Wave(SPRINTERS, 4, Hideout(1), after=5, every=3), Things(gas_bottle=Inside(0, 4.6, 17.5)),
+    Stop(0, 6.7, Hunters(medic=Inside(0, 15, 17)),
+         Wave(GUARDS, 3, Inside(0, 15, 17), after=2, every=3, via=[Inside(0, 6, 16)]),
+         Wave(SPRINTERS, 4, Hideout(1), every=3), Things(gas_bottle=Inside(0, 4.6, 17.5)),
          yaw=14, height=SCAFFOLD, pitch=13),
     # Round the container, and down the lane at a run.
-    Stop(0, 6.7, Hunters(armored=Inside(0, -14.5, 21), medic_runner=Hideout(2, 0)),
+    Stop(0, 6.7, Hunters(police=Inside(0, -14.5, 21), medic=Hideout(1)),
          Wave(DOCKERS, 3, Inside(0, -15, 20.8), every=2.5, via=[Inside(0, -2, 19)]),
          Wave(SPRINTERS, 6, Hideout(2, 1), after=4, every=3.5, batch=2), x=3.2, yaw=-24, height=SCAFFOLD, pitch=12)),
     kind="Sniper")

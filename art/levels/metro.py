@@ -23,8 +23,8 @@ TICKET_HALL = Level(
                  Wave(SPRINTERS, 3, Hideout(0, 2), every=1), Wave(SPRINTERS, 3, Hideout(0, 3), after=1, every=1),
                  Things(fuel_barrel=[(-1.6, 8), (1.7, 8.6)], blood_pool=(0.3, 6))),
             # They were sheltering behind the escalators.
-            Stop(0, 21, Zombies(police=Inside(0, -6.2, 32.2), armored=Inside(0, 6.2, 32.2), medic=Hideout(0, 2)),
-                 Wave(COMMUTERS, 3, Hideout(1, 0), batch=3), Wave(SPRINTERS, 6, Hideout(1, 1), every=3, batch=3),
+            Stop(0, 21, Zombies(police=Inside(0, -6.2, 32.2), armored=Inside(0, 6.2, 32.2)),
+                 Wave(COMMUTERS, 4, Hideout(1, 0), batch=4), Wave(SPRINTERS, 6, Hideout(1, 1), every=3, batch=3),
                  Things(gas_bottle=(1.6, 8), carton=(-1.5, 6, 20), sandbags=(-2.2, 10.5, 15)), lead=3)))
 
 LAST_TRAIN = Level(Segment(
@@ -39,8 +39,8 @@ LAST_TRAIN = Level(Segment(
          Wave(SPRINTERS, 6, Hideout(2, 0), after=1, every=2.2, batch=2, via=[Inside(2, 0.6, 18)]),
          Things(luggage=Inside(2, -2.2, 12.5), blood_pool=(-0.2, 7)), x=0.6, yaw=-8),
     # A crowd spills on to the far end of the platform.
-    Stop(2, 19, Zombies(medic=Inside(2, 7.5, 28.5), police=Inside(3, 4.5, 5)),
-         Wave(COMMUTERS, 3, Inside(3, 5, 4), batch=3), Wave(SPRINTERS, 8, Inside(3, 8, 6), after=3, every=2, batch=4),
+    Stop(2, 23, Zombies(armored=Inside(3, 4, 3.6), police=Inside(3, 4.8, 5)),
+         Wave(COMMUTERS, 3, Inside(3, 6, 5), batch=3), Wave(SPRINTERS, 8, Inside(3, 8, 6), after=3, every=2, batch=4),
          Things(fuel_barrel=(-1.6, 9), gas_bottle=(1.6, 11), carton=(-1.5, 5.5, 30)), lead=4),
     # The guards' last post.
     Stop(4, -3, Zombies(armored=[(-0.7, 8), (0.8, 10)], police=(0, 12), medic=(-1, 14)),

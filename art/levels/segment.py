@@ -17,7 +17,7 @@ BOSS_DISTANCE = 9.5
 PERCH_SLOTS_DISTANCE = 3
 # Seconds before the player's arrival at which a stop wakes. Waves need longer, to be in sight by then.
 STANDING_LEAD, WAVE_LEAD = 0.6, 3.5
-CIVILIAN_SIDES = ("Front", "Left", "Right")
+CIVILIAN_SIDES = ("Left", "Right", "Front")  # the front last, since a shot that goes through a zombie hurts her
 
 
 def exists(name):
