@@ -44,6 +44,19 @@ TEST_F(EffectsTest, RandomGlitchesComeDuringARunAndEndWithIt) {
     EXPECT_FALSE(RunUntil(isGlitching, 8));
 }
 
+TEST_F(EffectsTest, ANewCheckpointGlitchesOnlyWithItsFlag) {
+    for (const bool isOn : {false, true}) {
+        Restart();
+        auto& flags = platform::StandInSettings::Get().remoteConfig.values;
+        flags["effects_glitch_play_on_random"] = false;
+        flags["effects_glitch_play_on_checkpoint_change"] = isOn;
+        Play(CheckpointAt(2, ZombieAt(0, 16)) + "," + CheckpointAt(6, ZombieAt(2, 12)), 2);
+        RunSeconds(1);
+        Levels().CurrentLevelSegment()->ForceCompleteCheckpoint();
+        EXPECT_EQ(RunUntil([] { return PostEffects::Blended().glitch > 0; }, 4), isOn);
+    }
+}
+
 TEST_F(EffectsTest, TheLevelBringsItsLightFogAndViewingDistance) {
     PlayWith({});
     const game::LevelEnvironmentConfigs& wanted = Levels().CurrentLevelConfig()->EnvironmentConfig();

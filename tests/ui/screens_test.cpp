@@ -1,6 +1,8 @@
 #include "enemies/zombie/zombie.h"
+#include "engine/system/application.h"
 #include "engine/ui/flow/back_key_catcher.h"
 #include "engine/ui/flow/flow_controller.h"
+#include "engine/ui/flow/signals.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -114,6 +116,28 @@ TEST_F(ScreensTest, TheBackKeyPausesResumesAndLeavesAResult) {
     EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
 }
 
+TEST_F(ScreensTest, TheBackKeyLeavesTheGameFromTheBareMenuOnly) {
+    Finisher().StopWithLose();
+    GoToMenu();
+    for (const char* screen : {"Settings", "Store"}) {
+        Resolve<FlowController>().GoToNode(screen);
+        RunSeconds(0.6f);
+        PressBack();
+        EXPECT_EQ(Node(), "Menu");
+        EXPECT_FALSE(Application::Current().TakeBackgroundRequest()) << screen;
+    }
+    PressBack();
+    EXPECT_TRUE(Application::Current().TakeBackgroundRequest());
+}
+
+TEST_F(ScreensTest, AnIdlePlayerGetsTheHintAlsoAfterABossWasPresented) {
+    Signals::Send("gameplay", "bosspresentation", true);
+    RunSeconds(1);
+    Signals::Send("gameplay", "bosspresentation", false);
+    EXPECT_TRUE(RunUntil([] { return Inspector::FindVisible("Hint/Hand") != nullptr; }, 15));
+    EXPECT_EQ(Node(), "Gameplay");
+}
+
 TEST_F(ScreensTest, TheSoundSwitchMirrorsItsService) {
     Tap("Settings");
     RunSeconds(0.6f);
@@ -172,14 +196,14 @@ class ClaimTest : public ScreensTest {
 protected:
     void SetUp() override {}
 
-    void WinTheWeapon(bool hasVideos) {
+    void WinTheWeapon(bool hasVideos, std::string_view claimButton = "ClaimWithVideo") {
         platform::StandInSettings::Get().remoteConfig.values["weapons_free_unlock_with_ads"] = true;
         platform::StandInSettings::Get().ads.fill = hasVideos;
         Play(CheckpointAt(2, ZombieAt(0, 16)));
         for (int wins = 0; wins < 10; ++wins) {
             Finisher().StopWithWin();
             RunSeconds(3);
-            if (Inspector::FindVisible("ClaimWithVideo")) return;
+            if (Inspector::FindVisible(claimButton)) return;
             StartRun();
         }
         FAIL() << "no weapon was offered";
@@ -193,6 +217,16 @@ TEST_F(ClaimTest, TheVideoUnlocksTheWeaponAndLeavesTheScreen) {
     WatchVideo("ClaimWithVideo");
     EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable(weapon));
     EXPECT_NE(Node(), "Win");
+}
+
+TEST_F(ClaimTest, AFreeWeaponIsTakenWithOneTapAndTheWinStillPaysOnce) {
+    WinTheWeapon(false, "Claim");
+    const meta::ISkin& weapon = *InWorld<meta::UISkinsFillboxView>().front()->CurrentSkin();
+    const float paid = Balance();
+    Tap("Claim");
+    EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
+    EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable(weapon));
+    EXPECT_EQ(Balance(), paid);
 }
 
 TEST_F(ClaimTest, WithoutAVideoThereIsStillAWayOn) {

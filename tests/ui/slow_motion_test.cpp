@@ -98,6 +98,27 @@ TEST_F(SlowMotionTest, StoppingInFlightPutsEverythingBack) {
     ExpectAllIsBack();
 }
 
+TEST_F(SlowMotionTest, APauseHoldsEitherPhaseAndTimeStillComesBack) {
+    Enter();
+    AnnounceShot();
+    DoomAll(0.25f);
+    const float flight = Assets::Load<ui::SlowMotionPlayerConfig>("configs/slow_motion/timing").BulletFlyDuration;
+    for (const float secondsPlayed : {0.3f, flight}) {
+        RunSeconds(secondsPlayed);
+        const float scale = Time::Scale();
+        Views::Show("Common/Settings");
+        RunFrames();
+        const Vector3 eye = Camera::Main()->GetTransform().Position();
+        RunSeconds(5);
+        EXPECT_TRUE(Player().IsPlaying());
+        EXPECT_EQ(Camera::Main()->GetTransform().Position(), eye);
+        Views::Hide("Common/Settings");
+        EXPECT_FLOAT_EQ(Time::Scale(), scale);
+    }
+    ASSERT_TRUE(RunUntil([this] { return !Player().IsPlaying(); }));
+    ExpectAllIsBack();
+}
+
 TEST_F(SlowMotionTest, AHitThatIsAlreadyDueStartsNothing) {
     Enter();
     AnnounceShot();

@@ -56,6 +56,7 @@ EventPump::EventPump() {
 }
 
 void EventPump::Poll() {
+    if (Application::Current().TakeBackgroundRequest()) SDL_MinimizeWindow(SDL_GL_GetCurrentWindow());
     if (_isCursorLocked != Input::IsCursorLocked()) {
         _isCursorLocked = Input::IsCursorLocked();
         SDL_SetRelativeMouseMode(_isCursorLocked ? SDL_TRUE : SDL_FALSE);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -44,6 +45,10 @@ public:
     void SetPaused(bool isPaused);
     /// Asks the program to end after this frame.
     void Quit(int exitCode = 0) { _exitCode = exitCode; }
+    /// Asks the system to put the program behind the others, as its home key does.
+    void RequestBackground() { _isBackgroundRequested = true; }
+    /// True once for each request.
+    bool TakeBackgroundRequest() { return std::exchange(_isBackgroundRequested, false); }
     /// Ends as a killed process would: nothing more is saved.
     void Abandon();
 
@@ -65,6 +70,7 @@ private:
     int _targetFrameRate = 0;
     bool _hasFocus = true;
     bool _isPaused = false;
+    bool _isBackgroundRequested = false;
     std::optional<int> _exitCode;
 };
 

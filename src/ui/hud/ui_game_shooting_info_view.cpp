@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/views/ui_view.h"
 #include "game/flow/game_controller.h"
 #include "game/levels/level_config.h"
@@ -23,7 +24,8 @@ void UIGameShootingInfoView::Validate() const {
 }
 
 void UIGameShootingInfoView::OnCreate() {
-    _view->ShowStarted.Add(this, [this] { SetHintVisible(false, true); });
+    // The HUD also comes back in the middle of a run, after a boss has been presented.
+    _view->ShowStarted.Add(this, [this] { SetHintVisible(_gameController->IsGameActive(), true); });
     SetHintVisible(false, true);
 }
 
@@ -52,7 +54,7 @@ void UIGameShootingInfoView::SetHintVisible(bool isVisible, bool immediately) {
     if (immediately) {
         _canvasGroup->SetAlpha(alpha);
     } else {
-        Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _showingCanvasDuration);
+        UITweens::Fade(_canvasGroup, alpha, _showingCanvasDuration);
     }
 }
 

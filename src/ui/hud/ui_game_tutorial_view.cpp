@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace ui {
 
@@ -23,10 +24,9 @@ void UIGameTutorialView::SetActiveState(bool show, bool immediately, bool force)
     _isShown = show;
     Tween::Kill(this);
     if (show) _object->SetActive(true);
-    const Tween fade =
-        Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, show ? 1 : 0, FADE_DURATION)
-            .Target(this)
-            .OnComplete([this] { _object->SetActive(_isShown); });
+    const Tween fade = UITweens::Fade(_canvasGroup, show ? 1 : 0, FADE_DURATION).Target(this).OnComplete([this] {
+        _object->SetActive(_isShown);
+    });
     if (immediately) fade.Complete();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/views/ui_view.h"
 #include "game/flow/player_spawner.h"
 #include "game/health/health.h"
@@ -75,8 +76,7 @@ void UIPlayerDamageIndicatorView::HideAtOnce() {
 }
 
 Tween UIPlayerDamageIndicatorView::Fade(float alpha) {
-    return Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _blinkDuration)
-        .Target(this);
+    return UITweens::Fade(_canvasGroup, alpha, _blinkDuration).Target(this);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace ui {
 
@@ -11,8 +12,7 @@ void UISniperAimView::Validate() const { Require(_canvasGroup, "_canvasGroup is 
 
 void UISniperAimView::SetAlpha(float alpha, bool instant) {
     Tween::Kill(_canvasGroup);
-    const Tween fade =
-        Tween::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _showAnimationDuration);
+    const Tween fade = UITweens::Fade(_canvasGroup, alpha, _showAnimationDuration);
     if (instant) fade.Complete();
 }
 

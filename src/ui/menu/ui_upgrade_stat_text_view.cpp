@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace ui {
 
@@ -23,7 +24,7 @@ void UIUpgradeStatTextView::Show(std::string_view statText, Callback<UIUpgradeSt
     _statText->GetTransform().SetLocalPosition(_originStatTextLocalPosition);
     Tween::Sequence(this)
         .Append(Tween::LocalY(_statText->GetTransform(), _moveUpAmount, _moveUpDuration))
-        .Join(Tween::Property(_statText, &Text::Alpha, &Text::SetAlpha, 0, _moveUpDuration).Ease(Ease::InCubic))
+        .Join(UITweens::Fade(_statText, 0, _moveUpDuration).Ease(Ease::InCubic))
         .OnComplete([this, callback] { callback(*this); });
 }
 

@@ -22,6 +22,8 @@ Transform* FindLookingTarget(const enemies::ZombiePart* part) {
 
 } // namespace
 
+ENGINE_REGISTER(SlowMotionCameraPoint)
+
 void SlowMotionCameraController::JoinMovementTweens(const Tween& sequence, Vector3 targetPosition, float duration,
                                                     bool addOffsets) {
     MakeRigIfMissing();

@@ -18,6 +18,11 @@ namespace ui {
 
 class SlowMotionCameraConfig;
 
+/// Marks a place for the slow-motion camera. The rig itself needs none.
+class SlowMotionCameraPoint final : public Component {
+    ENGINE_COMPONENT(SlowMotionCameraPoint, (Component), ())
+};
+
 /// The rig that carries the player's camera along with the bullet: its root flies, and its container moves around it.
 class SlowMotionCameraController final : public Object {
 public:

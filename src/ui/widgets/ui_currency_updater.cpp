@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "foundation/currency/currencies_controller.h"
 #include "foundation/currency/currency_controller.h"
 
@@ -50,11 +51,10 @@ void UICurrencyUpdater::Count() {
 }
 
 void UICurrencyUpdater::Tint(Color color) {
-    const auto turnTo = [this](Color target) {
-        return Tween::Property(_currencyText, &Text::GetColor, &Text::SetColor, target, _updatingDuration);
-    };
     _colorTweenSequence.Kill();
-    _colorTweenSequence = Tween::Sequence(this).Append(turnTo(color)).Append(turnTo(_baseColor));
+    _colorTweenSequence = Tween::Sequence(this)
+                              .Append(UITweens::Recolor(_currencyText, color, _updatingDuration))
+                              .Append(UITweens::Recolor(_currencyText, _baseColor, _updatingDuration));
 }
 
 void UICurrencyUpdater::ShowAmount(float amount) { _currencyText->SetText(ToFixed(amount, 0)); }

@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_skin_view.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace ui {
 
@@ -10,9 +11,7 @@ void UISkinView::Validate() const { Require(_image, "_image is missing"); }
 
 void UISkinView::SetColor(Color color, float duration, Callback<> callback) {
     KillTween();
-    Tween::Property(_image, &Image::GetColor, &Image::SetColor, color, duration)
-        .Target(this)
-        .OnComplete(std::move(callback));
+    UITweens::Recolor(_image, color, duration).Target(this).OnComplete(std::move(callback));
 }
 
 void UISkinView::KillTween() { Tween::Kill(this); }

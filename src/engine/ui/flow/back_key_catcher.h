@@ -13,10 +13,14 @@ public:
     static void DispatchBackKey();
 
 private:
+    void TakeKey() const;
+
     /// Without one the key does nothing.
     Ref<Button> _button;
+    /// For the first screen, which has nothing behind it: the key sends the program to the background.
+    bool _leavesProgram = false;
 
-    ENGINE_COMPONENT(BackKeyCatcher, (UIElement), (_button))
+    ENGINE_COMPONENT(BackKeyCatcher, (UIElement), (_button, _leavesProgram))
 };
 
 } // namespace engine
