@@ -68,6 +68,7 @@ struct ContainerTest : EngineTest {
     ContainerTest() {
         trace.clear();
         Content::Define("configs/project.json", R"({"layers": ["Default"], "scenes": ["stage"]})");
+        Content::Define("configs/physics.json", R"({"$type": "PhysicsSettings"})");
     }
 };
 
