@@ -22,10 +22,9 @@ TICKET_HALL = Level(
                                medic=(-0.8, 15)),
                  Wave(SPRINTERS, 3, Hideout(0, 2), every=1), Wave(SPRINTERS, 3, Hideout(0, 3), after=1, every=1),
                  Things(fuel_barrel=[(-1.6, 8), (1.7, 8.6)], blood_pool=(0.3, 6))),
-            # They were sheltering behind the escalators.
-            Stop(0, 21, Zombies(police=Inside(0, -6.2, 32.2), armored=Inside(0, 6.2, 32.2)),
-                 Wave(COMMUTERS, 4, Hideout(1, 0), batch=4), Wave(SPRINTERS, 6, Hideout(1, 1), every=3, batch=3),
-                 Things(gas_bottle=(1.6, 8), carton=(-1.5, 6, 20), sandbags=(-2.2, 10.5, 15)), lead=3)))
+            # A rush from between the escalators.
+            Stop(0, 23, Wave(GUARDS, 2, Hideout(1, 0), batch=2), Wave(SPRINTERS, 10, Hideout(1, 1), every=2, batch=5),
+                 Things(gas_bottle=(1.6, 8), carton=(-1.5, 6, 20), sandbags=(-2.2, 8.5, 15)))))
 
 LAST_TRAIN = Level(Segment(
     "last_train", "straight_b junction:left platform corner_right straight_a",
@@ -34,7 +33,7 @@ LAST_TRAIN = Level(Segment(
          Wave(SPRINTERS, 4, Inside(1, -8, 6), after=1, every=3, batch=2),
          Wave(SPRINTERS, 4, SideStreet(1), every=3, batch=2), Things(steel_barrel=(-1.7, 6), blood_pool=(0.4, 6.5))),
     # She missed the last train. Runners come from behind the pillars.
-    Stop(2, 5, Civilian(Inside(2, -1.9, 11, 120)), Hunters(boy=(0.2, 14), girl=(0.8, 17)),
+    Stop(2, 5, Civilian(Inside(2, -1.9, 10.6, 120)), Hunters(boy=(0.8, 20), girl=(1.4, 24)),
          Zombies(police=(0.3, 9), armored=(1, 11), girl=(1.4, 8.6)),
          Wave(SPRINTERS, 6, Hideout(2, 0), after=1, every=2.2, batch=2, via=[Inside(2, 0.6, 18)]),
          Things(luggage=Inside(2, -2.2, 12.5), blood_pool=(-0.2, 7)), x=0.6, yaw=-8),
