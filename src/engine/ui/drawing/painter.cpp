@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t MAX_FAN_POINTS = 8;
-constexpr std::uint32_t FAN_INDICES[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+constexpr std::uint32_t FAN_INDICES[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
 
 Vector2 PointOf(const Rect& rect, Vector2 fraction) { return rect.Min() + rect.Size() * fraction; }
 
@@ -17,19 +16,12 @@ Rect PartOf(const Rect& rect, const Rect& fractions) {
 }
 
 void Painter::Quad(const Rect& rect, const TextureRegion& region, Color color, float edge) const {
-    const Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    if (rect.width > 0 && rect.height > 0) Fan(rect, corners, region, color, edge);
-}
-
-void Painter::Fan(const Rect& rect, std::span<const Vector2> points, const TextureRegion& region, Color color,
-                  float edge) const {
-    const size_t count = Math::Min(points.size(), MAX_FAN_POINTS);
-    if (count < 3 || color.a <= 0) return;
-
-    Vertex2D vertices[MAX_FAN_POINTS];
-    for (size_t i = 0; i < count; ++i)
-        vertices[i] = Corner(PointOf(rect, points[i]), PointOf(region.uv, points[i]), color, edge);
-    list.Add({vertices, count}, {FAN_INDICES, (count - 2) * 3}, {.texture = region.texture, .clip = clip});
+    if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    const auto corner = [&](float x, float y) {
+        return Corner(PointOf(rect, {x, y}), PointOf(region.uv, {x, y}), color, edge);
+    };
+    const Vertex2D vertices[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    list.Add(vertices, {FAN_INDICES, 6}, {.texture = region.texture, .clip = clip});
 }
 
 void Painter::Taper(float length, float startHeight, float endHeight, const TextureRegion& region, Color color,
@@ -41,7 +33,7 @@ void Painter::Taper(float length, float startHeight, float endHeight, const Text
     // A vertex on the axis at each end keeps the middle of the texture straight.
     const Vertex2D vertices[] = {corner(0, 0.5f), corner(0, 1), corner(1, 1),
                                  corner(1, 0.5f), corner(1, 0), corner(0, 0)};
-    list.Add(vertices, {FAN_INDICES, 12}, {.texture = region.texture, .clip = clip});
+    list.Add(vertices, FAN_INDICES, {.texture = region.texture, .clip = clip});
 }
 
 Vertex2D Painter::Corner(Vector2 position, Vector2 uv, Color color, float edge) const {

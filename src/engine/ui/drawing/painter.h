@@ -35,9 +35,6 @@ struct Painter {
 
     /// An `edge` above 0 reads the region as a distance field cut at that value.
     void Quad(const Rect& rect, const TextureRegion& region, Color color, float edge = 0) const;
-    /// Triangles round the first of up to 8 points, which are in fractions of the rectangle and of the region.
-    void Fan(const Rect& rect, std::span<const Vector2> points, const TextureRegion& region, Color color,
-             float edge = 0) const;
     /// A band along the x axis from the origin, whose height changes evenly.
     void Taper(float length, float startHeight, float endHeight, const TextureRegion& region, Color color,
                float edge = 0) const;

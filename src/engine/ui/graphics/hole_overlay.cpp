@@ -17,7 +17,7 @@ void HoleOverlay::FindHoles() {
     const auto toLocal = [this](Vector2 point) {
         return GetRectTransform().ScreenPointToLocal(point).value_or(Vector2(0));
     };
-    for (Transform* child : (_holes ? *_holes : GetTransform()).Children()) {
+    for (Transform* child : GetTransform().Children()) {
         const RectTransform* hole = child->GetObject().GetComponent<RectTransform>();
         if (!hole || !child->GetObject().IsActiveInHierarchy()) continue;
         const Rect bounds = hole->WorldBounds();

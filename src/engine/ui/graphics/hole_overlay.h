@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A sheet of colour with a see-through hole at each active child of `_holes`. The holes do not let touches through.
+/// A sheet of colour with a see-through hole at each active child. The holes do not let touches through.
 class HoleOverlay : public Graphic {
 public:
     void Draw(const Painter& painter) override;
@@ -15,14 +15,12 @@ private:
     void FindHoles();
     void DrawAround(const Painter& painter, const Rect& area, std::span<const Rect> holes) const;
 
-    /// The overlay's own object unless given.
-    Ref<Transform> _holes;
     /// How much larger than its object a hole is, on each side.
     float _padding = 0;
 
     std::vector<Rect> _holeRects;
 
-    ENGINE_COMPONENT(HoleOverlay, (Graphic), (_holes, _padding))
+    ENGINE_COMPONENT(HoleOverlay, (Graphic), (_padding))
 };
 
 } // namespace engine

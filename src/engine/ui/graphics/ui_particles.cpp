@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 
 /// Looks straight at the canvas from so far away that it sees all of it.
 Viewpoint FlatView() {
-    constexpr float Reach = 1e6f;
-    return {.viewProjection = Math::TRS(Math::Zero, Math::Identity, Vector3(1 / Reach)), .eye = Math::Back * Reach};
+    constexpr float REACH = 1e6f;
+    return {.viewProjection = Math::TRS(Math::Zero, Math::Identity, Vector3(1 / REACH)), .eye = Math::Back * REACH};
 }
 
 Color32 Tinted(Color32 color, Color tint) {
@@ -43,7 +43,7 @@ void UIParticles::Draw(const Painter& painter) {
         for (size_t index = 0;
              const SpriteVertex& vertex : queue.SpriteVertices().subspan(run.firstVertex, run.vertexCount)) {
             quad[index++ % 4] = {Math::MultiplyPoint(toScreen, vertex.position), vertex.uv, Tinted(vertex.color, tint)};
-            if (index % 4 == 0) painter.list.Add(quad, QuadIndices, {.texture = run.texture, .clip = painter.clip});
+            if (index % 4 == 0) painter.list.Add(quad, QUAD_INDICES, {.texture = run.texture, .clip = painter.clip});
         }
     }
 }

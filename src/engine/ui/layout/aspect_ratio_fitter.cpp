@@ -9,8 +9,7 @@ ENGINE_REGISTER(AspectRatioFitter)
 void AspectRatioFitter::Fit() {
     if (_aspectRatio <= 0) return;
     const Vector2 parent = GetRectTransform().ParentRect().Size();
-    const float sameHeight = parent.y * _aspectRatio;
-    const float width = _coverParent ? Math::Max(parent.x, sameHeight) : Math::Min(parent.x, sameHeight);
+    const float width = Math::Max(parent.x, parent.y * _aspectRatio);
     GetRectTransform().SetSize({width, width / _aspectRatio});
 }
 

@@ -6,12 +6,6 @@ namespace engine {
 
 /// Equal cells in rows from the top left.
 class GridLayout : public LayoutGroup {
-public:
-    Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
-    void SetColumns(int columns) { _columns = columns; }
-
 private:
     void Place(std::span<RectTransform* const> children) override;
 

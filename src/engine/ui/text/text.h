@@ -17,16 +17,13 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
 
-    EFont GetFont() const { return _font; }
     void SetFont(EFont font);
     /// Fallback fonts count.
     bool HasCharacters(std::string_view text) const;
     /// With best fit, the largest size.
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
-    void SetBestFit(bool fits) { _bestFit = fits; }
     void SetWrap(bool wraps) { _wrap = wraps; }
-    void SetAlignment(EAlignment alignment) { _alignment = alignment; }
 
     /// As it would be drawn now.
     const TextLayout& Layout();
