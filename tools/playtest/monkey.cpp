@@ -2,8 +2,10 @@
 
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/system/preferences.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/widgets/button.h"
+#include "game/flow/game_level_finisher_controller.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "session.h"
 
@@ -19,10 +21,12 @@ public:
             void (Monkey::*run)();
             double weight;
         };
-        static constexpr std::array DEEDS{Deed{&Monkey::TapButton, 35}, Deed{&Monkey::TapAnywhere, 15},
-                                          Deed{&Monkey::Swipe, 15},     Deed{&Monkey::PressBack, 6},
-                                          Deed{&Monkey::Interrupt, 4},  Deed{&Monkey::Restart, 0.7},
-                                          Deed{&Monkey::Play, 4},       Deed{&Monkey::UpsetServices, 2}};
+        static constexpr std::array DEEDS{
+            Deed{&Monkey::TapButton, 35}, Deed{&Monkey::TapTwoButtons, 10}, Deed{&Monkey::TapAnywhere, 10},
+            Deed{&Monkey::Swipe, 10},     Deed{&Monkey::PressBack, 8},      Deed{&Monkey::Interrupt, 4},
+            Deed{&Monkey::Restart, 0.7},  Deed{&Monkey::UpsetServices, 2},  Deed{&Monkey::Play, 5},
+            Deed{&Monkey::EndRun, 10},    Deed{&Monkey::FindWayOut, 1.5},
+        };
         std::array<double, DEEDS.size()> weights{};
         std::ranges::transform(DEEDS, weights.begin(), &Deed::weight);
         (this->*DEEDS[std::discrete_distribution(weights.begin(), weights.end())(_random)].run)();
@@ -31,7 +35,10 @@ public:
 
     void Relaunch(bool isKilled) {
         _session.End(isKilled);
-        _session.Launch([this] { UpsetServices(); });
+        _session.Launch([this] {
+            UpsetServices();
+            if (Chance(0.5f)) Preferences::SetFloat("Currency_Soft", Math::Round(Between(0, 10'000)));
+        });
     }
 
 private:
@@ -42,10 +49,25 @@ private:
     void TapAnywhere() { Input::FeedTap(AnyPoint()); }
     void PressBack() { Input::FeedBack(); }
 
-    void TapButton() {
+    Vector2 PointOnButton() {
         const std::vector<Ref<Button>> buttons = Inspector::ReachableButtons();
-        if (buttons.empty()) return;
-        const Vector2 point = *Inspector::ScreenPointOf(buttons[_random() % buttons.size()]->GetObject());
+        if (buttons.empty()) return AnyPoint();
+        return *Inspector::ScreenPointOf(buttons[_random() % buttons.size()]->GetObject());
+    }
+
+    /// With two fingers, which lift in the same frame or soon after each other.
+    void TapTwoButtons() {
+        const std::array points{PointOnButton(), PointOnButton()};
+        for (const int finger : {0, 1}) Input::FeedTouch(ETouchPhase::Began, points[finger], finger);
+        _session.Step();
+        for (const int finger : {0, 1}) {
+            Input::FeedTouch(ETouchPhase::Ended, points[finger], finger);
+            if (Chance(0.5f)) _session.Wait(Between(0, 0.3f));
+        }
+    }
+
+    void TapButton() {
+        const Vector2 point = PointOnButton();
         do {
             Input::FeedTap(point);
             _session.Wait(Between(0.02f, 0.1f));
@@ -105,9 +127,22 @@ private:
         services.consent.formError = Chance(0.2f) ? 1 : 0;
     }
 
-    /// Without some real play the monkey would never see what lies beyond a win.
+    /// A dead end between the levels would otherwise be hidden by the next restart.
+    void FindWayOut() {
+        _session.RunUntil([] { return GameProbe::IsRunActive() || GameProbe::IsInMenu(); },
+                          [this] { _session.GetBot().ActUntilMenu(); });
+    }
+
     void Play() {
-        _session.PlayUntil([end = Time::RealNow() + Between(1, 25)] { return Time::RealNow() >= end; });
+        const double end = Time::RealNow() + Between(1, 20);
+        _session.PlayUntil([end] { return Time::RealNow() >= end || !GameProbe::IsRunActive(); });
+    }
+
+    /// Left to itself the monkey would hardly ever see the screens that follow a run.
+    void EndRun() {
+        if (!GameProbe::IsRunActive() || Time::Scale() == 0) return;
+        auto& finisher = *GameProbe::Find<game::GameLevelFinisherController>();
+        Chance(0.7f) ? finisher.StopWithWin() : finisher.StopWithLose();
     }
 
     Session& _session;
