@@ -38,7 +38,8 @@ bool CanAfford(const meta::WeaponSkin& gun) {
                           .GetCurrentUpgrade()
                           ->Price();
     const auto money = GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT);
-    return money->IsEnough(static_cast<float>(price));
+    // A gun without a price is only to be had for a video.
+    return price > 0 && money->IsEnough(static_cast<float>(price));
 }
 
 /// An affordable gun for the coming level that is better than the one in hand.

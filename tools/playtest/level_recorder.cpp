@@ -26,8 +26,7 @@ void LevelRecorder::Update() {
     }
     if (!GameProbe::IsRunActive()) return;
     WatchCheckpoint();
-    const game::Health& health = GameProbe::Actor()->GetHealth();
-    _run.lowestHealth = std::min(_run.lowestHealth, health.CurrentAmount() / health.MaxAmount());
+    WatchHealth();
 }
 
 std::string LevelRecorder::TakeViewWorthAPicture() {
@@ -59,10 +58,16 @@ void LevelRecorder::OnGameActiveChanged(bool isActive) {
 }
 
 void LevelRecorder::OnFinished(game::GameLevelDataController::StateId state) {
+    WatchHealth();
     _run.result = EnumName(state);
     _run.seconds = static_cast<float>(_report.gameSeconds - _runStartedAt);
     _report.levels.push_back(_run);
     ++_progress;
+}
+
+void LevelRecorder::WatchHealth() {
+    const game::Health& health = GameProbe::Actor()->GetHealth();
+    _run.lowestHealth = std::min(_run.lowestHealth, health.CurrentAmount() / health.MaxAmount());
 }
 
 void LevelRecorder::WatchCheckpoint() {

@@ -29,6 +29,7 @@ private:
     void Attach(game::LevelsController& levels);
     void OnGameActiveChanged(bool isActive);
     void OnFinished(game::GameLevelDataController::StateId state);
+    void WatchHealth();
     void WatchCheckpoint();
 
     Report& _report;
