@@ -56,6 +56,8 @@ class DamagedKeysTest : public FaultTest, public ::testing::WithParamInterface<D
 TEST_P(DamagedKeysTest, TheGameIsPlayableAndKeepsTheOtherKeys) {
     LaunchToMenu();
     WinLevel();
+    // A run that was left makes the next launch read the stored records.
+    StartRun();
     Quit();
     const PreferenceValues sound = Stored();
 
@@ -98,6 +100,6 @@ TEST_F(FaultTest, GarbageRemoteValuesLeaveTheGamePlayable) {
         LaunchToMenu();
         WinLevel();
         EXPECT_EQ(Preferences::GetInt("saved_level_num"), ++level);
-        TakeErrors();
+        EXPECT_THAT(TakeErrors(), ::testing::Each(::testing::HasSubstr("unknown product")));
     }
 }

@@ -5,7 +5,9 @@
 #include "engine/system/preferences.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/widgets/button.h"
+#include "foundation/currency/currencies_controller.h"
 #include "game/flow/game_level_finisher_controller.h"
+#include "meta/economy/currencies_keys.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "session.h"
 
@@ -156,6 +158,9 @@ void RunMonkey(Session& session, int seconds, unsigned seed) {
     monkey.Relaunch(false);
     while (session.GameSeconds() < seconds) monkey.DoSomething();
     Input::ReleaseAll();
+    // The monkey may have skipped ahead with a weak gun and an empty purse.
+    session.PlayUntil(GameProbe::IsRunActive);
+    GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT)->TryEarn(20'000);
     session.WinLevels(1);
 }
 
