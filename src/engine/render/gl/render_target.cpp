@@ -11,6 +11,13 @@ GpuHandle BoundFramebuffer() {
     return framebuffer;
 }
 
+/// A driver without multisampling would draw nothing at all into such a buffer.
+int MostSamples() {
+    GLint samples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    return samples;
+}
+
 GpuHandle AttachedBuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
     GpuHandle buffer(GpuHandle::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
@@ -22,6 +29,7 @@ GpuHandle AttachedBuffer(GLenum attachment, GLenum format, Vector2Int size, int 
 } // namespace
 
 void RenderTarget::Begin(unsigned texture, Vector2Int size, int samples) {
+    if (samples > MostSamples()) samples = 0;
     if (!_resolved || texture != _texture || size != _size || samples != _samples) {
         _texture = texture;
         _size = size;
