@@ -17,6 +17,7 @@ struct SceneList {
     std::vector<std::unique_ptr<Scene>> loaded;
     std::vector<std::unique_ptr<Scene>> unloading;
     Ref<Scene> active;
+    Event<Scene&> sceneLoaded;
 };
 
 SceneList& List() { return Global<SceneList>(); }
@@ -134,8 +135,11 @@ Scene& Scenes::Load(const std::string& name, ELoadMode mode) {
         throw;
     }
     if (previous) List().active = previous;
+    Guarded([&] { List().sceneLoaded(scene); });
     return scene;
 }
+
+Event<Scene&>& Scenes::SceneLoaded() { return List().sceneLoaded; }
 
 Scene& Scenes::Active() { return List().active ? *List().active : Persistent(); }
 void Scenes::SetActive(Scene& scene) { List().active = scene; }

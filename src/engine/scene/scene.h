@@ -76,6 +76,9 @@ std::shared_ptr<SceneOperation> UnloadAsync(Scene& scene);
 /// Injects, creates, enables and initialises the scene inside the call.
 Scene& Load(const std::string& name, ELoadMode mode = ELoadMode::Additive);
 
+/// Raised once a loaded scene's objects are created and enabled, before they start.
+Event<Scene&>& SceneLoaded();
+
 /// Where objects without a parent are made.
 Scene& Active();
 void SetActive(Scene& scene);

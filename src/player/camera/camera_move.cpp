@@ -4,10 +4,6 @@ namespace player {
 
 namespace {
 
-constexpr int MAX_SMOOTH_STEPS = 20;
-/// The frame rate at which _smoothWeight is the ratio between the weights of two samples.
-constexpr float SMOOTHING_FRAME_RATE = 60;
-
 bool IsWindow(Vector2 limits) { return limits.x <= 0 && limits.y >= 0; }
 
 } // namespace
@@ -30,10 +26,7 @@ void CameraMove::OnCreate() {
 }
 
 void CameraMove::UpdateLooking(Vector2 lookInput, float deltaTime) {
-    if (!_isRaw) {
-        if (deltaTime > 0) _currentMouseLook = RecalculateSmoothLookInput(lookInput, deltaTime);
-        lookInput = _currentMouseLook;
-    }
+    if (!_isRaw) lookInput = _smoother.Smooth(lookInput, deltaTime, _smoothSteps, _smoothWeight);
     const Vector2 before = _lookAngles;
     MoveView(lookInput);
     LastMovement = _lookAngles - before;
@@ -51,23 +44,6 @@ void CameraMove::MoveView(Vector2 lookInput) {
                    Math::Clamp(wanted.y, yawWindow.x, yawWindow.y)};
     m_LookRoot->SetLocalEulerAngles({_lookAngles.x, 0, 0});
     m_PlayerRoot->SetLocalEulerAngles({0, _lookAngles.y, 0});
-}
-
-Vector2 CameraMove::RecalculateSmoothLookInput(Vector2 sample, float deltaTime) {
-    const size_t steps = Math::Clamp(_smoothSteps, 1, MAX_SMOOTH_STEPS);
-    if (_smoothBuffer.size() > steps) _smoothBuffer.erase(_smoothBuffer.begin(), _smoothBuffer.end() - steps);
-    _smoothBuffer.push_back(sample);
-
-    const float falloff = Math::Clamp01(_smoothWeight) / (deltaTime * SMOOTHING_FRAME_RATE);
-    Vector2 sum(0);
-    float total = 0;
-    float weight = 1;
-    for (size_t index = _smoothBuffer.size() - 1; index > 0; --index) {
-        sum += _smoothBuffer[index] * weight;
-        total += weight;
-        weight *= falloff;
-    }
-    return sum / Math::Max(total, 1);
 }
 
 } // namespace player

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "prelude.h"
-
-#include <vector>
+#include "player/camera/look_smoother.h"
 
 namespace player {
 
@@ -32,7 +30,6 @@ private:
     void OnCreate() override;
 
     void MoveView(Vector2 lookInput);
-    Vector2 RecalculateSmoothLookInput(Vector2 sample, float deltaTime);
 
     Ref<Transform> m_LookRoot;
     Ref<Transform> m_PlayerRoot;
@@ -46,12 +43,10 @@ private:
     float _equipmentWorldScale = 0.5f;
     float _aimSensitivityMult = 0.6f;
 
-    /// The oldest first.
-    std::vector<Vector2> _smoothBuffer;
+    LookSmoother _smoother;
     Vector2 _lookAngles{0};
     Vector2 _centerLookAngles{0};
     float _currentSensitivity = 0;
-    Vector2 _currentMouseLook{0};
 
     ENGINE_COMPONENT(CameraMove, (Component),
                      (m_LookRoot, m_PlayerRoot, m_Sensitivity, _isRaw, _smoothSteps, _smoothWeight, _yLookLimits,

@@ -17,8 +17,12 @@ struct SwayModule {
     Vector3 StrafeRotationSway{0};
     Vector3 FallSway{0};
 
-    /// One physics step's push, which makes the springs trail the look.
-    void Push(Spring& position, Spring& rotation, Vector2 lookInput, bool isAiming) const;
+    /// The factor on one physics step's push.
+    float Strength(bool isAiming) const { return Time::StepLength() * (isAiming ? AimMultiplier : 1); }
+    /// Makes the springs trail the look. `fall` scales FallSway's x and y; its z is a constant push.
+    void Push(Spring& position, Spring& rotation, Vector2 lookInput, bool isAiming, float fall = 0) const;
+    /// Makes the springs trail the body, whose velocity is given in their space.
+    void PushStrafe(Spring& position, Spring& rotation, Vector3 localVelocity, bool isAiming) const;
 
     ENGINE_RECORD(SwayModule, (LookInputMultiplier, MaxLookInput, AimMultiplier, LookPositionSway, LookRotationSway,
                                StrafePositionSway, StrafeRotationSway, FallSway))
@@ -30,7 +34,9 @@ struct KickModule {
     SpringForce PositionForce;
     SpringForce RotationForce;
 
+    // Neither kicks unless enabled.
     void PushAsStep(Spring& position, Spring& rotation) const;
+    void PushAsJump(Spring& position, Spring& rotation) const;
 
     ENGINE_RECORD(KickModule, (Enabled, PositionForce, RotationForce))
 };

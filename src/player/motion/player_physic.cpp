@@ -4,7 +4,6 @@
 #include "framework/extensions/extensions.h"
 #include "player/controls/actor_aim_controller.h"
 #include "player/loadout/player_guns_controller.h"
-#include "player/motion/equipment_physics_info.h"
 #include "player/moving/actor_moving.h"
 #include "player/moving/actor_rotating.h"
 #include "player/weapons/configs/projectile_weapon_recoil_info.h"
@@ -14,10 +13,6 @@ namespace player {
 
 namespace {
 
-constexpr float RECOIL_LERP_SPEED = 25;
-constexpr float BOB_POSITION_UNIT = 1e-5f;
-/// Kicks into and out of aiming are this much softer.
-constexpr float AIM_KICK_FACTOR = 0.15f;
 /// After standing this long, the first step falls at once.
 constexpr float FRESH_START_SECONDS = 1;
 
@@ -40,11 +35,6 @@ void PlayerPhysic::Validate() const {
     Require(!_pivot->Children().empty(), "the gun's root must be a child of the pivot");
 }
 
-void PlayerPhysic::AdjustRecoilSprings(const SpringSettings& settings) {
-    _posRecoilSpring.Adjust(settings.Position);
-    _rotRecoilSpring.Adjust(settings.Rotation);
-}
-
 void PlayerPhysic::OnCreate() {
     _originalRootPose = {GetTransform().LocalPosition(), GetTransform().LocalRotation()};
     _playerGunsController->GunChanged.Add(this, &PlayerPhysic::PlayerGunChanged);
@@ -55,38 +45,14 @@ void PlayerPhysic::OnDestroy() {
     if (_playerGunsController) _playerGunsController->GunChanged.RemoveAll(this);
 }
 
-void PlayerPhysic::OnPhysicsStep() {
-    if (!_weaponPhysicsInfo) return;
-    _stateForce = {};
-    if (!_currentState) TrySetState(_weaponPhysicsInfo->IdleState);
-    TrySetState(WantedState());
-
-    UpdateOffset();
-    UpdateBob();
-    UpdateSway();
-    UpdateNoise();
-    (_stateForce * _springController.SpringForceMultiplier).Push(_positionSpring, _rotationSpring);
-    for (Spring* spring : Springs()) spring->PhysicsStep();
-}
-
-void PlayerPhysic::OnUpdate() {
-    if (!_weaponPhysicsInfo) return;
-    for (Spring* spring : Springs()) spring->FrameStep();
-}
-
 void PlayerPhysic::PlayerGunChanged(Weapon& gun) {
-    _weaponPhysicsInfo = gun.PhysicsInfo();
+    _physicsInfo = gun.PhysicsInfo();
     _currentState = nullptr;
-    _positionSpring = {Spring::Type::OverrideLocalPosition, _pivot, Math::Zero, _springController.SpringLerpSpeed};
-    _rotationSpring = {Spring::Type::OverrideLocalRotation, _pivot, Math::Zero, _springController.SpringLerpSpeed};
-    _posRecoilSpring = {Spring::Type::AddToLocalPosition, _pivot, Math::Zero, RECOIL_LERP_SPEED};
-    _rotRecoilSpring = {Spring::Type::AddToLocalRotation, _pivot, Math::Zero, RECOIL_LERP_SPEED};
+    CreateSprings(*_pivot, _springController);
     AdjustRecoilSprings(gun.RecoilInfo().ViewModelRecoil.SpringData);
 
     CenterPivotOn(gun);
-    const auto& [positionOffset, rotationOffset] = _weaponPhysicsInfo->GeneralSettings;
-    GetTransform().SetLocalPose(_originalRootPose.position + positionOffset,
-                                Math::Euler(Math::EulerAngles(_originalRootPose.rotation) + rotationOffset));
+    ApplyBaseOffset(GetTransform());
 }
 
 /// Shifts all that hangs on the pivot until the gun's own pivot lies on it, so that the springs turn the gun about that
@@ -101,40 +67,13 @@ void PlayerPhysic::CenterPivotOn(const Weapon& gun) {
 }
 
 const EquipmentMotionState& PlayerPhysic::WantedState() const {
-    if (_aimController->IsAiming()) return _weaponPhysicsInfo->AimState;
-    return _actorMoving->IsRunning() ? _weaponPhysicsInfo->WalkState : _weaponPhysicsInfo->IdleState;
+    if (_aimController->IsAiming()) return _physicsInfo->AimState;
+    return _actorMoving->IsRunning() ? _physicsInfo->WalkState : _physicsInfo->IdleState;
 }
 
-void PlayerPhysic::TrySetState(const EquipmentMotionState& state) {
-    if (&state == _currentState) return;
-    const auto factorFor = [this](const EquipmentMotionState* other) {
-        return other == &_weaponPhysicsInfo->AimState ? AIM_KICK_FACTOR : 1.0f;
-    };
-    if (_currentState && !IsInEntryOffset()) {
-        _rotationSpring.AddForce(_currentState->ExitForce * factorFor(&state));
-        _positionSpring.AddForce(_currentState->PosExitForce * factorFor(&state));
-    }
-    const EquipmentMotionState* previous = std::exchange(_currentState, &state);
-    _positionSpring.Adjust(state.SpringSettings.Position);
-    _rotationSpring.Adjust(state.SpringSettings.Rotation);
-    _changeToDefaultOffestTime = Time::Now() + state.EntryOffset.EntryOffsetDuration;
-    _lerpedOffset = 0;
-    _rotationSpring.AddForce(state.EnterForce * factorFor(previous));
-    _positionSpring.AddForce(state.PosEnterForce * factorFor(previous));
-}
-
-bool PlayerPhysic::IsInEntryOffset() const {
-    return _currentState->EntryOffset.Enabled && Time::Now() < _changeToDefaultOffestTime;
-}
-
-void PlayerPhysic::UpdateOffset() {
-    if (!_currentState->Offset.Enabled) return;
-    const EquipmentMotionState::EntryOffsetModule& entry = _currentState->EntryOffset;
-    const EquipmentMotionState::OffsetModule& offset = IsInEntryOffset() ? entry.Offset : _currentState->Offset;
-    float weight = 1;
-    if (entry.Enabled && !IsInEntryOffset())
-        weight = _lerpedOffset = Math::Lerp(_lerpedOffset, 1, Time::Delta() * entry.LerpToOffsetSpeed);
-    _stateForce += offset.Force() * weight;
+void PlayerPhysic::UpdateState() {
+    if (!_currentState) TrySetState(_physicsInfo->IdleState);
+    TrySetState(WantedState());
 }
 
 void PlayerPhysic::UpdateBob() {
@@ -143,32 +82,17 @@ void PlayerPhysic::UpdateBob() {
     if (stayed && Time::Now() - _lastStay > FRESH_START_SECONDS) ApplyStepForce();
     _lastStay = Time::Now();
 
-    m_CurrentBobParam += _visualizationSpeed * Time::StepLength();
-    if (!_firstStepTriggered && m_CurrentBobParam >= Math::Pi) {
-        _firstStepTriggered = true;
-        ApplyStepForce();
-    }
-    if (m_CurrentBobParam >= 2 * Math::Pi) {
-        _firstStepTriggered = false;
-        m_CurrentBobParam -= 2 * Math::Pi;
-        ApplyStepForce();
-    }
-
-    _stateForce += _currentState->Bob.Force(m_CurrentBobParam, _springController, BOB_POSITION_UNIT);
+    if (_stepCycle.Advance(_visualizationSpeed * Time::StepLength())) ApplyStepForce();
+    ApplyBob(_stepCycle.Phase);
 }
 
 void PlayerPhysic::UpdateSway() {
-    _weaponPhysicsInfo->Sway.Push(_positionSpring, _rotationSpring, _actorRotating->LastLookInputDelta(),
-                                  _aimController->IsAiming());
-}
-
-void PlayerPhysic::UpdateNoise() {
-    const EquipmentMotionState::NoiseModule& noise = _currentState->Noise;
-    if (noise.Enabled) _stateForce += noise.Force(noise.Sample());
+    _physicsInfo->Sway.Push(_positionSpring, _rotationSpring, _actorRotating->LastLookInputDelta(),
+                            _aimController->IsAiming());
 }
 
 void PlayerPhysic::ApplyStepForce() {
-    const EquipmentPhysics::StepForceModule& step = _weaponPhysicsInfo->WalkStepForce;
+    const EquipmentPhysics::StepForceModule& step = _physicsInfo->WalkStepForce;
     if (!step.Enabled || _aimController->IsAiming()) return;
     step.PushAsStep(_positionSpring, _rotationSpring);
     _sfxManager->TryPlaySound3DAtTransformAndForget("Footstep", GetTransform());

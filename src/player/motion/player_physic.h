@@ -1,6 +1,7 @@
 #pragma once
 
-#include "player/motion/equipment_motion_state.h"
+#include "player/motion/equipment_motion.h"
+#include "player/motion/step_cycle.h"
 
 namespace foundation {
 class SFXManager;
@@ -11,12 +12,11 @@ namespace player {
 class ActorAimController;
 class ActorMoving;
 class ActorRotating;
-class EquipmentPhysicsInfo;
 class PlayerGunsController;
 class Weapon;
 
 /// Moves the held gun and the arms on springs: bob, sway, breathing and recoil.
-class PlayerPhysic final : public Component {
+class PlayerPhysic final : public Component, public EquipmentMotion {
 public:
     Event<> StepTaken;
 
@@ -24,30 +24,19 @@ public:
                    ActorAimController& aimController, foundation::SFXManager& sfxManager);
     void Validate() const override;
 
-    void ApplyPositionRecoil(Vector3 force, int distribution) { _posRecoilSpring.AddForce(force, distribution); }
-    void ApplyRotationRecoil(Vector3 force, int distribution) { _rotRecoilSpring.AddForce(force, distribution); }
-    void AdjustRecoilSprings(const SpringSettings& settings);
-
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    void OnPhysicsStep() override;
-    void OnUpdate() override;
+    void OnPhysicsStep() override { StepSprings(); }
+    void OnUpdate() override { ShowSprings(); }
 
     void PlayerGunChanged(Weapon& gun);
     void CenterPivotOn(const Weapon& gun);
     const EquipmentMotionState& WantedState() const;
-    void TrySetState(const EquipmentMotionState& state);
-    bool IsInEntryOffset() const;
-    void UpdateOffset();
-    void UpdateBob();
-    void UpdateSway();
-    void UpdateNoise();
+    void UpdateState() override;
+    void UpdateBob() override;
+    void UpdateSway() override;
     void ApplyStepForce();
-    /// Those that override come before those that add.
-    std::array<Spring*, 4> Springs() {
-        return {&_rotationSpring, &_positionSpring, &_posRecoilSpring, &_rotRecoilSpring};
-    }
 
     Ref<Transform> _pivot;
     SpringControlInfo _springController;
@@ -60,20 +49,7 @@ private:
     Ref<ActorAimController> _aimController;
     Ref<foundation::SFXManager> _sfxManager;
 
-    Spring _positionSpring;
-    Spring _rotationSpring;
-    Spring _posRecoilSpring;
-    Spring _rotRecoilSpring;
-    Pose _originalRootPose;
-    Ref<EquipmentPhysicsInfo> _weaponPhysicsInfo;
-    /// One of _weaponPhysicsInfo's.
-    const EquipmentMotionState* _currentState = nullptr;
-    /// Gathered in this physics step.
-    MotionForce _stateForce;
-    float _changeToDefaultOffestTime = 0;
-    float _lerpedOffset = 0;
-    float m_CurrentBobParam = 0;
-    bool _firstStepTriggered = false;
+    StepCycle _stepCycle;
     bool _stays = true;
     /// When the actor last moved.
     float _lastStay = 0;
