@@ -61,6 +61,10 @@ void OpenWindow(const std::string& title, const std::string& iconPath) {
 
 bool HasWindow() { return Global<State>().isVisible; }
 
+void SetCursor(Picture cursor) {
+    if (HasWindow()) Global<State>().window->SetCursor(std::move(cursor));
+}
+
 void Present() {
     State& state = Global<State>();
     if (!state.isVisible) return;

@@ -16,6 +16,8 @@ namespace Graphics {
 /// A window of the screen's size. Throws, with a message for the player, when there are no usable graphics.
 void OpenWindow(const std::string& title, const std::string& iconPath = {});
 bool HasWindow();
+/// Replaces the mouse pointer's picture; without a window it does nothing.
+void SetCursor(Picture cursor);
 
 /// Draws a frame and shows it; without a window it does nothing.
 void Present();

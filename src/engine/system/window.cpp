@@ -47,6 +47,13 @@ void KeepLibrariesLoaded() {
     for (const char* name : names) dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// The surface borrows the picture's pixels.
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SurfaceOver(Picture& picture) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                               picture.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 } // namespace
 
 Window::Window(const std::string& title, Vector2Int size, Mode mode) {
@@ -81,17 +88,19 @@ bool Window::IsSoftwareDriver() const {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-void Window::SetIcon(Picture icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                              icon.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(_window, surface);
-    SDL_FreeSurface(surface);
+void Window::SetIcon(Picture icon) { SDL_SetWindowIcon(_window, SurfaceOver(icon).get()); }
+
+void Window::SetCursor(Picture cursor) {
+    SDL_FreeCursor(_cursor);
+    _cursor = SDL_CreateColorCursor(SurfaceOver(cursor).get(), 0, 0);
+    SDL_SetCursor(_cursor);
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 
 void Window::Close() {
     GpuHandle::ContextLost();
+    if (_cursor) SDL_FreeCursor(_cursor);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     /// Whether triangles are drawn by the processor, for want of a graphics card.
     bool IsSoftwareDriver() const;
     void SetIcon(Picture icon);
+    /// It points with its top left corner.
+    void SetCursor(Picture cursor);
     void Present();
 
 private:
@@ -35,6 +38,7 @@ private:
     [[noreturn]] void Fail(const char* problem);
 
     SDL_Window* _window = nullptr;
+    SDL_Cursor* _cursor = nullptr;
     void* _context = nullptr;
 };
 

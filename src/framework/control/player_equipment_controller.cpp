@@ -1,0 +1,165 @@
+#include "framework/control/player_equipment_controller.h"
+
+#include "engine/render/camera.h"
+#include "framework/equipment/equipment_handler.h"
+#include "framework/inventory/inventory.h"
+
+namespace framework {
+namespace {
+
+/// Seconds after the last shot in which an empty gun does not yet reload by itself.
+constexpr float AUTO_RELOAD_DELAY = 0.35f;
+
+} // namespace
+
+ENGINE_REGISTER(PlayerEquipmentController)
+
+void PlayerEquipmentController::OnCreate() {
+    using Self = PlayerEquipmentController;
+    Player* player = GetPlayer();
+    if (!player) return SetEnabled(false);
+    m_ActiveEHandler = m_EquipmentHandlers.at(0);
+    player->EquipItem.SetTryer({this, &Self::TryChangeItem});
+    player->SwapItem.SetTryer({this, &Self::TrySwapItems});
+    player->DestroyEquippedItem.SetTryer({this, &Self::TryDestroyHeldItem});
+    player->UseItem.SetTryer({this, &Self::TryUse});
+    // An attempt only keeps its last time while someone listens, and a continuous use ends by that time.
+    player->UseItem.AddListener(this, [] {});
+    player->ChangeUseMode.SetTryer({this, &Self::TryChangeUseMode});
+    player->Aim.SetStartTryer({this, &Self::TryStartAim});
+    player->Aim.AddStopListener(this, [this] { ActiveEHandler().OnAimStop(); });
+    player->Reload.SetStartTryer({this, &Self::OnReloadStart});
+    player->Reload.AddStopListener(this, [this] { ActiveEHandler().OnReloadStop(); });
+    player->Death.AddListener(this, &Self::OnDeath);
+    player->ObjectInProximity.AddChangeListener(this, &Self::OnChanged_ObjectInProximity);
+    player->IsGrounded.AddChangeListener(this,
+                                         [this](bool isGrounded) { ActiveEHandler().OnGroundedChange(isGrounded); });
+}
+
+void PlayerEquipmentController::OnUpdate() {
+    Player& player = *GetPlayer();
+    if (player.Reload.Active() && ActiveEHandler().IsDoneReloading()) player.Reload.ForceStop();
+    if (m_WaitingToEquip && Time::Now() > m_NextTimeToEquip) {
+        m_WaitingToEquip = false;
+        Equip(player.EquippedItem.Get());
+    }
+}
+
+Ref<EquipmentHandler> PlayerEquipmentController::HandlerOf(const Item& item) const {
+    for (const Ref<EquipmentHandler>& handler : m_EquipmentHandlers) {
+        if (handler->ContainsEquipmentItem(item.Id())) return handler;
+    }
+    return nullptr;
+}
+
+bool PlayerEquipmentController::TryChangeItem(std::shared_ptr<Item> item, bool instantly) {
+    if (GetPlayer()->Healing.Active() || GetPlayer()->EquippedItem.Is(item)) return false;
+    if (item && !ContainsEquipmentItem(*item)) return false;
+    ChangeItem(std::move(item), instantly);
+    return true;
+}
+
+void PlayerEquipmentController::ChangeItem(std::shared_ptr<Item> item, bool instantly) {
+    m_WaitingToEquip = true;
+    ActiveEHandler().StopUsing();
+    StopAimAndReload();
+    ActiveEHandler().UnequipItem();
+    if (!instantly) m_NextTimeToEquip = Time::Now() + ActiveEHandler().GetEquipmentItem()->EInfo().Unequipping.Duration;
+    GetPlayer()->EquippedItem.Set(std::move(item));
+}
+
+void PlayerEquipmentController::Equip(std::shared_ptr<Item> item) {
+    StopAimAndReload();
+    if (EquipmentHandler* handler = item ? HandlerOf(*item) : nullptr) m_ActiveEHandler = handler;
+    ActiveEHandler().EquipItem(std::move(item));
+    const Ref<EquipmentItem> equipment = ActiveEHandler().GetEquipmentItem();
+    GetPlayer()->ActiveEquipmentItem.Set(equipment);
+    if (m_FPCamera) m_FPCamera->SetFieldOfView(equipment->EModel().TargetFOV());
+}
+
+bool PlayerEquipmentController::TrySwapItems(std::shared_ptr<Item> item) {
+    Player& player = *GetPlayer();
+    const std::shared_ptr<Item> held = player.EquippedItem.Get();
+    if (!held || !item || !ContainsEquipmentItem(*item) || player.Healing.Active()) return false;
+    const Ref<ItemSlot> slot = player.GetInventory()->GetItemSlot(*held);
+    if (!player.DropItem.Try(held)) return false;
+    player.DestroyEquippedItem.Try();
+    player.EquipItem.Try(item, true);
+    if (slot) slot->SetItem(item);
+    return true;
+}
+
+bool PlayerEquipmentController::TryDestroyHeldItem() {
+    Player& player = *GetPlayer();
+    const std::shared_ptr<Item> held = player.EquippedItem.Get();
+    if (!held || player.Healing.Active()) return false;
+    player.GetInventory()->RemoveItem(*held);
+    player.EquipItem.Try(nullptr, true);
+    return true;
+}
+
+bool PlayerEquipmentController::TryUse(bool continuously, int useIndex) {
+    Player& player = *GetPlayer();
+    const EquipmentItem& equipment = *ActiveEHandler().GetEquipmentItem();
+    const auto& rules = equipment.EInfo().General;
+    const bool isUsable = equipment.CanBeUsed();
+    if (!continuously && isUsable && rules.CanStopReloading) player.Reload.ForceStop();
+    if (!CanUseItem(equipment)) return false;
+
+    const bool wasUsed = ActiveEHandler().TryUse(continuously, useIndex);
+    if (wasUsed) {
+        if (rules.StaminaTakePerUse > 0)
+            player.Stamina.Set(Math::Max(player.Stamina.Get() - rules.StaminaTakePerUse, 0));
+        m_NextTimeCanAutoReload = Time::Now() + AUTO_RELOAD_DELAY;
+    }
+    if (!isUsable && !continuously && m_AutoReloadOnEmpty && m_NextTimeCanAutoReload < Time::Now())
+        player.Reload.TryStart();
+    return wasUsed;
+}
+
+bool PlayerEquipmentController::CanUseItem(const EquipmentItem& equipment) const {
+    const Player& player = *GetPlayer();
+    const auto& rules = equipment.EInfo().General;
+    if (!player.IsGrounded.Get() && !rules.UseWhileAirborne) return false;
+    if (player.Run.Active() && !rules.UseWhileRunning) return false;
+    if (rules.StaminaTakePerUse != 0 && player.Stamina.Get() <= rules.StaminaTakePerUse) return false;
+    return !player.Reload.Active();
+}
+
+bool PlayerEquipmentController::TryChangeUseMode() {
+    if (GetPlayer()->Reload.Active() || GetPlayer()->Run.Active() || !ActiveEHandler().HasAttachedItem()) return false;
+    return ActiveEHandler().GetEquipmentItem()->TryChangeUseMode();
+}
+
+bool PlayerEquipmentController::TryStartAim() {
+    const Player& player = *GetPlayer();
+    if (player.Run.Active() || player.Reload.Active() || (!m_AimWhileReloading && player.Aim.Active())) return false;
+    return ActiveEHandler().TryStartAim();
+}
+
+bool PlayerEquipmentController::OnReloadStart() {
+    if ((GetPlayer()->Prone.Active() && !m_ReloadWhileProne) || !ActiveEHandler().TryStartReload()) return false;
+    if (!m_AimWhileReloading) GetPlayer()->Aim.ForceStop();
+    return true;
+}
+
+void PlayerEquipmentController::OnChanged_ObjectInProximity(Ref<Collider> collider) {
+    if (collider) GetPlayer()->Aim.ForceStop();
+}
+
+void PlayerEquipmentController::OnDeath() {
+    m_WaitingToEquip = false;
+    m_NextTimeCanAutoReload = m_NextTimeToEquip = 0;
+    StopAimAndReload();
+    ActiveEHandler().Reset();
+    // In this order, so that a heal which was cut short uses nothing up.
+    GetPlayer()->EquippedItem.Set(nullptr);
+    GetPlayer()->Healing.ForceStop();
+}
+
+void PlayerEquipmentController::StopAimAndReload() const {
+    GetPlayer()->Aim.ForceStop();
+    GetPlayer()->Reload.ForceStop();
+}
+
+} // namespace framework

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "prelude.h"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+} // namespace engine
+
+namespace framework {
+
+/// Swaps the materials on and below its object for outlined or highlighted copies, which all changers share.
+class MaterialChanger final : public Component {
+public:
+    void SetDefaultMaterial() { SetMaterials(false); }
+    void SetMaterialWithEffects() { SetMaterials(true); }
+    void SetMaterials(bool withEffects);
+
+private:
+    using Materials = std::vector<Ref<Material>>;
+
+    struct MaterialSetup {
+        Materials DefaultMaterials;
+        Materials MaterialsWithEffects;
+    };
+
+    struct RendererSetup {
+        Ref<MeshRenderer> Renderer;
+        const MaterialSetup* Setup;
+    };
+
+    void OnCreate() override;
+    const MaterialSetup& SetupFor(const Materials& materials) const;
+    Ref<Material> WithEffects(Ref<Material> material) const;
+
+    bool m_EnableOutline = false;
+    bool m_EnableHighlight = false;
+    std::string m_OutlineWidthProperty = "_ASEOutlineWidth";
+    float m_OutlineWidth = 0.0065f;
+    std::string m_HighlightStrengthProperty = "_LineTransparency";
+
+    std::vector<RendererSetup> m_Renderers;
+
+    ENGINE_COMPONENT(MaterialChanger, (Component),
+                     (m_EnableOutline, m_EnableHighlight, m_OutlineWidthProperty, m_OutlineWidth,
+                      m_HighlightStrengthProperty))
+};
+
+} // namespace framework

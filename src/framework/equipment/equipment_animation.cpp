@@ -1,0 +1,25 @@
+#include "framework/equipment/equipment_animation.h"
+
+#include "engine/animation/animator.h"
+#include "framework/equipment/equipment_handler.h"
+
+namespace framework {
+
+ENGINE_REGISTER(EquipmentAnimationInfo)
+ENGINE_REGISTER(EquipmentAnimationHandler)
+
+void AnimationOverrideClips::AssignAnimations(Animator* animator) const {
+    if (!animator || !m_Controller) return;
+    AnimatorController::Overrides overrides;
+    for (const AnimationClipPair& pair : m_Clips) overrides[pair.Original] = pair.Override;
+    animator->SetController(m_Controller->WithOverrides(overrides));
+}
+
+void EquipmentAnimationHandler::Initialize(EquipmentItem& item) {
+    m_EItem = item;
+    m_EquipmentClips.AssignAnimations(item.GetAnimator());
+}
+
+void EquipmentAnimationHandler::OnSelected() { m_FPArmsClips.AssignAnimations(m_EItem->EHandler().ArmsAnimator()); }
+
+} // namespace framework

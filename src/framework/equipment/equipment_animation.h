@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/equipment/equipment_component.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+} // namespace engine
+
+namespace framework {
+
+/// The names of a graph's clip and of the one to play instead.
+struct AnimationClipPair {
+    std::string Original;
+    std::string Override;
+
+    ENGINE_RECORD(AnimationClipPair, (Original, Override))
+};
+
+/// A graph with some of its clips replaced.
+class AnimationOverrideClips {
+public:
+    /// Does nothing without an animator or without a graph.
+    void AssignAnimations(Animator* animator) const;
+
+private:
+    Ref<AnimatorController> m_Controller;
+    std::vector<AnimationClipPair> m_Clips;
+
+    ENGINE_RECORD(AnimationOverrideClips, (m_Controller, m_Clips))
+};
+
+/// The clips of one equipment item, and those of the arms that hold it.
+class EquipmentAnimationInfo final : public Asset {
+public:
+    void AssignEquipmentAnimation(Animator* animator) const { m_EquipmentClips.AssignAnimations(animator); }
+    void AssignArmAnimations(Animator* animator) const { m_FPArmsClips.AssignAnimations(animator); }
+
+private:
+    AnimationOverrideClips m_EquipmentClips;
+    AnimationOverrideClips m_FPArmsClips;
+
+    ENGINE_ASSET(EquipmentAnimationInfo, (), (m_EquipmentClips, m_FPArmsClips))
+};
+
+/// The same clips, authored on the item's object.
+class EquipmentAnimationHandler final : public Component, public IEquipmentComponent {
+public:
+    void Initialize(EquipmentItem& item) override;
+    void OnSelected() override;
+
+private:
+    AnimationOverrideClips m_EquipmentClips;
+    AnimationOverrideClips m_FPArmsClips;
+
+    Ref<EquipmentItem> m_EItem;
+
+    ENGINE_COMPONENT(EquipmentAnimationHandler, (Component), (m_EquipmentClips, m_FPArmsClips))
+};
+
+} // namespace framework

@@ -1,0 +1,73 @@
+#include "framework/equipment/equipment_item.h"
+
+#include "framework/camera/camera_physics_handler.h"
+#include "framework/equipment/equipment_handler.h"
+
+namespace framework {
+namespace {
+
+/// 0 while aiming, else 1.
+constexpr NameHash IDLE_INDEX = "Idle Index";
+constexpr NameHash EQUIP = "Equip";
+constexpr NameHash EQUIP_SPEED = "Equip Speed";
+constexpr NameHash UNEQUIP = "Unequip";
+constexpr NameHash UNEQUIP_SPEED = "Unequip Speed";
+
+} // namespace
+
+ENGINE_REGISTER(EquipmentItem)
+ENGINE_REGISTER(EquipmentFixer)
+
+void EquipmentItem::Initialize(EquipmentHandler& handler) {
+    m_EHandler = handler;
+    EAnimation().AssignEquipmentAnimation(GetAnimator());
+}
+
+void EquipmentItem::Equip(Item* item) {
+    AssignArmAnimations();
+    EHandler().Animator_SetTrigger(EQUIP);
+    EHandler().Animator_SetFloat(UNEQUIP_SPEED, EInfo().Unequipping.AnimationSpeed);
+    EHandler().Animator_SetFloat(EQUIP_SPEED, EInfo().Equipping.AnimationSpeed);
+    PlayEffects(EInfo().Equipping.CameraForces, EInfo().Equipping.Audio);
+    GetPlayer()->CameraPhysics().AimHeadbobMod = EInfo().Aiming.AimCamHeadbobMod;
+    ShowModelOf(item);
+    Events().OnEquipped(true);
+}
+
+void EquipmentItem::Unequip() {
+    PlayEffects(EInfo().Unequipping.CameraForces, {});
+    EHandler().Animator_SetTrigger(UNEQUIP);
+    Events().OnEquipped(false);
+}
+
+void EquipmentItem::OnAimStart() {
+    EHandler().Animator_SetInteger(IDLE_INDEX, 0);
+    m_NextTimeCanAim = Time::Now() + EInfo().Aiming.AimThreshold;
+    Events().OnAim(true);
+}
+
+void EquipmentItem::OnAimStop() {
+    EHandler().Animator_SetInteger(IDLE_INDEX, 1);
+    Events().OnAim(false);
+}
+
+void EquipmentItem::Validate() const {
+    Require(m_GeneralInfo.EquipmentInfo && m_GeneralInfo.EquipmentAnimationInfo,
+            "EquipmentInfo and EquipmentAnimationInfo are needed");
+    m_GeneralInfo.EquipmentModel.Validate();
+}
+
+void EquipmentItem::AssignArmAnimations() const { EAnimation().AssignArmAnimations(EHandler().ArmsAnimator()); }
+
+void EquipmentItem::ShowModelOf(Item* item) {
+    EModel().UpdateSkinIDProperty(item);
+    EModel().UpdateMaterialsFov();
+}
+
+void EquipmentItem::PlayEffects(std::span<const player::DelayedCameraForce> forces,
+                                std::span<const foundation::DelayedSound> sounds) const {
+    GetPlayer()->CameraPhysics().PlayDelayedCameraForces(forces);
+    EHandler().PlayDelayedSounds(sounds);
+}
+
+} // namespace framework

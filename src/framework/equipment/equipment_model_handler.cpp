@@ -1,0 +1,48 @@
+#include "framework/equipment/equipment_model_handler.h"
+
+#include "framework/extensions/item_selection.h"
+#include "framework/items/item.h"
+
+namespace framework {
+
+ENGINE_REGISTER(EquipmentModelInfo)
+
+void EquipmentModelHandler::UpdateSkinIDProperty(Item* item) {
+    if (!HasSkins() || !item || !item->HasProperty(m_FPModelSettings->SkinIDProperty)) return;
+    const std::vector<EquipmentSkin>& skins = m_FPModelSettings->Skins;
+    m_AttachedSkinProperty = item->GetProperty(m_FPModelSettings->SkinIDProperty);
+    m_CurrentSkinIndex = Math::Clamp(m_AttachedSkinProperty->Integer(), 0, static_cast<int>(skins.size()) - 1);
+    UpdateItemRenderer(skins[m_CurrentSkinIndex]);
+}
+
+void EquipmentModelHandler::UpdateSkin() {
+    if (!HasSkins()) return;
+    UpdateItemRenderer(
+        *ItemSelection::Select(m_FPModelSettings->Skins, m_CurrentSkinIndex, ItemSelection::Method::Sequence));
+    if (m_AttachedSkinProperty) m_AttachedSkinProperty->SetInteger(m_CurrentSkinIndex);
+}
+
+void EquipmentModelHandler::UpdateItemRenderer(const EquipmentSkin& skin) const {
+    m_EquipmentModel->SetSharedMesh(skin.SharedMesh);
+    m_EquipmentModel->SetSharedMaterials(skin.SharedMaterials);
+}
+
+void EquipmentModelHandler::UpdateMaterialsFov() const {
+    if (IsComplete()) UpdateMaterialsFOV(TargetFOV());
+}
+
+void EquipmentModelHandler::UpdateMaterialsFOV(float fov) const {
+    if (!IsComplete()) return;
+    const auto apply = [&](const std::vector<Ref<Material>>& materials) {
+        for (const Ref<Material>& material : materials) material->SetFloat(m_FPModelSettings->FovProperty, fov);
+    };
+    if (!HasSkins()) apply(m_EquipmentModel->SharedMaterials());
+    for (const EquipmentSkin& skin : m_FPModelSettings->Skins) apply(skin.SharedMaterials);
+}
+
+float EquipmentModelHandler::GetMaterialFOV() const {
+    const Material* material = IsComplete() ? m_EquipmentModel->SharedMaterial() : nullptr;
+    return material ? material->GetFloat(m_FPModelSettings->FovProperty) : 0;
+}
+
+} // namespace framework

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/scenes/singleton.h"
+
+namespace engine {
+class Texture;
+} // namespace engine
+
+namespace framework {
+
+class Player;
+class UIManager;
+
+using SceneField = SceneRef;
+
+/// Outlives scenes, joins each one's interface to its player, and chooses where the player spawns.
+class GameManager final : public Singleton<GameManager> {
+public:
+    Ref<Player> CurrentPlayer() const { return m_CurrentPlayer; }
+    Ref<UIManager> CurrentInterface() const { return m_CurrentInterface; }
+
+    /// Loads that one of the game's scenes; -1 reloads the active scene.
+    void StartGame(int index);
+    void SetPlayerPosition() const;
+    Vector3 GetSpawnPoint() const;
+    Quaternion GetSpawnRotation() const;
+    void Quit() const;
+
+private:
+    void OnCreate() override;
+    void OnSceneLoaded();
+
+    std::vector<SceneField> m_GameScenes;
+    Ref<Texture> m_CustomCursorTex;
+
+    Ref<Player> m_CurrentPlayer;
+    Ref<UIManager> m_CurrentInterface;
+
+    ENGINE_COMPONENT(GameManager, (Singleton<GameManager>), (m_GameScenes, m_CustomCursorTex))
+};
+
+} // namespace framework

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/scenes/singleton.h"
+
+namespace framework {
+
+/// Knows where north is.
+class WorldManager final : public Singleton<WorldManager> {
+public:
+    Vector3 NorthDirection() const { return Math::Euler(0, m_NorthAngleDirection, 0) * Math::Forward; }
+
+private:
+    /// Degrees of yaw.
+    float m_NorthAngleDirection = 0;
+
+    ENGINE_COMPONENT(WorldManager, (Singleton<WorldManager>), (m_NorthAngleDirection))
+};
+
+} // namespace framework

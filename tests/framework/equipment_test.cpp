@@ -1,0 +1,92 @@
+#include "engine/physics/rigidbody.h"
+#include "framework/effects/light_effect.h"
+#include "framework/equipment/equipment_handler.h"
+#include "framework/firearms/gun.h"
+#include "framework/interaction/item_pickup.h"
+#include "framework/world/fire.h"
+#include "range_test.h"
+
+namespace framework {
+
+TEST_F(RangeTest, ShootsABarrelWhoseBlastBreaksACrateOfLoot) {
+    const Ref<GameObject> barrel = Place("barrel", {0, 0, 6});
+    const Ref<GameObject> crate = Place("crate", {2, 0, 6});
+    for (int shot = 0; shot < 2; ++shot) {
+        EXPECT_TRUE(barrel);
+        LookAt({0, 0.4f, 6});
+        UseAndWait();
+    }
+    EXPECT_FALSE(barrel || crate);
+    EXPECT_TRUE(Scenes::FindComponent<ItemPickup>());
+    EXPECT_EQ(Held<Gun>().CurrentAmmoInfo.Get(), (AmmoInfo{6, 20}));
+}
+
+TEST_F(RangeTest, BurstsThenEmptiesTheMagazineInOneUseAndReloads) {
+    Gun& pistol = Held<Gun>();
+    ASSERT_TRUE(player->ChangeUseMode.Try());
+    RunSeconds(0.4f);
+    UseAndWait(1);
+    EXPECT_EQ(pistol.CurrentAmmoInfo.Get().CurrentInMagazine, 5);
+
+    ASSERT_TRUE(player->ChangeUseMode.Try());
+    ASSERT_TRUE(RunUntil([&] {
+        player->UseItem.Try(true, 0);
+        return !pistol.CanBeUsed();
+    }));
+    EXPECT_EQ(pistol.EHandler().ContinuouslyUsedTimes(), 5);
+    const float climbed = player->GetCamera()->LookAngles().x;
+    EXPECT_LT(climbed, -1);
+    RunSeconds(1);
+    EXPECT_GT(player->GetCamera()->LookAngles().x, climbed) << "recoil control brings the aim back";
+
+    UseAndWait(1.2f);
+    EXPECT_EQ(pistol.CurrentAmmoInfo.Get(), (AmmoInfo{8, 12}));
+}
+
+TEST_F(RangeTest, LoadsAShotgunShellByShellUntilItIsFired) {
+    Gun& shotgun = Draw<Gun>("Shotgun");
+    ASSERT_TRUE(player->Reload.TryStart());
+    RunSeconds(0.9f);
+    EXPECT_EQ(shotgun.CurrentAmmoInfo.Get(), (AmmoInfo{2, 19}));
+    UseAndWait();
+    ASSERT_TRUE(player->Reload.TryStart());
+    ASSERT_TRUE(RunUntil([this] { return !player->Reload.Active(); }));
+    EXPECT_EQ(shotgun.CurrentAmmoInfo.Get(), (AmmoInfo{4, 16}));
+}
+
+TEST_F(RangeTest, SwingsAKnifeAndThenBareHands) {
+    const Ref<GameObject> crate = Place("crate", {0, 1.2f, 1.2f});
+    Draw<EquipmentItem>("Knife");
+    UseAndWait();
+    EXPECT_EQ(player->Stamina.Get(), 90);
+    ASSERT_TRUE(player->DestroyEquippedItem.Try());
+    RunSeconds(1);
+    UseAndWait();
+    EXPECT_TRUE(crate) << "the first press only raises the hands";
+    UseAndWait();
+    EXPECT_FALSE(crate);
+}
+
+TEST_F(RangeTest, EquipsOnlyWhatHasEquipmentAndSwapsInPlace) {
+    EXPECT_EQ(Draw<EquipmentItem>("Trinket").Name(), "Pistol");
+    ASSERT_TRUE(player->SwapItem.Try(Item::Create("Flashlight")));
+    RunSeconds(0.6f);
+    EXPECT_EQ(Container("Holster")[0].GetItem()->Name(), "Flashlight");
+    UseAndWait(0.1f);
+    UseAndWait();
+    EXPECT_TRUE(Held<EquipmentItem>().GetComponent<LightEffect>()->IsPlaying()) << "two quick presses switch once";
+}
+
+TEST_F(RangeTest, FireOutlivesWhatItBurns) {
+    GameObject& crate = Place("crate", {5, 0, 5});
+    crate.AddComponent<Rigidbody>();
+    const Ref<GameObject> burning = crate;
+    Spawn(R"({"position": [5, 0.2, 6], "SphereCollider": {"_radius": 2, "_isTrigger": true},
+              "Fire": {"m_LayerMask": ["Props"]}})")
+        .GetComponent<Fire>()
+        ->ActivateDamage(player);
+    RunSeconds(2);
+    EXPECT_FALSE(burning);
+}
+
+} // namespace framework

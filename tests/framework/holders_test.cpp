@@ -1,0 +1,48 @@
+#include "framework/camera/easer.h"
+#include "framework/events/activity.h"
+#include "framework/events/attempt.h"
+#include "framework/items/item_database.h"
+#include "range_test.h"
+
+namespace framework {
+
+using HoldersTest = EngineTest;
+
+TEST_F(HoldersTest, OnlyAnAttemptWithoutArgumentsSucceedsUnanswered) {
+    EXPECT_TRUE(Attempt<>().Try());
+    EXPECT_FALSE(Attempt<int>().Try(1));
+}
+
+TEST_F(HoldersTest, AnActivityNeedsEveryApproverAndForgetsThoseThatAreGone) {
+    Activity<int> climb;
+    EXPECT_FALSE(climb.TryStart(3));
+    auto objector = std::make_unique<Object>();
+    climb.AddStartTryer({this, [](int height) { return height < 5; }});
+    climb.AddStartTryer({objector.get(), [](int) { return false; }});
+    EXPECT_FALSE(climb.TryStart(3));
+    objector.reset();
+    EXPECT_TRUE(climb.TryStart(3));
+    EXPECT_EQ(climb.Parameter(), 3);
+    EXPECT_FALSE(climb.TryStop());
+}
+
+TEST_F(HoldersTest, AnEaserWithoutDurationEndsInAFrameOfNoLength) {
+    EXPECT_EQ(Easer(Easings::Function::CubicEaseOut, 0).Update(0), 1);
+}
+
+TEST_F(HoldersTest, TheGameHasNoItemDatabase) {
+    EXPECT_FALSE(ItemDatabase::GetItemByName("Ammo"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("No item database asset found in the Resources folder!"));
+}
+
+TEST_F(RangeTest, StacksSpillIntoTheNextSlotAndWhatDoesNotFitIsRefused) {
+    ItemContainer& pouch = Container("Pouch");
+    EXPECT_EQ(pouch.AddItem("Ammo", 50), 40);
+    EXPECT_EQ(pouch.RemoveItem("Ammo", 35), 35);
+    EXPECT_FALSE(pouch[0].HasItem());
+    EXPECT_EQ(Count("Ammo"), 25);
+    pouch.SelectedSlot.Set(99);
+    EXPECT_EQ(pouch.SelectedSlot.Get(), 1);
+}
+
+} // namespace framework

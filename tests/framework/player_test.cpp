@@ -1,0 +1,104 @@
+#include "engine/ui/text/text.h"
+#include "framework/interface/ui_item_container_interface.h"
+#include "framework/interface/ui_message_displayer.h"
+#include "range_test.h"
+
+namespace framework {
+
+TEST_F(RangeTest, WalksRunsJumpsCrouchesAndLiesProne) {
+    const auto settledSpeed = [this] {
+        RunSeconds(1.5f);
+        return player->Velocity.Get().z;
+    };
+    const auto eyeHeight = [this] { return player->GetCamera()->GetTransform().Position().y; };
+    Input::FeedKey(EKeyCode::W, true);
+    EXPECT_NEAR(settledSpeed(), 2.5f, 0.05f);
+    EXPECT_TRUE(player->Walk.Active());
+    ASSERT_TRUE(player->Run.TryStart());
+    EXPECT_NEAR(settledSpeed(), 4.5f, 0.05f);
+    EXPECT_NEAR(player->Stamina.Get(), 82, 0.5f);
+
+    ASSERT_TRUE(player->Jump.TryStart());
+    RunSeconds(0.32f);
+    EXPECT_NEAR(Position().y, 1, 0.1f);
+    ASSERT_TRUE(RunUntil([this] { return !player->Jump.Active(); }));
+    EXPECT_FALSE(player->Jump.TryStart()) << "too soon after landing";
+
+    ASSERT_TRUE(player->Crouch.TryStart());
+    EXPECT_NEAR(settledSpeed(), 1.5f, 0.05f);
+    EXPECT_NEAR(eyeHeight(), 0.9f, 0.02f);
+    ASSERT_TRUE(player->Prone.TryStart());
+    EXPECT_NEAR(settledSpeed(), 0.75f, 0.05f);
+    EXPECT_FALSE(player->Crouch.Active());
+    EXPECT_FALSE(player->Jump.TryStart()) << "it only stands the player up";
+    RunSeconds(1);
+    EXPECT_NEAR(eyeHeight(), 1.6f, 0.02f);
+}
+
+TEST_F(RangeTest, CannotStandUpUnderALowCeiling) {
+    ASSERT_TRUE(player->Crouch.TryStart());
+    Spawn(R"({"layer": "Surfaces", "position": [0, 1.9, 0], "BoxCollider": {}})");
+    RunSeconds(1);
+    EXPECT_FALSE(player->Crouch.TryStop());
+}
+
+TEST_F(RangeTest, PicksThingsUpAndMovesThemBetweenSlots) {
+    const Ref<GameObject> knife = Place("pickup", {0.3f, 1.4f, 1.2f});
+    RunSeconds(0.1f);
+    for (const bool isHeld : {true, false}) player->Interact.Set(isHeld);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(knife);
+    EXPECT_FALSE(player->RaycastInfo.Get());
+    EXPECT_EQ(HeldName(), "Knife");
+
+    Place("ammo_pickup", {0, 0.5f, 0.3f});
+    RunSeconds(0.2f);
+    EXPECT_EQ(Count("Ammo"), 25);
+    const auto lines = UI_MessageDisplayer::Instance()->GetComponentsInChildren<Text>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->GetText(), "PICKED UP <COLOR=#F99921>AMMO</COLOR> X 5");
+
+    ItemContainer& holster = Container("Holster");
+    const auto& views = Scenes::FindComponent<UI_ItemContainerInterface>()->SlotInterfaces();
+    EXPECT_FALSE(Container("Pouch").AddOrSwap(holster, holster[1]));
+    ASSERT_TRUE(holster.AddOrSwap(holster, holster[1]));
+    EXPECT_FALSE(views[1]->HasItem());
+    EXPECT_EQ(views[2]->GetItem()->Name(), "Knife");
+}
+
+TEST_F(RangeTest, HealsOnceAndGoesBackToTheWeapon) {
+    EXPECT_FALSE(player->Healing.TryStart()) << "at full health";
+    player->ChangeHealth.Try({.Delta = -100, .DamageType = DamageType::Bullet});
+    EXPECT_NEAR(player->Health.Get(), 10, 0.01f);
+    ASSERT_TRUE(player->Healing.TryStart());
+    RunSeconds(0.5f);
+    Container("Holster").AddItem("Knife", 1);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(player->Healing.Active());
+    EXPECT_NEAR(player->Health.Get(), 55, 5.01f);
+    EXPECT_EQ(Count("Bandage"), 1);
+    EXPECT_EQ(HeldName(), "Pistol");
+}
+
+TEST_F(RangeTest, RespawnsArmedAfterDyingInAReloadOrAHeal) {
+    for (Activity<>* interrupted : {&player->Reload, &player->Healing}) {
+        UseAndWait();
+        player->ChangeHealth.Try({.Delta = -20});
+        ASSERT_TRUE(interrupted->TryStart());
+        RunSeconds(0.4f);
+        player->ChangeHealth.Try({.Delta = -1000});
+        RunSeconds(1.5f);
+        EXPECT_FALSE(interrupted->Active());
+        EXPECT_FALSE(player->Reload.TryStart() || player->ChangeUseMode.Try() || player->UseItem.Try(false, 0));
+        EXPECT_LT(player->GetCamera()->GetTransform().Position().y, 0.5f);
+
+        RunSeconds(1.5f);
+        EXPECT_EQ(player->Health.Get(), 100);
+        EXPECT_NEAR(Position().x, -20, 0.01f);
+        EXPECT_EQ(HeldName(), "Pistol");
+        EXPECT_EQ(player->GetComponentsInChildren<EquipmentItem>().size(), 1u);
+    }
+    EXPECT_EQ(Count("Bandage"), 2);
+}
+
+} // namespace framework
