@@ -24,6 +24,7 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     void SetWrap(bool wraps) { _wrap = wraps; }
+    void SetAlignment(EAlignment alignment) { _alignment = alignment; }
 
     /// As it would be drawn now.
     const TextLayout& Layout();
