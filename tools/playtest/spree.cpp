@@ -1,5 +1,7 @@
 #include "spree.h"
 
+#include <thread>
+
 #include "engine/system/preferences_store.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "services/purchases/iap_manager.h"
@@ -63,6 +65,8 @@ private:
         }
         fmt::print("{}\n", frame.Dump());
         std::fflush(stdout);
+        // Time for a kill to fall between this change and whatever the next frame does about it.
+        if (frame.Find("saved")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
     Session& _session;
