@@ -1,0 +1,70 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "framework/effects/material_changer.h"
+#include "framework/interface/ui_item_container_interface.h"
+#include "framework/world/explosive.h"
+#include "framework/world/water_barrel.h"
+#include "range_test.h"
+
+namespace framework {
+
+TEST_F(RangeTest, AGrenadeGoesOffOnceAfterItsDelay) {
+    const Ref<GameObject> crate = Place("crate", {5, 0, 5});
+    const Ref<Explosive> grenade = Spawn(R"({"position": [5, 0, 6], "Explosive": {}, "children": [
+        {"active": false, "Explosion": {"m_AffectedLayers": ["Props"]}}]})")
+                                       .GetComponent<Explosive>();
+    grenade->Launch(player);
+    RunSeconds(1.4f);
+    EXPECT_TRUE(crate);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(crate || grenade);
+}
+
+TEST_F(RangeTest, AWaterBarrelWithTwoLeaksEmptiesInHalfTheTime) {
+    GameObject& barrel = Spawn(R"({"position": [9, 1, 9], "BoxCollider": {}, "Rigidbody": {"_mass": 55},
+        "WaterBarrel": {"m_Rigidbody": ".", "m_WaterFX": "effects/water_leak"}})");
+    RunFrames();
+    for (int hit = 0; hit < 2; ++hit)
+        barrel.GetComponent<WaterBarrel>()->TakeDamage({.HitPoint = {9, 1, 8.5f}, .HitDirection = Math::Forward});
+    RunSeconds(2.5f);
+    EXPECT_NEAR(barrel.GetComponent<Rigidbody>()->Mass(), 35, 0.5f);
+}
+
+TEST_F(RangeTest, HighlightedObjectsShareTheirCopiedMaterials) {
+    const auto highlight = [this] {
+        GameObject& crate =
+            Spawn(R"({"extends": "props/shapes/crate", "MaterialChanger": {"m_EnableHighlight": true}})");
+        crate.GetComponent<MaterialChanger>()->SetMaterialWithEffects();
+        return crate.GetComponentInChildren<MeshRenderer>()->SharedMaterial();
+    };
+    const Material* first = highlight();
+    EXPECT_EQ(first->GetFloat("_LineTransparency"), 1);
+    EXPECT_EQ(highlight(), first);
+}
+
+TEST_F(RangeTest, ScrollingSkipsEmptySlotsAndTheCompassPointsNorth) {
+    Transform& rose = *Draw<EquipmentItem>("Compass").GetTransform().Find("Rose");
+    LookAt({10, 1.6f, 0});
+    rose.SetLocalRotation(Math::Identity);
+    RunFrames();
+    EXPECT_NEAR(rose.LocalEulerAngles().z, 90, 0.1f);
+
+    for (int notch = 0; notch < 2; ++notch) {
+        player->ScrollValue.Set(-0.3f);
+        RunFrames();
+        player->ScrollValue.Set(0);
+        RunSeconds(0.5f);
+    }
+    EXPECT_EQ(HeldName(), "Pistol");
+}
+
+TEST_F(RangeTest, ATapOnASlotReachesItsContainerView) {
+    UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
+    UI_ItemSlotInterface* tapped = nullptr;
+    holster.SlotPointerUp.AddListener(this, [&](UI_ItemSlotInterface& slot, const PointerEvent&) { tapped = &slot; });
+    Input::FeedTap(holster.SlotInterfaces()[1]->GetComponent<RectTransform>()->WorldBounds().Center());
+    RunFrames(3);
+    EXPECT_EQ(tapped, holster.SlotInterfaces()[1].Get());
+}
+
+} // namespace framework
