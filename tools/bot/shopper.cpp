@@ -32,28 +32,32 @@ int RankOf(const meta::ISkin& skin) {
     return GameProbe::Find<meta::SkinsLevelConfig>()->TryGetLevelNumber(skin).value_or(-1);
 }
 
-bool CanAfford(const meta::WeaponSkin& gun) {
-    const int price = GameProbe::Find<player::GunsUpgradesController>()
-                          ->GetUpgradeController(gun.GunId())
-                          .GetCurrentUpgrade()
-                          ->Price();
-    const auto money = GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT);
-    // A gun without a price is only to be had for a video.
-    return price > 0 && money->IsEnough(static_cast<float>(price));
+/// Zero for a gun that is only to be had for a video.
+int PriceOf(const meta::WeaponSkin& gun) {
+    return GameProbe::Find<player::GunsUpgradesController>()
+        ->GetUpgradeController(gun.GunId())
+        .GetCurrentUpgrade()
+        ->Price();
 }
 
-/// An affordable gun for the coming level that is better than the one in hand.
-meta::WeaponSkin* ChooseGunToBuy() {
+bool CanAfford(const meta::WeaponSkin& gun) {
+    const auto money = GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT);
+    return money->IsEnough(static_cast<float>(PriceOf(gun)));
+}
+
+/// The guns on sale for the coming level that are better than the one in hand, the best first.
+std::vector<meta::WeaponSkin*> BetterGunsOnSale() {
     const meta::SkinState& state = *GameProbe::Find<meta::SkinState>();
     const meta::Catalog& catalog =
         *GameProbe::Find<meta::SkinSystem>()->GetCatalogFromId(ComingLevel().GunsCatalogId());
-    meta::WeaponSkin* best = nullptr;
+    std::vector<meta::WeaponSkin*> guns;
     for (const Ref<meta::ISkin>& skin : catalog.Skins()) {
         meta::WeaponSkin* gun = skin->Cast<meta::WeaponSkin>();
-        if (state.IsAvailable(*skin) || !state.IsUnlocked(*skin) || !CanAfford(*gun)) continue;
-        if (RankOf(*skin) > RankOf(best ? *best : *catalog.Current())) best = gun;
+        if (state.IsAvailable(*skin) || !state.IsUnlocked(*skin) || PriceOf(*gun) == 0) continue;
+        if (RankOf(*skin) > RankOf(*catalog.Current())) guns.push_back(gun);
     }
-    return best;
+    std::ranges::sort(guns, std::greater(), [](const meta::WeaponSkin* gun) { return RankOf(*gun); });
+    return guns;
 }
 
 Ref<meta::UIStoreItem> FindItem(const meta::ISkin& skin) {
@@ -68,9 +72,12 @@ Ref<meta::UIStoreItem> FindItem(const meta::ISkin& skin) {
 bool Shopper::Act() {
     const bool isInStore = Views::IsVisible("Game/Store");
     if (!isInStore && !GameProbe::IsInMenu()) return false;
-    if (meta::WeaponSkin* wish = ChooseGunToBuy()) return isInStore ? BuyInStore(*wish) : TapFirst({"Store"});
-    // The upgrade button only responds while the money is there.
-    return !isInStore && TapFirst({"Upgrade"});
+    const std::vector<meta::WeaponSkin*> wishes = BetterGunsOnSale();
+    for (meta::WeaponSkin* wish : wishes) {
+        if (CanAfford(*wish)) return isInStore ? BuyInStore(*wish) : TapFirst({"Store"});
+    }
+    // It saves up while a better gun is on sale. The upgrade button only responds while the money is there.
+    return wishes.empty() && !isInStore && TapFirst({"Upgrade"});
 }
 
 bool Shopper::ContinueSwipe() {
