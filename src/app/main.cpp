@@ -9,6 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/system/application.h"
+#include "engine/system/notice.h"
 #include "engine/system/project_settings.h"
 
 using namespace engine;
@@ -36,16 +37,16 @@ int CheckContent() {
 
 int Play(Application& application) {
     Graphics::OpenWindow(ProjectSettings::Get().productName, "textures/screens/window_icon.png");
-    Global<AudioMixer>().Open(EAudioOutput::Speakers);
+    if (!Global<AudioMixer>().Open(EAudioOutput::Speakers)) TellPlayer("there is no sound device; the game is silent");
 
     EventPump events;
 
     application.Launch();
     app::FramePacer pacer;
-    while (!application.IsQuitRequested()) {
-        const float seconds = pacer.NextFrame(application.IsPaused() ? PAUSED_RATE : application.TargetFrameRate());
+    for (float seconds = 0; !application.IsQuitRequested();) {
+        seconds += pacer.NextFrame(application.IsPaused() ? PAUSED_RATE : application.TargetFrameRate());
         events.Poll();
-        if (!application.IsPaused()) application.Frame(seconds, Graphics::Present);
+        if (!application.IsPaused()) application.Frame(std::exchange(seconds, 0), Graphics::Present);
     }
     return application.ExitCode();
 }

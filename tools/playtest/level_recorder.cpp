@@ -22,6 +22,7 @@ constexpr float ARRIVAL_DISTANCE = 0.5f;
 
 void LevelRecorder::Update() {
     if (!_levels) {
+        _isLoadingLevel = false;
         if (game::LevelsController* levels = GameProbe::Find<game::LevelsController>()) Attach(*levels);
     }
     if (!GameProbe::IsRunActive()) return;

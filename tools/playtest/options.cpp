@@ -81,6 +81,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                     --allow-errors); then the bot must win a level
   --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
+
+Nothing is drawn without --shots or a script's shot, and the report's draw calls and triangles are then 0.
 )";
 
 Options Options::Parse(std::span<char*> arguments) {

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 #include "allocation_counter.h"
@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/graphics.h"
 #include "engine/system/preferences_store.h"
+#include "engine/system/thread_clock.h"
 #include "game/flow/game_controller.h"
 #include "platform/stand_ins/stand_in.h"
 #include "saved_state.h"
@@ -21,13 +22,11 @@ constexpr double STALL_SECONDS = 120;
 constexpr double SECONDS_BETWEEN_DRAW_SAMPLES = 1.5;
 constexpr int MOST_LOSSES_IN_A_ROW = 12;
 
-double ReadClock(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-double CpuMs() { return ReadClock(CLOCK_THREAD_CPUTIME_ID) * 1000; }
+double CpuMs() { return ThreadSeconds() * 1000; }
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "holdout-playtest-XXXXXX";
@@ -40,7 +39,7 @@ std::string MakeTemporaryFolder() {
 Session::Session(const Options& options)
     : _options(options),
       _temporaryFolder(options.dataFolder.empty() ? MakeTemporaryFolder() : ""),
-      _startedAt(ReadClock(CLOCK_MONOTONIC)) {}
+      _startedAt(WallSeconds()) {}
 
 Session::~Session() {
     End(false);
@@ -134,6 +133,7 @@ void Session::SaveShot(const std::string& name) {
     const std::filesystem::path folder = _options.shotsFolder.empty() ? "." : _options.shotsFolder;
     std::filesystem::create_directories(folder);
     Graphics::Screenshot().SavePng(folder / (name + ".png"));
+    NoteDrawing();
 }
 
 void Session::ForgetFrames() {
@@ -144,7 +144,7 @@ void Session::ForgetFrames() {
 
 const Report& Session::Finish() {
     End(false);
-    _report.wallSeconds = ReadClock(CLOCK_MONOTONIC) - _startedAt;
+    _report.wallSeconds = WallSeconds() - _startedAt;
     return _report;
 }
 
@@ -169,7 +169,12 @@ void Session::SampleDrawing() {
     if (const std::string view = _recorder.TakeViewWorthAPicture(); !view.empty()) SaveShot(view);
     if (!GameProbe::IsRunActive() || _report.gameSeconds < _nextDrawSample) return;
     _nextDrawSample = _report.gameSeconds + SECONDS_BETWEEN_DRAW_SAMPLES;
-    const DrawStatistics drawn = Graphics::Draw();
+    Graphics::Draw();
+    NoteDrawing();
+}
+
+void Session::NoteDrawing() {
+    const DrawStatistics drawn = Graphics::Statistics();
     _report.drawCallsMax = std::max(_report.drawCallsMax, drawn.drawCalls);
     _report.trianglesMax = std::max(_report.trianglesMax, drawn.triangles);
 }

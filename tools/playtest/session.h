@@ -40,6 +40,7 @@ public:
 private:
     void Measure(double cpuMs, double physicsMs, int64_t allocations);
     void SampleDrawing();
+    void NoteDrawing();
 
     const Options& _options;
     std::string _temporaryFolder;

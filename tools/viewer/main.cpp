@@ -24,7 +24,8 @@ Picture Sheet(const std::vector<Picture>& pictures, int columns) {
 
 int Columns(const viewer::ViewerOptions& options) {
     if (options.columns > 0) return options.columns;
-    return static_cast<int>(options.times.size() > 1 ? options.times.size() : std::min<size_t>(options.subjects.size(), 6));
+    return static_cast<int>(options.times.size() > 1 ? options.times.size()
+                                                     : std::min<size_t>(options.subjects.size(), 6));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ namespace {
 
 using namespace engine;
 
-constexpr float FrameSeconds = 1.0f / 60;
-constexpr const char* PlainStage = R"({
+constexpr float FRAME_SECONDS = 1.0f / 60;
+constexpr const char* PLAIN_STAGE = R"({
     "rotation": [40, 150, 0], "Light": {"_type": "Directional", "_color": "#fff2dd", "_intensity": 0.9}})";
 
 Application::Options ApplicationOptions(const ViewerOptions& options) {
@@ -91,7 +91,7 @@ void Apply(const AnimationTrack& track, float time, Transform& node) {
 Studio::Studio(const ViewerOptions& options) : _options(options), _application(ApplicationOptions(options)) {
     Screen::Resize(options.size.x, options.size.y);
     Graphics::SetQualityLevel(options.quality);
-    Show(options.stage.empty() ? Define(PlainStage) : options.stage);
+    Show(options.stage.empty() ? Define(PLAIN_STAGE) : options.stage);
     _camera = GameObject::Create("Camera").AddComponent<Camera>();
     _camera->SetBackgroundColor(Environment::Current().fog ? Environment::Current().fogColor
                                                            : Color{0.2f, 0.21f, 0.25f});
@@ -103,12 +103,12 @@ std::vector<Picture> Studio::Photograph(const std::string& name) {
     ShowInterface(subject);
     Hide(subject);
     Aim(subject);
-    _application.Frame(FrameSeconds);
+    _application.Frame(FRAME_SECONDS);
 
     std::vector<Picture> pictures;
     int frame = 0;
     for (const float time : _options.times) {
-        for (; frame < Math::RoundToInt(time / FrameSeconds); ++frame) _application.Frame(FrameSeconds);
+        for (; frame < Math::RoundToInt(time / FRAME_SECONDS); ++frame) _application.Frame(FRAME_SECONDS);
         if (!_options.clip.empty()) Pose(subject, name, time);
         pictures.push_back(Graphics::Screenshot());
         if (_options.timedFrames > 0) Measure(name);
@@ -130,11 +130,11 @@ void Studio::Aim(const GameObject& subject) {
         camera.SetPosition(*_options.eye);
         return camera.LookAt(_options.target.value_or(*_options.eye + Math::Forward));
     }
-    constexpr float Margin = 1.1f;
+    constexpr float MARGIN = 1.1f;
     const Quaternion rotation = Math::Euler(_options.pitch, 180 + _options.yaw, 0);
     const Bounds bounds = BoundsOf(subject);
     const Vector3 seen = bounds.Transformed(Math::TRS(Math::Zero, Math::Inverse(rotation), Math::One)).extents;
-    const float halfHeight = Math::Max(seen.y, seen.x * _options.size.y / _options.size.x) * Margin;
+    const float halfHeight = Math::Max(seen.y, seen.x * _options.size.y / _options.size.x) * MARGIN;
     const float distance = halfHeight / std::tan(_camera->FieldOfView() / 2 * Math::Deg2Rad) + seen.z / 2;
     camera.SetPose(_options.target.value_or(bounds.center) - rotation * Math::Forward * distance, rotation);
     _camera->SetFarClip(Math::Max(_camera->FarClip(), distance + seen.z * 2));

@@ -55,7 +55,7 @@ void NpcAnimator::Validate() const {
     const AnimatorGraph& graph = _animator->Controller()->Graph();
     for (const TriggerPair& triggers : {TAKE_DAMAGE, DEATH, FEAR}) {
         for (const NameHash trigger : triggers) {
-            Require(graph.FindParameter(trigger) != AnimatorGraph::None, "the graph lacks one of the six triggers");
+            Require(graph.FindParameter(trigger) != AnimatorGraph::NONE, "the graph lacks one of the six triggers");
         }
     }
     for (const AnimatorGraph::Layer& layer : graph.layers) {

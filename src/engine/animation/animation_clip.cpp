@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// Authored curves are cut into straight pieces, which also lets Euler angles turn by more than half a circle.
-constexpr int PiecesPerKey = 16;
+constexpr int PIECES_PER_KEY = 16;
 
 Vector4 ValueOf(EAnimatedProperty property, Vector3 authored) {
     if (property != EAnimatedProperty::Rotation) return {authored, 0};
@@ -30,8 +30,8 @@ AnimationTrack TrackOf(const CurveRecord& curve) {
         }
         const Vector3 value = keySize == 2 ? Vector3{key[1]} : Vector3{key[1], key[2], key[3]};
         const float start = track.times.empty() ? key[0] : track.times.back();
-        for (int piece = 1; piece < PiecesPerKey && start < key[0]; ++piece) {
-            const float t = static_cast<float>(piece) / PiecesPerKey;
+        for (int piece = 1; piece < PIECES_PER_KEY && start < key[0]; ++piece) {
+            const float t = static_cast<float>(piece) / PIECES_PER_KEY;
             const float eased = curve.smooth ? Math::SmoothStep(0, 1, t) : t;
             track.times.push_back(Math::Lerp(start, key[0], t));
             track.values.push_back(ValueOf(curve.property, Math::Lerp(previous, value, eased)));

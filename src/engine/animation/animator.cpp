@@ -8,11 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr auto Position = static_cast<std::size_t>(EAnimatedProperty::Position);
-constexpr auto Rotation = static_cast<std::size_t>(EAnimatedProperty::Rotation);
-constexpr auto Scale = static_cast<std::size_t>(EAnimatedProperty::Scale);
-constexpr auto Alpha = static_cast<std::size_t>(EAnimatedProperty::Alpha);
-constexpr std::size_t ExpectedEvents = 8;
+constexpr auto POSITION = static_cast<std::size_t>(EAnimatedProperty::Position);
+constexpr auto ROTATION = static_cast<std::size_t>(EAnimatedProperty::Rotation);
+constexpr auto SCALE = static_cast<std::size_t>(EAnimatedProperty::Scale);
+constexpr auto ALPHA = static_cast<std::size_t>(EAnimatedProperty::Alpha);
+constexpr std::size_t EXPECTED_EVENTS = 8;
 
 /// The enabled animators, and the working space that they share.
 struct Animators {
@@ -29,7 +29,8 @@ void Animator::AdvanceAll() {
     std::vector<Animator*>& enabled = Global<Animators>().enabled;
     for (std::size_t index = 0; index < enabled.size(); ++index) {
         Animator* animator = enabled[index];
-        if (!animator) continue;
+        // One that a handler has switched off and on is listed again.
+        if (!animator || std::exchange(animator->_advancedFrame, Time::FrameCount()) == Time::FrameCount()) continue;
         Guarded([&] { animator->Advance(animator->_useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()); });
     }
     std::erase(enabled, nullptr);
@@ -45,27 +46,22 @@ void Animator::SetController(Ref<AnimatorController> controller) {
 }
 
 void Animator::SetFloat(NameHash name, float value) {
-    const int index = Prepare() && std::isfinite(value) ? _graph->FindParameter(name) : AnimatorGraph::None;
-    if (index != AnimatorGraph::None) _parameters[index].value = value;
+    const int index = Prepare() && std::isfinite(value) ? _graph->FindParameter(name) : AnimatorGraph::NONE;
+    if (index != AnimatorGraph::NONE) _parameters[index].value = value;
 }
 
 float Animator::GetFloat(NameHash name) {
-    const int index = Prepare() ? _graph->FindParameter(name) : AnimatorGraph::None;
-    return index == AnimatorGraph::None ? 0 : _parameters[index].value;
+    const int index = Prepare() ? _graph->FindParameter(name) : AnimatorGraph::NONE;
+    return index == AnimatorGraph::NONE ? 0 : _parameters[index].value;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = FindLayer(layer)) player->SetWeight(weight);
 }
 
-float Animator::LayerWeight(int layer) {
-    const LayerPlayer* player = FindLayer(layer);
-    return player ? player->Weight() : 0;
-}
-
 void Animator::Play(NameHash state, int layer, float normalizedTime) {
     for (int index = 0; LayerPlayer* player = FindLayer(index); ++index) {
-        if ((layer == AnyLayer || layer == index) && player->Play(state, normalizedTime, _parameters)) return;
+        if ((layer == ANY_LAYER || layer == index) && player->Play(state, normalizedTime, _parameters)) return;
     }
 }
 
@@ -99,9 +95,9 @@ void Animator::Advance(float seconds) {
         const bool isTrigger = _graph->parameters[index].type == EParameterType::Trigger;
         if (std::exchange(_parameters[index].isTaken, false) && isTrigger) _parameters[index].value = 0;
     }
-    if (const int root = _graph->rootNode; root != AnimatorGraph::None) {
-        shared.pose.nodes[root][Position].x = _restPose.nodes[root][Position].x;
-        shared.pose.nodes[root][Position].z = _restPose.nodes[root][Position].z;
+    if (const int root = _graph->rootNode; root != AnimatorGraph::NONE) {
+        shared.pose.nodes[root][POSITION].x = _restPose.nodes[root][POSITION].x;
+        shared.pose.nodes[root][POSITION].z = _restPose.nodes[root][POSITION].z;
     }
     const Vector3 travel = InWorld(shared.pose.rootTravel);
     _lookAt.Undo();
@@ -111,7 +107,7 @@ void Animator::Advance(float seconds) {
 
 Vector3 Animator::InWorld(Vector3 rootTravel) const {
     const Transform* root =
-        _graph->rootNode == AnimatorGraph::None ? nullptr : _targets[_graph->rootNode].transform.Get();
+        _graph->rootNode == AnimatorGraph::NONE ? nullptr : _targets[_graph->rootNode].transform.Get();
     return root ? root->Parent()->TransformVector(rootTravel) : Math::Zero;
 }
 
@@ -121,11 +117,11 @@ void Animator::Write(const AnimatedPose& pose) {
         if (!transform) continue;
         const NodePose& node = pose.nodes[index];
         const std::array<bool, 4>& isAnimated = _graph->nodes[index].isAnimated;
-        const Vector4& turn = node[Rotation];
-        if (isAnimated[Position]) transform->SetLocalPosition(Vector3(node[Position]));
-        if (isAnimated[Rotation]) transform->SetLocalRotation({turn.w, turn.x, turn.y, turn.z});
-        if (isAnimated[Scale]) transform->SetLocalScale(Vector3(node[Scale]));
-        if (CanvasGroup* group = _targets[index].group) group->SetAlpha(node[Alpha].x);
+        const Vector4& turn = node[ROTATION];
+        if (isAnimated[POSITION]) transform->SetLocalPosition(Vector3(node[POSITION]));
+        if (isAnimated[ROTATION]) transform->SetLocalRotation({turn.w, turn.x, turn.y, turn.z});
+        if (isAnimated[SCALE]) transform->SetLocalScale(Vector3(node[SCALE]));
+        if (CanvasGroup* group = _targets[index].group) group->SetAlpha(node[ALPHA].x);
     }
 }
 
@@ -158,7 +154,7 @@ void Animator::Bind() {
     _needsRestart = true;
     _targets.clear();
     _restPose.nodes.clear();
-    _dueEvents.reserve(ExpectedEvents);
+    _dueEvents.reserve(EXPECTED_EVENTS);
     for (const AnimatorGraph::Node& node : _graph->nodes) {
         _targets.push_back(TargetFor(node));
         _restPose.nodes.push_back(_targets.back().rest);
@@ -176,7 +172,7 @@ Animator::Target Animator::TargetFor(const AnimatorGraph::Node& node) {
         if (known.transform == transform) return known;
     }
     const Ref<CanvasGroup> group =
-        node.isAnimated[Alpha] ? transform->GetObject().GetComponent<CanvasGroup>() : nullptr;
+        node.isAnimated[ALPHA] ? transform->GetObject().GetComponent<CanvasGroup>() : nullptr;
     const Quaternion turn = transform->LocalRotation();
     const NodePose rest{Vector4{transform->LocalPosition(), 0}, Vector4{turn.x, turn.y, turn.z, turn.w},
                         Vector4{transform->LocalScale(), 0}, Vector4{group ? group->Alpha() : 1}};

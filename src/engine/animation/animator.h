@@ -14,7 +14,7 @@ class CanvasGroup;
 /// deactivating its object resets states and parameters. Names that the graph does not know are ignored.
 class Animator : public Component {
 public:
-    static constexpr int AnyLayer = -1;
+    static constexpr int ANY_LAYER = -1;
 
     /// Raised once for each clip event that a frame has passed, after posing.
     Event<const AnimationEvent&> EventRaised;
@@ -36,13 +36,11 @@ public:
     void SetTrigger(NameHash name) { SetBool(name, true); }
     void ResetTrigger(NameHash name) { SetBool(name, false); }
     float GetFloat(NameHash name);
-    int GetInteger(NameHash name) { return Math::RoundToInt(GetFloat(name)); }
     bool GetBool(NameHash name) { return GetFloat(name) != 0; }
 
     void SetLayerWeight(int layer, float weight);
-    float LayerWeight(int layer);
     /// Enters a state at once, on the first layer that has it unless one is given.
-    void Play(NameHash state, int layer = AnyLayer, float normalizedTime = 0);
+    void Play(NameHash state, int layer = ANY_LAYER, float normalizedTime = 0);
     bool IsInState(NameHash state, int layer = 0);
     /// Of the current state, in seconds at its present speed.
     float StateLength(int layer = 0);
@@ -80,6 +78,7 @@ private:
 
     const AnimatorGraph* _graph = nullptr;
     bool _needsRestart = true;
+    int64_t _advancedFrame = -1;
     std::vector<ParameterValue> _parameters;
     std::vector<LayerPlayer> _layers;
     /// By the graph's nodes.

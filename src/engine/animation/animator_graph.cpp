@@ -10,14 +10,14 @@ namespace {
 
 using ETest = AnimatorGraph::Condition::ETest;
 
-constexpr std::string_view RootName = "Root";
-constexpr std::pair<std::string_view, ETest> Tests[] = {
+constexpr std::string_view ROOT_NAME = "Root";
+constexpr std::pair<std::string_view, ETest> TESTS[] = {
     {" == ", ETest::Equal}, {" != ", ETest::NotEqual}, {" > ", ETest::Greater}, {" < ", ETest::Less}};
 
 template <class Range, class Value, class Member>
 int IndexOf(const Range& range, const Value& value, Member member) {
     const auto found = std::ranges::find(range, value, member);
-    return found == range.end() ? AnimatorGraph::None : static_cast<int>(found - range.begin());
+    return found == range.end() ? AnimatorGraph::NONE : static_cast<int>(found - range.begin());
 }
 
 [[noreturn]] void Fail(std::string_view problem, std::string_view name) {
@@ -44,14 +44,14 @@ public:
 private:
     int Parameter(std::string_view name) const {
         const int index = _graph.FindParameter(name);
-        if (index == AnimatorGraph::None) Fail("unknown parameter", name);
+        if (index == AnimatorGraph::NONE) Fail("unknown parameter", name);
         return index;
     }
 
-    int OptionalParameter(std::string_view name) const { return name.empty() ? AnimatorGraph::None : Parameter(name); }
+    int OptionalParameter(std::string_view name) const { return name.empty() ? AnimatorGraph::NONE : Parameter(name); }
 
     AnimatorGraph::Condition CompileCondition(std::string_view text) const {
-        for (const auto& [sign, test] : Tests) {
+        for (const auto& [sign, test] : TESTS) {
             const std::size_t at = text.find(sign);
             if (at == text.npos) continue;
             float value = 0;
@@ -69,7 +69,7 @@ private:
         std::vector<AnimatorGraph::Transition> transitions;
         for (const TransitionRecord& record : records) {
             const int target = IndexOf(layer.states, record.to, &StateRecord::name);
-            if (target == AnimatorGraph::None) Fail("a transition to the unknown state", record.to);
+            if (target == AnimatorGraph::NONE) Fail("a transition to the unknown state", record.to);
             if (record.when.empty() && !record.exitTime) Fail("neither condition nor exit time leads to", record.to);
             transitions.push_back({target, {}, record.exitTime, record.duration, record.toSelf});
             for (const std::string& text : record.when) transitions.back().conditions.push_back(CompileCondition(text));
@@ -78,7 +78,7 @@ private:
     }
 
     std::vector<int> CompileMotions(const StateRecord& state) {
-        if (state.empty) return {AnimatorGraph::None};
+        if (state.empty) return {AnimatorGraph::NONE};
         if (state.clips.empty()) return {Motion(state.clip.empty() ? state.name : state.clip)};
         std::vector<int> motions;
         for (const std::string& name : state.clips) motions.push_back(Motion(name));
@@ -88,12 +88,12 @@ private:
     int Motion(const std::string& clipName) {
         const AnimationClip* clip = _findClip(clipName);
         const int known = IndexOf(_graph.motions, clip, &AnimatorGraph::Motion::clip);
-        if (!clip || known != AnimatorGraph::None) return known;
+        if (!clip || known != AnimatorGraph::NONE) return known;
 
         AnimatorGraph::Motion& motion = _graph.motions.emplace_back(clip);
         for (const AnimationTrack& track : clip->tracks) {
             motion.nodes.push_back(Node(track));
-            if (track.node != RootName || track.property != EAnimatedProperty::Position) continue;
+            if (track.node != ROOT_NAME || track.property != EAnimatedProperty::Position) continue;
             motion.rootTrack = &track;
             _graph.rootNode = motion.nodes.back();
         }
@@ -102,7 +102,7 @@ private:
 
     int Node(const AnimationTrack& track) {
         int index = IndexOf(_graph.nodes, track.node, &AnimatorGraph::Node::name);
-        if (index == AnimatorGraph::None) {
+        if (index == AnimatorGraph::NONE) {
             index = static_cast<int>(_graph.nodes.size());
             _graph.nodes.push_back({track.node});
         }
@@ -120,7 +120,7 @@ AnimatorGraph AnimatorGraph::Compile(std::span<const ParameterRecord> parameters
                                      const ClipFinder& findClip) {
     AnimatorGraph graph;
     for (const ParameterRecord& record : parameters) {
-        if (graph.FindParameter(record.name) != None) Fail("a second parameter", record.name);
+        if (graph.FindParameter(record.name) != NONE) Fail("a second parameter", record.name);
         graph.parameters.push_back({record.name, record.type, record.value});
     }
     GraphCompiler compiler(graph, findClip);

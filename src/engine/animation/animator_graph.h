@@ -21,7 +21,7 @@ struct AnimatedPose {
 
 /// A state graph with all its names turned into indices. Every animator that runs it shares it.
 struct AnimatorGraph {
-    static constexpr int None = -1;
+    static constexpr int NONE = -1;
 
     struct Parameter {
         NameHash name;
@@ -43,11 +43,11 @@ struct AnimatorGraph {
     };
     struct State {
         NameHash name;
-        /// Indices of motions, or None.
+        /// Indices of motions, or NONE.
         std::vector<int> motions;
-        int motionParameter = None;
+        int motionParameter = NONE;
         float speed = 1;
-        int speedParameter = None;
+        int speedParameter = NONE;
         std::vector<Transition> transitions;
     };
     struct Layer {
@@ -81,7 +81,7 @@ struct AnimatorGraph {
     std::vector<Layer> layers;
     std::vector<Motion> motions;
     std::vector<Node> nodes;
-    int rootNode = None;
+    int rootNode = NONE;
 };
 
 } // namespace engine

@@ -18,7 +18,6 @@ struct ConstraintSource {
 class Constraint : public Component {
 public:
     void AddSource(Transform& source, float weight = 1) { _sources.push_back({source, weight}); }
-    int SourceCount() const { return static_cast<int>(_sources.size()); }
 
 protected:
     /// Blends in one living source after another, each by its share of the weight so far. None without any.

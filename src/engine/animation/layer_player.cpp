@@ -8,8 +8,8 @@ namespace {
 using ETest = AnimatorGraph::Condition::ETest;
 
 /// Of a state without a clip, or whose clip is a single pose.
-constexpr float StillLength = 1;
-constexpr int MaxEventLoops = 64;
+constexpr float STILL_LENGTH = 1;
+constexpr int MAX_EVENT_LOOPS = 64;
 
 bool Holds(const AnimatorGraph::Condition& condition, float value) {
     switch (condition.test) {
@@ -24,11 +24,11 @@ bool Holds(const AnimatorGraph::Condition& condition, float value) {
 } // namespace
 
 float LayerPlayer::Playback::Length() const {
-    return motion && motion->clip->length > 0 ? motion->clip->length : StillLength;
+    return motion && motion->clip->length > 0 ? motion->clip->length : STILL_LENGTH;
 }
 
 float LayerPlayer::Playback::Speed(std::span<const ParameterValue> parameters) const {
-    const bool isScaled = state->speedParameter != AnimatorGraph::None;
+    const bool isScaled = state->speedParameter != AnimatorGraph::NONE;
     return Math::Max(state->speed * (isScaled ? parameters[state->speedParameter].value : 1), 0);
 }
 
@@ -93,14 +93,14 @@ bool LayerPlayer::IsReady(const AnimatorGraph::Transition& transition,
 
 void LayerPlayer::Enter(const AnimatorGraph::State& state, float fadeDuration,
                         std::span<const ParameterValue> parameters) {
-    const bool isChosen = state.motionParameter != AnimatorGraph::None;
+    const bool isChosen = state.motionParameter != AnimatorGraph::NONE;
     const int choice = isChosen ? Math::RoundToInt(parameters[state.motionParameter].value) : 0;
     const int motion = state.motions[Math::Clamp(choice, 0, static_cast<int>(state.motions.size()) - 1)];
 
     if (fadeDuration <= 0) _count = 0;
     if (_count == _playbacks.size()) DropOldest(1);
     _playbacks[_count++] = {.state = &state,
-                            .motion = motion == AnimatorGraph::None ? nullptr : &_graph->motions[motion],
+                            .motion = motion == AnimatorGraph::NONE ? nullptr : &_graph->motions[motion],
                             .fade = fadeDuration > 0 ? 0.0f : 1.0f,
                             .fadeDuration = fadeDuration};
 }
@@ -136,7 +136,7 @@ void LayerPlayer::CollectEvents(std::vector<const AnimationEvent*>& events) cons
         if (!playback.motion) continue;
         // An event at the very end of a loop belongs to the loop before the one that begins there.
         const double firstLoop = playback.IsLooping() ? std::max(std::ceil(playback.previousTime) - 1, 0.0) : 0;
-        const double lastLoop = playback.IsLooping() ? std::min(playback.time, firstLoop + MaxEventLoops) : 0;
+        const double lastLoop = playback.IsLooping() ? std::min(playback.time, firstLoop + MAX_EVENT_LOOPS) : 0;
         for (double loop = firstLoop; loop <= lastLoop; ++loop) {
             for (const AnimationEvent& event : playback.motion->clip->events) {
                 const double time = loop + Math::Clamp01(event.time / playback.Length());
@@ -171,18 +171,18 @@ void LayerPlayer::Sample(const Playback& playback, AnimatedPose& pose) const {
         const AnimationTrack& track = motion.clip->tracks[index];
         if (_mask[node]) pose.nodes[node][static_cast<int>(track.property)] = track.Sample(time);
     }
-    if (_graph->rootNode != AnimatorGraph::None && _mask[_graph->rootNode]) pose.rootTravel = playback.RootTravel();
+    if (_graph->rootNode != AnimatorGraph::NONE && _mask[_graph->rootNode]) pose.rootTravel = playback.RootTravel();
 }
 
 void LayerPlayer::Blend(AnimatedPose& pose, const AnimatedPose& target, float weight) const {
-    constexpr auto Rotation = static_cast<std::size_t>(EAnimatedProperty::Rotation);
+    constexpr auto ROTATION = static_cast<std::size_t>(EAnimatedProperty::Rotation);
     for (std::size_t node = 0; node < pose.nodes.size(); ++node) {
         if (!_mask[node]) continue;
         for (std::size_t property = 0; property < pose.nodes[node].size(); ++property) {
             Vector4& value = pose.nodes[node][property];
             const Vector4& goal = target.nodes[node][property];
             value =
-                property == Rotation ? BlendRotations(value, goal, weight) : Math::LerpUnclamped(value, goal, weight);
+                property == ROTATION ? BlendRotations(value, goal, weight) : Math::LerpUnclamped(value, goal, weight);
         }
     }
     pose.rootTravel = Math::LerpUnclamped(pose.rootTravel, target.rootTravel, weight);

@@ -17,7 +17,6 @@ public:
     /// `mask` says for each of the graph's nodes whether this layer may pose it.
     LayerPlayer(const AnimatorGraph& graph, const AnimatorGraph::Layer& layer, std::vector<char> mask);
 
-    float Weight() const { return _weight; }
     void SetWeight(float weight) { _weight = Math::Clamp01(weight); }
     NameHash StateName() const { return Current().state->name; }
     /// In seconds, at the state's present speed.

@@ -77,6 +77,15 @@ void AudioDevice::Stop(int voice) { alSourceStop(_sources[voice]); }
 
 void AudioDevice::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
+void AudioDevice::SetPaused(bool isPaused) {
+    for (const ALuint source : _sources) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (isPaused && state == AL_PLAYING) alSourcePause(source);
+        if (!isPaused && state == AL_PAUSED) alSourcePlay(source);
+    }
+}
+
 void AudioDevice::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(CurrentDevice(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }

@@ -31,6 +31,7 @@ public:
     void Start(int voice, Buffer buffer, bool loops);
     void Stop(int voice);
     void SetMasterGain(float gain);
+    void SetPaused(bool isPaused);
 
     /// Mixes the next stretch of a loopback device, left and right interleaved.
     void Render(std::span<float> samples);

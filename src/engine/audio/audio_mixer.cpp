@@ -57,6 +57,10 @@ void AudioMixer::SetMuted(bool isMuted) {
     if (_device) _device->SetMasterGain(isMuted ? 0 : 1);
 }
 
+void AudioMixer::SetPaused(bool isPaused) {
+    if (_device) _device->SetPaused(isPaused);
+}
+
 void AudioMixer::Update(const Pose& listener) {
     _listener = listener;
     for (Voice& voice : _voices) {

@@ -63,6 +63,8 @@ public:
     /// Plays go on while muted.
     void SetMuted(bool isMuted);
     bool IsMuted() const { return _isMuted; }
+    /// Holds every play where it is, while the application is in the background.
+    void SetPaused(bool isPaused);
 
     /// Once a frame, after everything has moved.
     void Update(const Pose& listener);

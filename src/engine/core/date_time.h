@@ -17,12 +17,10 @@ struct TimeSpan {
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
-    static TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalMinutes() / 60; }
-    double TotalDays() const { return TotalHours() / 24; }
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }

@@ -34,20 +34,6 @@ T Approach(T current, T target, float maxDistance) {
     return distance == 0 || distance <= maxDistance ? target : current + (target - current) / distance * maxDistance;
 }
 
-template <class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    if (deltaTime <= 0) return current;
-    smoothTime = Math::Max(smoothTime, 1e-4f);
-    const float frequency = 2 / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
-    const T offset = Shortened(current - target, maxSpeed * smoothTime);
-    const T drift = (velocity + frequency * offset) * deltaTime;
-    const T next = current - offset + (offset + drift) * decay;
-    const bool overshoots = glm::dot(target - current, next - target) > 0;
-    velocity = overshoots ? T(0) : (velocity - frequency * drift) * decay;
-    return overshoots ? target : next;
-}
-
 /// The axis of the shortest turn between two directions; any perpendicular will do when they are parallel.
 Vector3 TurnAxis(Vector3 from, Vector3 to) {
     from = Math::Normalized(from);
@@ -123,10 +109,6 @@ float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + Sign(target - current) * maxDelta;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped > 0 && wrapped < length ? wrapped : 0;
@@ -150,17 +132,6 @@ float Perlin(float x, float y) {
 float DeltaAngle(float from, float to) {
     const float turn = std::remainder(to - from, 360.0f);
     return turn == -180 ? 180 : turn;
-}
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    const float turn = DeltaAngle(current, target);
-    return std::abs(turn) <= maxDelta ? target : current + Sign(turn) * maxDelta;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    return Damp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 
 Vector2 Normalized(Vector2 vector) { return NormalizedOrZero(vector); }
@@ -188,16 +159,6 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees) {
     return AngleAxis(Min(Angle(current, target), maxDegrees), TurnAxis(current, target)) * current;
 }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
-    return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed) {
-    return Damp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
-}
-
 float Angle(Vector2 from, Vector2 to) { return Angle(Vector3(from, 0), Vector3(to, 0)); }
 
 float Angle(Vector3 from, Vector3 to) {
@@ -215,8 +176,6 @@ Vector3 Project(Vector3 vector, Vector3 onto) {
 }
 
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) { return vector - Project(vector, normal); }
-
-Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - 2.0f * Project(direction, normal); }
 
 Quaternion Euler(Vector3 degrees) {
     const Vector3 radians = degrees * Deg2Rad;

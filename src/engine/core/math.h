@@ -155,9 +155,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 }
 float SmoothStep(float from, float to, float t);
 float MoveTowards(float current, float target, float maxDelta);
-/// A critically damped spring that arrives in about `smoothTime` seconds and never overshoots.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = Infinity);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -168,10 +165,6 @@ float Perlin(float x, float y);
 
 /// The shortest turn, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
-float MoveTowardsAngle(float current, float target, float maxDelta);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                      float maxSpeed = Infinity);
 
 // Vectors
 
@@ -209,10 +202,6 @@ Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 /// Keeps the length of `current`.
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees);
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = Infinity);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                   float maxSpeed = Infinity);
 
 /// In [0, 180]; 0 when either vector is zero.
 float Angle(Vector2 from, Vector2 to);
@@ -223,7 +212,6 @@ float SignedAngle(Vector2 from, Vector2 to);
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 Project(Vector3 vector, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
-Vector3 Reflect(Vector3 direction, Vector3 normal);
 
 // Rotations
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A name reduced to a number, at compile time where possible: `constexpr NameHash Fire = "Fire";`
+/// A name reduced to a number, at compile time where possible: `constexpr NameHash FIRE = "Fire";`
 class NameHash {
 public:
     constexpr NameHash() = default;

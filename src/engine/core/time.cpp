@@ -41,8 +41,6 @@ float Scale() { return State().scale; }
 void SetScale(float scale) { State().scale = std::max(0.0f, scale); }
 float StepLength() { return State().stepLength; }
 void SetStepLength(float seconds) { State().stepLength = std::max(SHORTEST_STEP, seconds); }
-float StepNow() { return static_cast<float>(State().stepNow); }
-bool IsInStep() { return State().isInStep; }
 
 void BeginFrame(float realDelta) {
     Clock& clock = State();

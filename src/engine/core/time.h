@@ -18,9 +18,6 @@ void SetScale(float scale);
 
 float StepLength();
 void SetStepLength(float seconds);
-/// The game time of the latest physics step.
-float StepNow();
-bool IsInStep();
 
 /// For the frame loop.
 void BeginFrame(float realDelta);

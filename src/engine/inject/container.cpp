@@ -180,6 +180,9 @@ Resolved Container::CreateNew(Binding& binding) {
     } catch (const std::logic_error& error) {
         binding.isConstructing = false;
         throw std::logic_error(fmt::format("{}\n  while making {}", error.what(), *binding.type));
+    } catch (...) {
+        binding.isConstructing = false;
+        throw;
     }
     binding.isConstructing = false;
     const Resolved instance = binding.instance = {binding.fromObject(*made), made->GetLifetime()};

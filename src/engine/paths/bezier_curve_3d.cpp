@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr int Chords = 32;
-constexpr float ChordTime = 1.0f / Chords;
+constexpr int CHORDS = 32;
+constexpr float CHORD_TIME = 1.0f / CHORDS;
 
 /// The part of a curve between two key points.
 struct Span {
@@ -28,8 +28,8 @@ struct Span {
     }
 
     float ChordLength(int chord) const {
-        const float t = static_cast<float>(chord) * ChordTime;
-        return Math::Distance(Point(t), Point(t + ChordTime));
+        const float t = static_cast<float>(chord) * CHORD_TIME;
+        return Math::Distance(Point(t), Point(t + CHORD_TIME));
     }
 };
 
@@ -55,7 +55,7 @@ float BezierCurve3D::GetApproximateLength() const {
     float length = 0;
     for (std::size_t key = 1; key < _keyPoints.size(); ++key) {
         const Span span(*_keyPoints[key - 1], *_keyPoints[key]);
-        for (int chord = 0; chord < Chords; ++chord) length += span.ChordLength(chord);
+        for (int chord = 0; chord < CHORDS; ++chord) length += span.ChordLength(chord);
     }
     return length;
 }
@@ -66,10 +66,10 @@ Ray BezierCurve3D::Evaluate(float time) const {
     float left = Math::Clamp01(time) * GetApproximateLength();
     for (std::size_t key = 1; key < _keyPoints.size(); ++key) {
         const Span span(*_keyPoints[key - 1], *_keyPoints[key]);
-        for (int chord = 0; chord < Chords; ++chord) {
+        for (int chord = 0; chord < CHORDS; ++chord) {
             const float length = span.ChordLength(chord);
             if (left < length) {
-                const float t = (static_cast<float>(chord) + left / length) * ChordTime;
+                const float t = (static_cast<float>(chord) + left / length) * CHORD_TIME;
                 return {span.Point(t), span.Tangent(t)};
             }
             left -= length;

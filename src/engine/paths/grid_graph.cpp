@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int MaxNodesPerSide = 1024;
-constexpr int UnlabelledRegion = -1;
+constexpr int MAX_NODES_PER_SIDE = 1024;
+constexpr int UNLABELLED_REGION = -1;
 
 } // namespace
 
@@ -29,8 +29,8 @@ void GridGraph::SetRotation(Vector3 eulerDegrees) {
 }
 
 void GridGraph::SetDimensions(int width, int depth, float nodeSize) {
-    _settings.width = Math::Clamp(width, 0, MaxNodesPerSide);
-    _settings.depth = Math::Clamp(depth, 0, MaxNodesPerSide);
+    _settings.width = Math::Clamp(width, 0, MAX_NODES_PER_SIDE);
+    _settings.depth = Math::Clamp(depth, 0, MAX_NODES_PER_SIDE);
     _settings.nodeSize = Math::Max(nodeSize, 0.01f);
     ClearNodes();
 }
@@ -65,7 +65,7 @@ GridGraph::Node GridGraph::ScanNode(Vector2Int cell) const {
     const Ray body{ground->point + Math::Up * (_settings.maxClimb + radius), Math::Up};
     const float length = Math::Max(_settings.agentHeight - _settings.maxClimb - 2 * radius, 0);
     if (Physics::SphereCast(body, radius, length, _settings.obstacleMask, EQueryTriggers::Ignore)) return {onPlane};
-    return {ground->point, UnlabelledRegion};
+    return {ground->point, UNLABELLED_REGION};
 }
 
 bool GridGraph::CanStep(Vector2Int from, Vector2Int to) const {
@@ -79,7 +79,7 @@ void GridGraph::LinkNodes() {
         if (_nodes[index].region == 0) continue;
         const Vector2Int cell = CellOf(index);
         for (int step = 0; step < 8; ++step) {
-            const Vector2Int to = cell + Steps[step];
+            const Vector2Int to = cell + STEPS[step];
             const auto canPass = [&](Vector2Int corner) { return CanStep(cell, corner) && CanStep(to, corner); };
             if (CanStep(cell, to) && (step < 4 || (canPass({to.x, cell.y}) && canPass({cell.x, to.y})))) {
                 _nodes[index].links |= static_cast<std::uint8_t>(1 << step);
@@ -92,7 +92,7 @@ void GridGraph::LabelRegions() {
     std::vector<int> open;
     int region = 0;
     for (int seed = 0; seed < NodeCount(); ++seed) {
-        if (_nodes[seed].region != UnlabelledRegion) continue;
+        if (_nodes[seed].region != UNLABELLED_REGION) continue;
         _nodes[seed].region = ++region;
         open.push_back(seed);
         while (!open.empty()) {
@@ -100,7 +100,7 @@ void GridGraph::LabelRegions() {
             open.pop_back();
             for (int step = 0; step < 4; ++step) {
                 const int next = Neighbour(index, step);
-                if (!(_nodes[index].links >> step & 1) || _nodes[next].region != UnlabelledRegion) continue;
+                if (!(_nodes[index].links >> step & 1) || _nodes[next].region != UNLABELLED_REGION) continue;
                 _nodes[next].region = region;
                 open.push_back(next);
             }
@@ -118,7 +118,7 @@ std::optional<int> GridGraph::NearestNode(Vector3 point, float maxDistance, int 
     const auto consider = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= Width() || y >= Depth()) return;
         const Node& node = NodeAt(IndexOf({x, y}));
-        if (node.region == 0 || (region != AnyRegion && node.region != region)) return;
+        if (node.region == 0 || (region != ANY_REGION && node.region != region)) return;
         if (const float distance = Math::Distance(node.position, point); distance < best) {
             best = distance;
             nearest = IndexOf({x, y});

@@ -38,13 +38,13 @@ public:
         Vector3 position{0};
         /// Nodes that can reach each other share a region; 0 is not walkable.
         int region = 0;
-        /// Bit i is set when the neighbour at `Steps[i]` can be walked to.
+        /// Bit i is set when the neighbour at `STEPS[i]` can be walked to.
         std::uint8_t links = 0;
     };
 
     /// The four straight steps, then the four diagonal ones.
-    static constexpr Vector2Int Steps[8] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    static constexpr int AnyRegion = -1;
+    static constexpr Vector2Int STEPS[8] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    static constexpr int ANY_REGION = -1;
 
     GridGraph() = default;
     explicit GridGraph(const GridSettings& settings);
@@ -67,8 +67,8 @@ public:
     int NodeCount() const { return static_cast<int>(_nodes.size()); }
     const Node& NodeAt(int index) const { return _nodes[static_cast<std::size_t>(index)]; }
     Vector2Int CellOf(int index) const { return {index % Width(), index / Width()}; }
-    int Neighbour(int index, int step) const { return index + IndexOf(Steps[step]); }
-    std::optional<int> NearestNode(Vector3 point, float maxDistance, int region = AnyRegion) const;
+    int Neighbour(int index, int step) const { return index + IndexOf(STEPS[step]); }
+    std::optional<int> NearestNode(Vector3 point, float maxDistance, int region = ANY_REGION) const;
     /// Whether an agent can walk straight from one node to the other.
     bool IsLineClear(int from, int to) const;
 

@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr int StraightCost = 10;
-constexpr int DiagonalCost = 14;
+constexpr int STRAIGHT_COST = 10;
+constexpr int DIAGONAL_COST = 14;
 
 // A fifth too high: the search visits far fewer nodes, and straightening wins back nearly all of the detour.
 int EstimateCost(Vector2Int span) {
     const int x = std::abs(span.x);
     const int y = std::abs(span.y);
-    return (StraightCost * std::abs(x - y) + DiagonalCost * std::min(x, y)) * 6 / 5;
+    return (STRAIGHT_COST * std::abs(x - y) + DIAGONAL_COST * std::min(x, y)) * 6 / 5;
 }
 
 /// Moves one of two nodes that cannot reach each other into the other's region, whichever has less far to go.
@@ -86,10 +86,10 @@ void PathSearch::Search(const GridGraph& graph, int from, int to) {
         for (int step = 0; step < 8; ++step) {
             if (!(graph.NodeAt(current.node).links >> step & 1)) continue;
             const int next = graph.Neighbour(current.node, step);
-            const int cost = current.cost + (step < 4 ? StraightCost : DiagonalCost);
+            const int cost = current.cost + (step < 4 ? STRAIGHT_COST : DIAGONAL_COST);
             if (_visits[next].search == _search && _visits[next].cost <= cost) continue;
             _visits[next] = {_search, cost, current.node};
-            _open.push_back({cost + EstimateCost(toGoal - GridGraph::Steps[step]), cost, next});
+            _open.push_back({cost + EstimateCost(toGoal - GridGraph::STEPS[step]), cost, next});
             std::ranges::push_heap(_open, isWorse);
         }
     }

@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 /// Each is a fraction of a millisecond.
-constexpr int NodesScannedPerStep = 400;
-constexpr int NodesSearchedPerFrame = 1500;
-constexpr std::size_t ExpectedSeekers = 128;
+constexpr int NODES_SCANNED_PER_STEP = 400;
+constexpr int NODES_SEARCHED_PER_FRAME = 1500;
+constexpr std::size_t EXPECTED_SEEKERS = 128;
 
 struct ActivePathfinder {
     Ref<Pathfinder> pathfinder;
@@ -33,18 +33,18 @@ void Pathfinder::BeginScan() {
 
 bool Pathfinder::AdvanceScan() {
     if (!_isScanning) return false;
-    _isScanning = _graph.ScanNodes(NodesScannedPerStep);
+    _isScanning = _graph.ScanNodes(NODES_SCANNED_PER_STEP);
     if (!_isScanning) _search.Reserve(_graph);
     return _isScanning;
 }
 
 void Pathfinder::OnEnable() {
     Global<ActivePathfinder>().pathfinder = this;
-    _waiting.reserve(ExpectedSeekers);
+    _waiting.reserve(EXPECTED_SEEKERS);
 }
 
 void Pathfinder::OnUpdate() {
-    for (int budget = NodesSearchedPerFrame; budget > 0 && !_isScanning && !_waiting.empty();) {
+    for (int budget = NODES_SEARCHED_PER_FRAME; budget > 0 && !_isScanning && !_waiting.empty();) {
         const Ref<Seeker> seeker = _waiting.front();
         if (seeker && seeker->_request.frame == Time::FrameCount()) return;
         _waiting.erase(_waiting.begin());

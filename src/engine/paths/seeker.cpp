@@ -6,13 +6,13 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t ExpectedPoints = 32;
+constexpr std::size_t EXPECTED_POINTS = 32;
 
 } // namespace
 
 ENGINE_REGISTER(Seeker)
 
-void Seeker::OnCreate() { _path.points.reserve(ExpectedPoints); }
+void Seeker::OnCreate() { _path.points.reserve(EXPECTED_POINTS); }
 
 void Seeker::StartPath(Vector3 start, Vector3 target) {
     Pathfinder* pathfinder = Pathfinder::Active();

@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-constexpr int MaxStrides = 256;
+constexpr int MAX_STRIDES = 256;
 /// Contacts whose normal points further down than this are ceilings.
-constexpr float CeilingNormalY = -0.5f;
+constexpr float CEILING_NORMAL_Y = -0.5f;
 
 } // namespace
 
@@ -22,7 +22,7 @@ ECollisionFlags CharacterController::Move(Vector3 motion) {
     const Vector3 start = capsule.pose.position;
     const LayerMask mask = Physics::CollisionMask(GetObject().GetLayer());
     // Strides shorter than the radius keep the capsule's axis outside of obstacles, so the way out is always known.
-    const int strides = Math::Clamp(Math::CeilToInt(Math::Length(motion) / (capsule.radius * 0.5f)), 1, MaxStrides);
+    const int strides = Math::Clamp(Math::CeilToInt(Math::Length(motion) / (capsule.radius * 0.5f)), 1, MAX_STRIDES);
     _flags = ECollisionFlags::None;
     for (int stride = 0; stride < strides; ++stride) {
         capsule.pose.position += motion / static_cast<float>(strides);
@@ -56,7 +56,7 @@ void CharacterController::PushOutOf(Collider& obstacle, RoundedBox& capsule) {
     if (Math::Angle(normal, Math::Up) <= Math::Min(_slopeLimit, 85)) {
         _flags = _flags | ECollisionFlags::Below;
         way = Math::Up;
-    } else if (normal.y < CeilingNormalY) {
+    } else if (normal.y < CEILING_NORMAL_Y) {
         _flags = _flags | ECollisionFlags::Above;
     } else {
         _flags = _flags | ECollisionFlags::Sides;

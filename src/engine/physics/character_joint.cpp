@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// The solver's angles are ambiguous at a right angle to the side.
-constexpr float MaxSideLimit = 75;
+constexpr float MAX_SIDE_LIMIT = 75;
 
 } // namespace
 
@@ -65,7 +65,7 @@ void CharacterJoint::Engage() {
     _constraint =
         std::make_unique<btGeneric6DofSpring2Constraint>(own, other, frameIn(own, GetTransform().Rotation()),
                                                          frameIn(other, _connectedBody->Rotation() * _restRotation));
-    const float side = Math::Min(_sideLimit, MaxSideLimit);
+    const float side = Math::Min(_sideLimit, MAX_SIDE_LIMIT);
     _constraint->setAngularLowerLimit(btVector3{_bendLimits.x, -side, -_twistLimit} * Math::Deg2Rad);
     _constraint->setAngularUpperLimit(btVector3{_bendLimits.y, side, _twistLimit} * Math::Deg2Rad);
     Global<PhysicsWorld>().Bullet().addConstraint(_constraint.get(), true);

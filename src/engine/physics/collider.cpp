@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 /// Bullet cannot work with a shape that has no thickness.
-constexpr float MinHalfSize = 0.002f;
+constexpr float MIN_HALF_SIZE = 0.002f;
 
 } // namespace
 
@@ -49,8 +49,8 @@ RoundedBox Collider::Shape() const {
 
 std::unique_ptr<btCollisionShape> Collider::CreateShape(const RoundedBox& shape, bool) const {
     const Vector3 extents = shape.extents;
-    if (shape.radius == 0) return std::make_unique<btBoxShape>(ToBullet(glm::max(extents, MinHalfSize)));
-    const float radius = Math::Max(shape.radius, MinHalfSize);
+    if (shape.radius == 0) return std::make_unique<btBoxShape>(ToBullet(glm::max(extents, MIN_HALF_SIZE)));
+    const float radius = Math::Max(shape.radius, MIN_HALF_SIZE);
     if (extents.x > 0) return std::make_unique<btCapsuleShapeX>(radius, 2 * extents.x);
     if (extents.y > 0) return std::make_unique<btCapsuleShape>(radius, 2 * extents.y);
     if (extents.z > 0) return std::make_unique<btCapsuleShapeZ>(radius, 2 * extents.z);

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr float TouchDistance = 1e-4f;
-constexpr int MaxAdvances = 32;
+constexpr float TOUCH_DISTANCE = 1e-4f;
+constexpr int MAX_ADVANCES = 32;
 
 Vector3 ClosestOnSegment(Vector3 point, Vector3 from, Vector3 to) {
     const Vector3 along = to - from;
@@ -19,12 +19,12 @@ Vector3 ClosestOnSegment(Vector3 point, Vector3 from, Vector3 to) {
 template <class Shape>
 std::optional<SweepHit> Advance(const Sweep& sweep, const Shape& shape) {
     SweepHit hit{.normal = -sweep.ray.direction};
-    for (int round = 0; round < MaxAdvances; ++round) {
+    for (int round = 0; round < MAX_ADVANCES; ++round) {
         const Vector3 center = sweep.ray.GetPoint(hit.distance);
         hit.point = shape.ClosestPoint(center);
         const float separation = Math::Distance(center, hit.point);
         const float gap = separation - sweep.radius;
-        if (gap <= TouchDistance) return round == 0 && sweep.radius == 0 ? std::nullopt : std::optional(hit);
+        if (gap <= TOUCH_DISTANCE) return round == 0 && sweep.radius == 0 ? std::nullopt : std::optional(hit);
 
         hit.normal = (center - hit.point) / separation;
         const float approach = -Math::Dot(hit.normal, sweep.ray.direction);

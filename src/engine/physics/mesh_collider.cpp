@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr float HullMargin = 0.005f;
+constexpr float HULL_MARGIN = 0.005f;
 
 /// Bullet's triangle shape only borrows its triangles.
 class OwningTriangleShape : public btBvhTriangleMeshShape {
@@ -102,7 +102,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const RoundedBox&, b
     ForEachTriangle([&](const Triangle& triangle) {
         for (const Vector3& corner : {triangle.a, triangle.b, triangle.c}) hull->addPoint(ToBullet(corner), false);
     });
-    hull->setMargin(HullMargin);
+    hull->setMargin(HULL_MARGIN);
     hull->optimizeConvexHull();
     hull->recalcLocalAabb();
     return hull;

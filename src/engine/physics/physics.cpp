@@ -10,7 +10,7 @@
 namespace engine::Physics {
 namespace {
 
-constexpr float MaxDistance = 10000;
+constexpr float MAX_DISTANCE = 10000;
 
 bool IsWanted(const Collider& collider, EQueryTriggers triggers) {
     return triggers == EQueryTriggers::Collide || !collider.IsTrigger();
@@ -52,7 +52,8 @@ int RaycastAll(Ray ray, std::span<RaycastHit> hits, float distance, LayerMask ma
 int SphereCastAll(Ray ray, float radius, std::span<RaycastHit> hits, float distance, LayerMask mask,
                   EQueryTriggers triggers) {
     if (hits.empty() || !(distance >= 0) || !Math::IsFinite(ray.origin + ray.direction + radius)) return 0;
-    Sweep sweep{{ray.origin, Math::Normalized(ray.direction)}, std::max(radius, 0.0f), std::min(distance, MaxDistance)};
+    Sweep sweep{
+        {ray.origin, Math::Normalized(ray.direction)}, std::max(radius, 0.0f), std::min(distance, MAX_DISTANCE)};
     const Vector3 end = sweep.ray.GetPoint(sweep.distance);
     const Bounds area{(ray.origin + end) * 0.5f, glm::abs(end - ray.origin) * 0.5f + sweep.radius + 1e-3f};
 

@@ -6,20 +6,20 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/simulated_body.h"
+#include "engine/system/thread_clock.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
-#include <chrono>
 
 namespace engine {
 namespace {
 
-constexpr const char* SettingsFile = "configs/physics.json";
+constexpr const char* SETTINGS_FILE = "configs/physics.json";
 /// Errors are mended at these rates a second, whatever the step length, so that slow motion does not fling limbs.
-constexpr float JointCorrectionRate = 15;
-constexpr float ContactCorrectionRate = 30;
-constexpr float MaxCorrection = 0.8f;
-constexpr float SecondsUntilSleep = 0.7f;
+constexpr float JOINT_CORRECTION_RATE = 15;
+constexpr float CONTACT_CORRECTION_RATE = 30;
+constexpr float MAX_CORRECTION = 0.8f;
+constexpr float SECONDS_UNTIL_SLEEP = 0.7f;
 
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -74,7 +74,7 @@ bool PhysicsWorld::Overlap::operator==(const Overlap& other) const {
 }
 
 PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>()) {
-    gDeactivationTime = SecondsUntilSleep;
+    gDeactivationTime = SECONDS_UNTIL_SLEEP;
     _simulation->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_simulation->filter);
     Bullet().setForceUpdateAllAabbs(false);
     // Bodies that begin inside each other are moved apart without being given speed.
@@ -83,7 +83,7 @@ PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>()) {
     _collisionMasks.fill(LayerMask::Everything());
     const PhysicsSettings defaults;
     const PhysicsSettings& settings =
-        Content::Exists(SettingsFile) ? Assets::Load<PhysicsSettings>(SettingsFile) : defaults;
+        Content::Exists(SETTINGS_FILE) ? Assets::Load<PhysicsSettings>(SETTINGS_FILE) : defaults;
     _gravity = settings.gravity;
     for (const auto& [layers, others] : settings.ignore) IgnoreCollisions(layers, others);
 }
@@ -107,12 +107,12 @@ void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
     PrepareStep();
     if (!_bodies.empty()) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         btContactSolverInfo& solver = Bullet().getSolverInfo();
-        solver.m_erp = Math::Min(JointCorrectionRate * seconds, MaxCorrection);
-        solver.m_erp2 = Math::Min(ContactCorrectionRate * seconds, MaxCorrection);
+        solver.m_erp = Math::Min(JOINT_CORRECTION_RATE * seconds, MAX_CORRECTION);
+        solver.m_erp2 = Math::Min(CONTACT_CORRECTION_RATE * seconds, MAX_CORRECTION);
         Bullet().stepSimulation(seconds, 0);
-        _simulationSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        _simulationSeconds += ThreadSeconds() - start;
     }
     for (Rigidbody* body : _bodies) body->FinishStep(seconds);
     FindTouches();

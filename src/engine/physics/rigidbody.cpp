@@ -11,17 +11,17 @@
 namespace engine {
 namespace {
 
-constexpr float MinMass = 1e-4f;
-constexpr float MaxSpeed = 1000;
-constexpr float SleepSpeed = 0.12f;
-constexpr float SleepAngularSpeed = 0.8f;
+constexpr float MIN_MASS = 1e-4f;
+constexpr float MAX_SPEED = 1000;
+constexpr float SLEEP_SPEED = 0.12f;
+constexpr float SLEEP_ANGULAR_SPEED = 0.8f;
 /// Joints have no friction, so a ragdoll would creep and rock for ever. Once it has had time to fall, its slow limbs
 /// are braked hard.
-constexpr float JointedAngularDrag = 1.5f;
-constexpr float SecondsToFall = 1.2f;
-constexpr float CreepSpeed = 0.3f;
-constexpr float CreepAngularSpeed = 2;
-constexpr float CreepDrag = 15;
+constexpr float JOINTED_ANGULAR_DRAG = 1.5f;
+constexpr float SECONDS_TO_FALL = 1.2f;
+constexpr float CREEP_SPEED = 0.3f;
+constexpr float CREEP_ANGULAR_SPEED = 2;
+constexpr float CREEP_DRAG = 15;
 
 btVector3 FreeAxes(EAxes frozen) {
     const auto factor = [&](EAxes axis) { return HasFlag(frozen, axis) ? 0.0f : 1.0f; };
@@ -34,13 +34,13 @@ bool IsInstant(EForceMode mode) { return mode == EForceMode::Impulse || mode == 
 Pose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
 
 void LimitVelocities(btRigidBody& body, float maxAngularSpeed) {
-    body.setLinearVelocity(ToBullet(Math::ClampLength(FromBullet(body.getLinearVelocity()), MaxSpeed)));
+    body.setLinearVelocity(ToBullet(Math::ClampLength(FromBullet(body.getLinearVelocity()), MAX_SPEED)));
     body.setAngularVelocity(ToBullet(Math::ClampLength(FromBullet(body.getAngularVelocity()), maxAngularSpeed)));
 }
 
 void BrakeCreep(btRigidBody& body, float seconds) {
-    if (body.getLinearVelocity().length() > CreepSpeed) return;
-    const float kept = std::exp(-CreepDrag * seconds);
+    if (body.getLinearVelocity().length() > CREEP_SPEED) return;
+    const float kept = std::exp(-CREEP_DRAG * seconds);
     body.setLinearVelocity(body.getLinearVelocity() * kept);
     body.setAngularVelocity(body.getAngularVelocity() * kept);
 }
@@ -79,17 +79,6 @@ void Rigidbody::SetKinematic(bool isKinematic) {
 
 void Rigidbody::SetMass(float mass) {
     _mass = mass;
-    Invalidate();
-}
-
-void Rigidbody::SetUseGravity(bool useGravity) {
-    _useGravity = useGravity;
-    Invalidate();
-}
-
-void Rigidbody::SetFrozenAxes(EAxes position, EAxes rotation) {
-    _freezePosition = position;
-    _freezeRotation = rotation;
     Invalidate();
 }
 
@@ -254,12 +243,13 @@ void Rigidbody::Rebuild() {
     btRigidBody& body = Bullet();
     _syncedPose = PoseOf(GetTransform());
     _simulated->Enter({_isKinematic ? EBodyKind::Kinematic : EBodyKind::Dynamic, _syncedPose, _colliders,
-                       _mass > MinMass ? _mass : MinMass, this, top, isJointed});
+                       _mass > MIN_MASS ? _mass : MIN_MASS, this, top, isJointed});
     body.setGravity(ToBullet(_useGravity ? Global<PhysicsWorld>().Gravity() : Math::Zero));
     body.setLinearFactor(FreeAxes(_freezePosition));
     body.setAngularFactor(FreeAxes(_freezeRotation));
-    body.setDamping(1 - std::exp(-_drag), 1 - std::exp(-_angularDrag - (isJointed ? JointedAngularDrag : 0)));
-    body.setSleepingThresholds(isJointed ? CreepSpeed : SleepSpeed, isJointed ? CreepAngularSpeed : SleepAngularSpeed);
+    body.setDamping(1 - std::exp(-_drag), 1 - std::exp(-_angularDrag - (isJointed ? JOINTED_ANGULAR_DRAG : 0)));
+    body.setSleepingThresholds(isJointed ? CREEP_SPEED : SLEEP_SPEED,
+                               isJointed ? CREEP_ANGULAR_SPEED : SLEEP_ANGULAR_SPEED);
     if (_isContinuous && !_colliders.empty()) {
         const RoundedBox shape = _colliders.front()->Shape();
         const float thickness = shape.radius + Math::Min(shape.extents.x, Math::Min(shape.extents.y, shape.extents.z));
@@ -281,7 +271,7 @@ void Rigidbody::FinishStep(float seconds) {
     }
     LimitVelocities(body, _maxAngularVelocity);
     _secondsSincePush += seconds;
-    if (!_engagedJoints.empty() && _secondsSincePush > SecondsToFall) BrakeCreep(body, seconds);
+    if (!_engagedJoints.empty() && _secondsSincePush > SECONDS_TO_FALL) BrakeCreep(body, seconds);
     GetTransform().SetPose(pose.position, pose.rotation);
     _syncedPose = pose;
 }

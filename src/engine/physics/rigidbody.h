@@ -50,9 +50,6 @@ public:
     void SetKinematic(bool isKinematic);
     float Mass() const { return _mass; }
     void SetMass(float mass);
-    bool UsesGravity() const { return _useGravity; }
-    void SetUseGravity(bool useGravity);
-    void SetFrozenAxes(EAxes position, EAxes rotation);
     void SetMaxAngularVelocity(float radiansPerSecond) { _maxAngularVelocity = radiansPerSecond; }
     bool IsSleeping() const;
 

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Thin limbs turn too easily for the solver to keep a chain of them still.
-constexpr float JointedInertiaFactor = 1.5f;
+constexpr float JOINTED_INERTIA_FACTOR = 1.5f;
 
 float Volume(const RoundedBox& box) {
     const Vector3 size = box.extents + box.radius + 1e-3f;
@@ -104,7 +104,7 @@ void SimulatedBody::SetMass(const Setup& setup) {
     const float mass = setup.kind == EBodyKind::Dynamic ? setup.mass : 0;
     btVector3 inertia{mass, mass, mass};
     if (mass > 0 && !_parts.empty()) _bullet.getCollisionShape()->calculateLocalInertia(mass, inertia);
-    _bullet.setMassProps(mass, inertia * (_isJointed ? JointedInertiaFactor : 1));
+    _bullet.setMassProps(mass, inertia * (_isJointed ? JOINTED_INERTIA_FACTOR : 1));
     if (setup.kind == EBodyKind::Kinematic) _bullet.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     if (setup.kind == EBodyKind::Dynamic) _bullet.setCollisionFlags(0);
 }

@@ -32,7 +32,6 @@ public:
     /// Degrees from the bottom edge to the top edge.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float NearClip() const { return _nearClip; }
     float FarClip() const { return _farClip; }
     void SetFarClip(float metres) { _farClip = metres; }
     LayerMask CullingMask() const { return _cullingMask; }
@@ -57,8 +56,8 @@ public:
     Texture* TargetTexture() const;
     Vector2 PixelSize() const;
 
-    /// x and y in pixels from the lower left corner, z the depth in metres. Behind the camera z is negative, and x and y
-    /// are mirrored through the centre.
+    /// x and y in pixels from the lower left corner, z the depth in metres. Behind the camera z is negative, and x and
+    /// y are mirrored through the centre.
     Vector3 WorldToScreenPoint(Vector3 point) const;
     /// As above, with x and y from 0 to 1.
     Vector3 WorldToViewportPoint(Vector3 point) const;

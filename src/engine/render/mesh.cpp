@@ -18,7 +18,7 @@ void Append(std::vector<std::byte>& bytes, const std::vector<Element>& elements)
 MeshData Quad() {
     return {.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
             .normals = std::vector(4, Math::Back),
-            .colors = std::vector(4, MeshData::White),
+            .colors = std::vector(4, MeshData::WHITE),
             .uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}},
             .indices = {0, 1, 2, 0, 2, 3},
             .sections = {{0, 6}}};

@@ -21,8 +21,8 @@ struct MeshData {
     using VertexColor = std::array<std::uint16_t, 4>;
     using Joints = std::array<std::uint8_t, 4>;
 
-    static constexpr VertexColor White{65535, 65535, 65535, 65535};
-    static constexpr int MaxJoints = 64;
+    static constexpr VertexColor WHITE{65535, 65535, 65535, 65535};
+    static constexpr int MAX_JOINTS = 64;
 
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;

@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr float FullWeight = 100;
+constexpr float FULL_WEIGHT = 100;
 
 void ChooseBlendShapes(std::span<const float> weights, MeshDraw& draw) {
     for (size_t shape = 0; shape < weights.size() && shape < draw.mesh->Data().blendShapes.size(); ++shape) {
         const int lighter = std::abs(draw.blendWeights.x) <= std::abs(draw.blendWeights.y) ? 0 : 1;
-        const float weight = weights[shape] / FullWeight;
+        const float weight = weights[shape] / FULL_WEIGHT;
         if (std::abs(weight) <= std::abs(draw.blendWeights[lighter])) continue;
         draw.blendShapes[lighter] = static_cast<int>(shape);
         draw.blendWeights[lighter] = weight;
@@ -36,10 +36,6 @@ void MeshRenderer::SetBlendShapeWeight(int shape, float weight) {
     if (shape < 0 || shape >= BlendShapeCount()) return;
     _blendShapeWeights.resize(BlendShapeCount());
     _blendShapeWeights[shape] = weight;
-}
-
-float MeshRenderer::BlendShapeWeight(int shape) const {
-    return shape >= 0 && shape < std::ssize(_blendShapeWeights) ? _blendShapeWeights[shape] : 0;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -30,7 +30,6 @@ public:
 
     const std::vector<Node>& Nodes() const { return _nodes; }
     const Node* FindNode(std::string_view name) const;
-    const std::vector<AnimationClip>& Clips() const { return _clips; }
     const AnimationClip* FindClip(std::string_view name) const;
 
     /// Makes an object for each node beneath `root`. Their renderers are held until `root` is released.

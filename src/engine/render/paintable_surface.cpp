@@ -25,7 +25,7 @@ void PaintableSurface::Paint(Vector3 point, float reach, float radius, Color col
     }
     if (nearest.distance > reach) return;
 
-    const int slot = _paintedCount++ % MaxMarks;
+    const int slot = _paintedCount++ % MAX_MARKS;
     _marks[slot * 2] = {nearest.bindPosition, 1 / radius};
     _marks[slot * 2 + 1] = {color.r, color.g, color.b, color.a};
 }
@@ -38,7 +38,7 @@ void PaintableSurface::FindSkins() {
 }
 
 std::span<const Vector4> PaintableSurface::Marks() const {
-    return std::span(_marks).first(Math::Min(_paintedCount, MaxMarks) * 2);
+    return std::span(_marks).first(Math::Min(_paintedCount, MAX_MARKS) * 2);
 }
 
 void DecalBrush::Paint(Vector3 position, Quaternion rotation, float pressure, int seed) const {

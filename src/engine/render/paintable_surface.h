@@ -15,10 +15,9 @@ class SkinnedMeshRenderer;
 /// move with the skin and need neither texture coordinates nor a texture for each instance.
 class PaintableSurface : public Component {
 public:
-    static constexpr int MaxMarks = 8;
+    static constexpr int MAX_MARKS = 8;
 
     /// Only a surface that is both enabled and activated takes paint.
-    bool IsActivated() const { return _isActivated; }
     void Activate() { _isActivated = true; }
     void Deactivate() { _isActivated = false; }
     void Clear() { _paintedCount = 0; }
@@ -36,7 +35,7 @@ private:
 
     bool _isActivated = false;
     int _paintedCount = 0;
-    std::array<Vector4, MaxMarks * 2> _marks;
+    std::array<Vector4, MAX_MARKS * 2> _marks;
     std::vector<Ref<SkinnedMeshRenderer>> _skins;
 
     ENGINE_COMPONENT(PaintableSurface, (Component), (_isActivated))

@@ -9,16 +9,17 @@
 namespace engine {
 namespace {
 
-constexpr int Channels = 4;
-constexpr int LargestSide = 4096;
+constexpr int CHANNELS = 4;
+constexpr int LARGEST_SIDE = 4096;
 
 } // namespace
 
 std::optional<Vector2Int> Picture::Measure(std::span<const std::uint8_t> encoded) {
     Vector2Int size{0};
     int channels = 0;
-    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.x, &size.y, &channels)) return {};
-    if (size.x < 1 || size.y < 1 || size.x > LargestSide || size.y > LargestSide) return {};
+    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.x, &size.y, &channels))
+        return {};
+    if (size.x < 1 || size.y < 1 || size.x > LARGEST_SIDE || size.y > LARGEST_SIDE) return {};
     return size;
 }
 
@@ -27,16 +28,16 @@ std::optional<Picture> Picture::Decode(std::span<const std::uint8_t> encoded) {
     Picture picture;
     int channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &picture.width,
-                                             &picture.height, &channels, Channels);
+                                             &picture.height, &channels, CHANNELS);
     if (!decoded) return {};
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-    std::memcpy(picture.pixels.data(), decoded, picture.pixels.size() * Channels);
+    std::memcpy(picture.pixels.data(), decoded, picture.pixels.size() * CHANNELS);
     stbi_image_free(decoded);
     return picture;
 }
 
 void Picture::SavePng(const std::string& path) const {
-    if (!stbi_write_png(path.c_str(), width, height, Channels, pixels.data(), width * Channels)) {
+    if (!stbi_write_png(path.c_str(), width, height, CHANNELS, pixels.data(), width * CHANNELS)) {
         throw std::runtime_error(path + ": the picture cannot be written");
     }
 }

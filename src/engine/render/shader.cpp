@@ -17,13 +17,13 @@ std::unique_ptr<Shader> Shader::Load(const std::string& path) {
 }
 
 void Shader::Append(const std::string& path, int depth) {
-    constexpr std::string_view Include = "#include \"";
-    constexpr int DeepestInclude = 8;
-    Require(depth < DeepestInclude, "shaders include each other");
+    constexpr std::string_view INCLUDE = "#include \"";
+    constexpr int DEEPEST_INCLUDE = 8;
+    Require(depth < DEEPEST_INCLUDE, "shaders include each other");
     std::istringstream lines(Content::Read(path));
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(Include)) {
-            Append("shaders/" + line.substr(Include.size(), line.rfind('"') - Include.size()), depth + 1);
+        if (line.starts_with(INCLUDE)) {
+            Append("shaders/" + line.substr(INCLUDE.size(), line.rfind('"') - INCLUDE.size()), depth + 1);
             continue;
         }
         if (line.starts_with("uniform ")) Declare(line);

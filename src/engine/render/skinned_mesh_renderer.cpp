@@ -32,7 +32,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 SkinnedMeshRenderer::NearestVertex SkinnedMeshRenderer::FindNearestVertex(Vector3 point) const {
     NearestVertex nearest;
     if (!SharedMesh() || SharedMesh()->Influences().empty()) return nearest;
-    std::array<Matrix4, MeshData::MaxJoints> skin;
+    std::array<Matrix4, MeshData::MAX_JOINTS> skin;
     for (const auto& influence : SharedMesh()->Influences()) skin[influence.joint] = SkinMatrix(influence.joint);
 
     const MeshData& data = SharedMesh()->Data();

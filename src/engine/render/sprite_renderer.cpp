@@ -44,9 +44,9 @@ void Decal::OnEnable() {
 }
 
 void Decal::Collect(DrawQueue& queue) {
-    constexpr float FadeSeconds = 1;
+    constexpr float FADE_SECONDS = 1;
     if (!RenderPipeline::Current().IsActive(ERenderPass::Decals)) return;
-    const float opacity = _lifetime > 0 ? Math::Clamp01((_shownAt + _lifetime - Time::Now()) / FadeSeconds) : 1;
+    const float opacity = _lifetime > 0 ? Math::Clamp01((_shownAt + _lifetime - Time::Now()) / FADE_SECONDS) : 1;
     if (opacity > 0) AddQuad(queue, opacity, _roll);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 /// Drawing this few unseen indices between two visible chunks is cheaper than another draw call.
-constexpr std::uint32_t BridgedIndices = 900;
+constexpr std::uint32_t BRIDGED_INDICES = 900;
 
 } // namespace
 
@@ -83,7 +83,7 @@ void StaticScenery::Collect(DrawQueue& queue, const Batch& batch) const {
     for (const auto& [localBounds, indices] : batch.chunks) {
         const Bounds bounds = localBounds.Transformed(draw.transform);
         if (!queue.Sees(bounds)) continue;
-        if (draw.indices.count > 0 && indices.first <= draw.indices.first + draw.indices.count + BridgedIndices) {
+        if (draw.indices.count > 0 && indices.first <= draw.indices.first + draw.indices.count + BRIDGED_INDICES) {
             draw.indices.count = indices.first + indices.count - draw.indices.first;
             draw.bounds.Encapsulate(bounds);
             continue;

@@ -24,7 +24,8 @@ Texture::Texture(int width, int height, ETextureFormat format)
     : _size(Math::Max(width, 1), Math::Max(height, 1)), _format(format) {}
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
-    const bool isInside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _size.x - x && height <= _size.y - y;
+    const bool isInside =
+        x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _size.x - x && height <= _size.y - y;
     Require(_encoded.empty() && isInside && pixels.size() == RowBytes(width) * height, "the pixels do not fit");
     _written.resize(RowBytes(_size.x) * _size.y);
     for (int row = 0; row < height; ++row) {

@@ -17,7 +17,8 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::OnLateUpdate() {
     const Point head{GetTransform().Position(), Time::Now()};
-    if (_points.size() < 2 || Math::Distance(_points[_points.size() - 2].position, _points.back().position) >= _spacing) {
+    if (_points.size() < 2 ||
+        Math::Distance(_points[_points.size() - 2].position, _points.back().position) >= _spacing) {
         _points.push_back(head);
     } else {
         _points.back() = head;
@@ -42,8 +43,8 @@ void TrailRenderer::Collect(DrawQueue& queue) {
                             tint.WithAlpha(tint.a * life),
                             glow};
     };
-    queue.BeginSprites({material->MainTexture(), SpriteRun::Placement::InAir, _points.back().position,
-                        GetObject().GetLayer()});
+    queue.BeginSprites(
+        {material->MainTexture(), SpriteRun::Placement::InAir, _points.back().position, GetObject().GetLayer()});
     for (size_t i = 1; i < _points.size(); ++i) {
         queue.AddQuad({edge(i - 1, -0.5f), edge(i, -0.5f), edge(i, 0.5f), edge(i - 1, 0.5f)});
     }

@@ -12,6 +12,15 @@ struct ComponentSnapshots {
     std::vector<Component*> stack;
 };
 
+/// The components of the object, and of those below it that follow its active state.
+void GatherFollowers(const GameObject& object, std::vector<Component*>& components) {
+    for (const auto& component : object.Components()) components.push_back(component.get());
+    for (const Transform* child : object.GetTransform().Children()) {
+        const GameObject& below = child->GetObject();
+        if (below.IsActiveSelf() && !below.IsDestroyed()) GatherFollowers(below, components);
+    }
+}
+
 Routine DestroyRoutine(GameObject& object, float seconds) {
     co_await Seconds(seconds);
     object.Destroy();
@@ -87,17 +96,13 @@ void GameObject::MoveToScene(Scene& scene) {
 bool GameObject::IsTemplate() const { return _scene->HoldsTemplates(); }
 
 void GameObject::SetActive(bool isActive) {
-    if (std::exchange(_isActiveSelf, isActive) == isActive) return;
-    const bool wasActive = _isActiveInHierarchy;
-    UpdateActiveFlags();
-    if (wasActive != _isActiveInHierarchy) RunDueCallbacks();
+    if (std::exchange(_isActiveSelf, isActive) != isActive) UpdateActiveState();
 }
 
 void GameObject::Destroy() {
     if (std::exchange(_isDestroyed, true)) return;
     World::Get().FreeLater(*this);
-    UpdateActiveFlags();
-    RunDueCallbacks();
+    UpdateActiveState();
 }
 
 void GameObject::DestroyAfter(float seconds) { Routines::Start(DestroyRoutine(*this, seconds)); }
@@ -136,7 +141,13 @@ void GameObject::Release() {
     ForEachInTree([](GameObject& object) {
         for (const auto& component : object._components) component->_isHeld = false;
     });
-    RunDueCallbacks();
+    if (_isActiveInHierarchy) RunDueCallbacks();
+}
+
+void GameObject::UpdateActiveState() {
+    const bool wasActive = _isActiveInHierarchy;
+    UpdateActiveFlags();
+    if (wasActive != _isActiveInHierarchy) RunDueCallbacks();
 }
 
 void GameObject::UpdateActiveFlags() {
@@ -150,9 +161,7 @@ void GameObject::UpdateActiveFlags() {
 void GameObject::RunDueCallbacks() {
     std::vector<Component*>& stack = Global<ComponentSnapshots>().stack;
     const size_t first = stack.size();
-    ForEachInTree([&](GameObject& object) {
-        for (const auto& component : object._components) stack.push_back(component.get());
-    });
+    GatherFollowers(*this, stack);
     const size_t end = stack.size();
     for (size_t index = first; index < end; ++index) {
         if (!stack[index]->GetObject()._isActiveInHierarchy) {
@@ -166,11 +175,14 @@ void GameObject::RunDueCallbacks() {
 }
 
 void GameObject::OnReparented() {
-    Scene* scene = _transform._parent ? _transform._parent->_object._scene : _scene;
-    const bool wasActive = _isActiveInHierarchy;
+    GameObject* parent = _transform._parent ? &_transform._parent->_object : nullptr;
+    // An OnDestroy may move things out of, or into, a tree that has already been told of its end.
+    if (_isDestroyed) World::Get().FreeLater(*this);
+    if (parent && parent->_isDestroyed) World::Get().FreeLater(*parent);
+
+    Scene* scene = parent ? parent->_scene : _scene;
     ForEachInTree([scene](GameObject& object) { object._scene = scene; });
-    UpdateActiveFlags();
-    if (wasActive != _isActiveInHierarchy) RunDueCallbacks();
+    UpdateActiveState();
     ForEachInTree([](GameObject& object) {
         for (size_t index = 0; index < object._components.size(); ++index) {
             Component& component = *object._components[index];

@@ -87,6 +87,7 @@ private:
 
     template <class Function>
     void ForEachInTree(Function&& function);
+    void UpdateActiveState();
     void UpdateActiveFlags();
     void RunDueCallbacks();
     void OnReparented();

@@ -21,6 +21,7 @@ public:
     }
 
     Ref<Pool> pool;
+    bool isOut = false;
 
     ENGINE_COMPONENT(PooledInstance, (Component), ())
 };
@@ -54,6 +55,8 @@ Ref<GameObject> Pool::Spawn(const Placement& placement) {
     }
     const bool isNew = _despawned.empty();
     GameObject& instance = isNew ? MakeInstance(placement) : *_despawned.back();
+    PooledInstance& mark = *instance.GetComponent<PooledInstance>();
+    mark.isOut = true;
     _spawned.emplace_back(instance);
     if (isNew) {
         instance.Release();
@@ -61,14 +64,16 @@ Ref<GameObject> Pool::Spawn(const Placement& placement) {
         _despawned.pop_back();
         Reuse(instance, placement);
     }
-    instance.SetActive(true);
-    instance.GetComponent<PooledInstance>()->Notify(&IPoolable::OnSpawn);
+    // Its own callbacks may give it back at any point.
+    if (mark.isOut) instance.SetActive(true);
+    if (mark.isOut) mark.Notify(&IPoolable::OnSpawn);
     return instance;
 }
 
 void Pool::Despawn(GameObject& instance) {
     if (std::erase(_spawned, &instance) == 0 || instance.IsDestroyed()) return;
     PooledInstance& mark = *instance.GetComponent<PooledInstance>();
+    mark.isOut = false;
     Routines::StopAll(&mark);
     mark.Notify(&IPoolable::OnDespawn);
     instance.SetActive(false);
@@ -76,14 +81,11 @@ void Pool::Despawn(GameObject& instance) {
     _despawned.emplace_back(instance);
 }
 
-void Pool::DespawnAll() {
-    while (SpawnedCount() > 0) Despawn(*_spawned.back());
-}
-
 void Pool::Clean() {
     for (GameObject* instance : std::exchange(_despawned, {})) {
         if (instance) instance->Destroy();
     }
+    if (_shelf) _shelf->GetObject().Destroy();
 }
 
 int Pool::SpawnedCount() { return CountLiving(_spawned); }
@@ -112,13 +114,7 @@ Transform& Pool::Shelf() {
 
 Pool& Pools::For(const GameObject& original) {
     if (Pool* existing = FindByTemplate(original)) return *existing;
-    auto& pools = Global<PoolList>().pools;
-    std::erase_if(pools, [](const auto& pool) {
-        if (pool->GetTemplate()) return false;
-        pool->Clean();
-        return true;
-    });
-    return *pools.emplace_back(std::make_unique<Pool>(ObjectOf(original)));
+    return *Global<PoolList>().pools.emplace_back(std::make_unique<Pool>(ObjectOf(original)));
 }
 
 Ref<Pool> Pools::FindByTemplate(const GameObject& original) {
@@ -143,10 +139,18 @@ void Pools::Despawn(GameObject& instance) {
 
 void Pools::DespawnAfter(GameObject& instance, float seconds) {
     if (PooledInstance* mark = instance.GetComponent<PooledInstance>()) {
-        Routines::Start(mark->DespawnRoutine(seconds), mark);
+        if (mark->isOut || !mark->pool) Routines::Start(mark->DespawnRoutine(seconds), mark);
     } else {
         instance.DestroyAfter(seconds);
     }
+}
+
+void Pools::DropOrphans() {
+    std::erase_if(Global<PoolList>().pools, [](const auto& pool) {
+        if (pool->GetTemplate()) return false;
+        pool->Clean();
+        return true;
+    });
 }
 
 } // namespace engine

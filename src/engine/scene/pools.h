@@ -39,7 +39,6 @@ public:
     Ref<GameObject> Spawn(const Placement& placement = {});
     /// Ignores an instance that is not out of this pool.
     void Despawn(GameObject& instance);
-    void DespawnAll();
     /// Destroys the returned instances.
     void Clean();
 
@@ -77,6 +76,9 @@ Ref<T> Spawn(const T& original, const Placement& placement = {}) {
 void Despawn(GameObject& instance);
 /// Forgotten if the instance is given back sooner.
 void DespawnAfter(GameObject& instance, float seconds);
+
+/// For the frame loop: ends the pools whose template has been unloaded.
+void DropOrphans();
 
 } // namespace Pools
 } // namespace engine

@@ -26,10 +26,7 @@ void World::FreeDestroyed() {
             NotifyDestroyed(*_doomedObjects[objects++]);
         }
     }
-    for (size_t index = 0; index < components; ++index) {
-        const Component* doomed = _doomedComponents[index];
-        std::erase_if(doomed->GetObject()._components, [doomed](const auto& each) { return each.get() == doomed; });
-    }
+    for (size_t index = 0; index < components; ++index) Free(*_doomedComponents[index]);
     for (size_t index = 0; index < objects; ++index) {
         if (GameObject* doomed = _doomedObjects[index]) Free(*doomed);
     }
@@ -123,6 +120,14 @@ void World::Free(GameObject& object) {
     _objects[slot]->_worldSlot = slot;
     const auto freed = std::move(_objects.back());
     _objects.pop_back();
+}
+
+// Its destructor runs once the list is whole again, and so may search the object.
+void World::Free(Component& component) {
+    auto& components = component.GetObject()._components;
+    const auto found = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    const auto freed = std::move(*found);
+    components.erase(found);
 }
 
 } // namespace engine

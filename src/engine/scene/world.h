@@ -41,6 +41,7 @@ private:
     void NotifyDestroyed(GameObject& object);
     void NotifyDestroyed(Component& component);
     void Free(GameObject& object);
+    void Free(Component& component);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Ref<Component>> _starting;

@@ -8,9 +8,9 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/pools.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
-#include "engine/system/notice.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
 #include "engine/tween/tween_runner.h"
@@ -40,9 +40,6 @@ Application::Application(const Options& options)
     folders.push_back(GeneratedFolder());
     Content::SetFolders(std::move(folders));
     Random::Seed(options.seed);
-    if (options.audio != EAudioOutput::None && !Global<AudioMixer>().Open(options.audio)) {
-        TellPlayer("no sound device was found; the game will be silent");
-    }
 }
 
 Application::~Application() {
@@ -91,6 +88,7 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     Routines::Resume(ERoutinePhase::EndOfFrame);
     Assets::UnloadUnused();
     Scenes::EndFrame();
+    Pools::DropOrphans();
     _preferences->EndFrame(Time::RealNow());
 }
 
@@ -105,6 +103,7 @@ void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     if (isPaused) SetFocus(false);
     World::Get().SendPause(isPaused);
+    Global<AudioMixer>().SetPaused(isPaused);
     if (!isPaused) return;
     // No further frame is promised.
     _preferences->RequestSave();

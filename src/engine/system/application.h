@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/audio_device.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -23,7 +22,6 @@ public:
         /// Empty keeps the preferences in memory.
         std::string dataFolder;
         uint64_t seed = 0;
-        EAudioOutput audio = EAudioOutput::None;
     };
 
     /// Throws when another game holds the data folder.
@@ -52,7 +50,6 @@ public:
     /// Ends as a killed process would: nothing more is saved.
     void Abandon();
 
-    bool HasFocus() const { return _hasFocus; }
     bool IsPaused() const { return _isPaused; }
     bool IsQuitRequested() const { return _exitCode.has_value(); }
     int ExitCode() const { return _exitCode.value_or(0); }

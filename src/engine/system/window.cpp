@@ -24,10 +24,10 @@ void RequestGles3() {
 
 /// Shrinks the size, keeping its shape, until the window fits the desktop with its title bar.
 Vector2Int FittedToDesktop(Vector2Int size) {
-    constexpr int TitleBar = 48;
+    constexpr int TITLE_BAR = 48;
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
-    const int height = desktop.h - TitleBar;
+    const int height = desktop.h - TITLE_BAR;
     return height <= 0 || size.y <= desktop.h ? size : Vector2Int{size.x * height / size.y, height};
 }
 

@@ -108,6 +108,17 @@ TEST_F(AnimatorTest, DisablingFreezesAndDeactivatingResets) {
     EXPECT_EQ(Local("Leg").x, 0);
 }
 
+TEST_F(AnimatorTest, OneThatAHandlerSwitchesOffAndOnAdvancesOnceAFrame) {
+    int poses = 0;
+    animator->Posed.Add(this, [&] {
+        if (++poses > 5) return;
+        animator->SetEnabled(false);
+        animator->SetEnabled(true);
+    });
+    RunFrames(2);
+    EXPECT_EQ(poses, 2);
+}
+
 TEST_F(AnimatorTest, OverrideSetsSwapClips) {
     Content::Define("animators/limp.json", R"({"extends": "animators/test", "overrides": {"Idle": "Limp"}})");
     AnimatorController& plain = *animator->Controller();

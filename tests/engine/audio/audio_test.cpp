@@ -11,7 +11,7 @@ constexpr const char* CLIP = "sounds/props/explosion_1.ogg";
 class AudioTest : public EngineTest {
 protected:
     void Begin(EAudioOutput output) {
-        Restart({.audio = output});
+        Global<AudioMixer>().Open(output);
         _manager = GameObject::Create("Audio").AddComponent<AudioManager>();
         _clip = Assets::Load<AudioClip>(CLIP);
         _sound = {.takes = {_clip}, .minDistance = 2, .maxPlays = 3};
@@ -58,6 +58,17 @@ TEST_F(AudioTest, MutingKeepsPlaysRunning) {
     EXPECT_LT(Listen().x, 1e-4);
     EXPECT_TRUE(channel);
     _manager->SetMuted(false);
+    EXPECT_GT(Listen().x, 0.1);
+}
+
+TEST_F(AudioTest, NothingIsHeardWhileTheGameIsInTheBackground) {
+    Begin(EAudioOutput::Loopback);
+    _sound.loops = true;
+    _manager->Play(_sound);
+    application->SetPaused(true);
+    Listen();
+    EXPECT_LT(Listen().x, 1e-4);
+    application->SetPaused(false);
     EXPECT_GT(Listen().x, 0.1);
 }
 

@@ -27,7 +27,7 @@ TEST(DateTime, StoredFormKeepsKindAndInstant) {
 
 TEST(DateTime, NowFollowsASetCalendar) {
     Calendar::Set({2024, 2, 28, 12, 0, 0, EDateKind::Utc});
-    Calendar::Advance(TimeSpan::FromDays(1.5));
+    Calendar::Advance(TimeSpan::FromHours(36));
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2024-03-01 00:00:00");
     ResetGlobals();
 }

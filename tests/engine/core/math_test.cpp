@@ -50,15 +50,6 @@ TEST(Math, RoundsHalvesToEvenAndSaturates) {
     EXPECT_EQ(FloorToInt(std::nanf("")), 0);
 }
 
-TEST(Math, SmoothDampArrivesWithoutOvershootAndSurvivesAPause) {
-    float value = 0, velocity = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        value = SmoothDamp(value, 10.0f, velocity, 0.2f, frame % 2 ? 0.03f : 0);
-        ASSERT_LE(value, 10);
-    }
-    EXPECT_NEAR(value, 10, 1e-3);
-}
-
 TEST(Math, PerlinIsContinuousAcrossCellsAndVaries) {
     float low = 1, high = 0;
     for (float x = -20; x < 20; x += 0.01f) {

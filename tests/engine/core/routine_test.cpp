@@ -1,3 +1,4 @@
+#include "engine/core/time_out.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -13,6 +14,23 @@ struct Counter : Object {
     }
     Routine Nest(int* count) { co_await CountFrames(count); }
 };
+
+struct Phases : Component {
+    void OnPhysicsStep() override { trace += fmt::format("step:{} ", Time::Delta()); }
+    void OnUpdate() override { trace += "update "; }
+    void OnLateUpdate() override { trace += "late "; }
+
+    template <class Awaited>
+    Routine Note(Awaited awaited, std::string note) {
+        co_await awaited;
+        trace += note;
+    }
+
+    std::string trace;
+
+    ENGINE_COMPONENT(Phases, (Component), ())
+};
+ENGINE_REGISTER(Phases)
 
 Routine Nothing() { co_return; }
 
@@ -87,6 +105,54 @@ TEST_F(RoutineTest, AnExceptionReachesTheCallerAndThenTheLog) {
     RunFrames(2);
     EXPECT_FALSE(handle);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("inner"));
+}
+
+TEST_F(RoutineTest, EachWaitEndsAtItsPlaceInTheFrame) {
+    auto& host = GameObject::Create("Host").AddComponent<Phases>();
+    RunFrames(1, 0);
+    host.trace.clear();
+    host.StartRoutine(host.Note(EndOfFrame(), "end "));
+    host.StartRoutine(host.Note(Seconds(-1), "waited "));
+    host.StartRoutine(host.Note(NextPhysicsStep(), "stepped "));
+    Time::SetStepLength(0.025f);
+    application->Frame(0.05f, [&] { host.trace += "draw "; });
+    EXPECT_EQ(host.trace, "step:0.025 stepped step:0.025 update waited late draw end ");
+}
+
+TEST_F(RoutineTest, ANestedOneMayDeactivateItsHostAndAllOfTheHostsEnd) {
+    auto& host = GameObject::Create("Host").AddComponent<RoutineHost>();
+    static constexpr auto INNER = [](GameObject* object) -> Routine {
+        co_await NextFrame();
+        object->SetActive(false);
+        object->SetActive(true);
+    };
+    const auto outer = [](GameObject* object, std::shared_ptr<int> count) -> Routine {
+        co_await INNER(object);
+        ++*count;
+    };
+    Counter counter;
+    const auto count = std::make_shared<int>();
+    host.StartRoutine(outer(&host.GetObject(), count));
+    host.StartRoutine(counter.CountFrames(count.get()));
+    RunFrames(2);
+    EXPECT_EQ(*count, 0);
+    EXPECT_EQ(count.use_count(), 1);
+}
+
+TEST_F(RoutineTest, ATaskThatMissesItsTimeOutGivesNothingAndRunsOnUnheard) {
+    static constexpr auto ANSWER = [](float seconds) -> Task<int> {
+        co_await RealSeconds(seconds);
+        co_return 7;
+    };
+    const auto ask = [](std::string* trace) -> Routine {
+        for (const float seconds : {0.1f, 1.0f})
+            *trace += std::to_string((co_await WithTimeOut(ANSWER(seconds), 0.5f)).value_or(0));
+    };
+    std::string trace;
+    Routines::Start(ask(&trace));
+    RunSeconds(2);
+    EXPECT_EQ(trace, "70");
+    EXPECT_THAT(Routines::DescribeWaiting(), testing::IsEmpty());
 }
 
 } // namespace

@@ -64,6 +64,42 @@ struct VoiceInstaller : ComponentInstaller {
 };
 ENGINE_REGISTER(VoiceInstaller)
 
+struct Service : Object, IInitializable, ITickable, ILateTickable, IDisposable, ILateDisposable {
+    explicit Service(std::string name) : name(std::move(name)) { Note("new"); }
+    ~Service() override { Note("delete"); }
+    void Note(const char* what) { trace += name + what + " "; }
+    void Initialize() override { Note("initialize"); }
+    void Tick() override { Note("tick"); }
+    void LateTick() override { Note("late"); }
+    void Dispose() override { Note("dispose"); }
+    void LateDispose() override { Note("last"); }
+
+    std::string name;
+};
+
+struct ServicesInstaller : ComponentInstaller {
+    void InstallBindings(Container& container) override {
+        for (const char* name : {"a:", "b:"}) container.Bind<Service>().AsInterfaces().With(name).Eager();
+    }
+    ENGINE_COMPONENT(ServicesInstaller, (ComponentInstaller), ())
+};
+ENGINE_REGISTER(ServicesInstaller)
+
+struct Builder : Object {
+    void Construct(Container&) { made = GameObject::Create("Made"); }
+    Ref<GameObject> made;
+};
+
+struct BuilderInstaller : ComponentInstaller {
+    void InstallBindings(Container& container) override { container.Bind<Builder>().Eager(); }
+    ENGINE_COMPONENT(BuilderInstaller, (ComponentInstaller), ())
+};
+ENGINE_REGISTER(BuilderInstaller)
+
+struct Reader : Object {
+    Reader() { Content::Read("late.txt"); }
+};
+
 struct ContainerTest : EngineTest {
     ContainerTest() {
         trace.clear();
@@ -137,6 +173,60 @@ TEST_F(ContainerTest, AHeldSceneParksThenInjectsBeforeCreatingAndDisposesOnUnloa
     RunFrames(2);
     EXPECT_FALSE(load->scene);
     EXPECT_EQ(trace, "base:scene derived create +scene -scene ");
+}
+
+TEST_F(ContainerTest, ServicesAreAllMadeBeforeAnyIsInitialisedAndAllDisposedBeforeAnyIsDeleted) {
+    GameObject& object =
+        Container().Instantiate(DefineTemplate("a", R"({"ObjectContext": {}, "ServicesInstaller": {}})"));
+    RunFrames();
+    object.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(trace,
+              "a:new b:new a:initialize b:initialize a:tick b:tick a:late b:late "
+              "b:dispose a:dispose b:last a:last b:delete a:delete ");
+}
+
+TEST_F(ContainerTest, TheContextOfAnObjectThatWasNeverActiveIsStillDisposed) {
+    GameObject& object = Spawn(R"({"active": false, "ObjectContext": {}, "VoiceInstaller": {"word": "idle"}})");
+    Container().Inject(object);
+    object.Destroy();
+    RunFrames();
+    EXPECT_EQ(trace, "+idle -idle ");
+}
+
+TEST_F(ContainerTest, WhatASceneMakesWhileItInstallsIsItsOwnThoughAnotherIsActive) {
+    Content::Define("scenes/first.json", "{}");
+    Content::Define("scenes/stage.json", R"({"children": [{"SceneContext": {}, "BuilderInstaller": {}}]})");
+    Scene& first = Scenes::Load("first");
+    Scene& stage = Scenes::Load("stage");
+    EXPECT_EQ(&Scenes::Active(), &first);
+    EXPECT_EQ(&SceneContext::Of(stage)->GetContainer().Resolve<Builder>().made->GetScene(), &stage);
+}
+
+TEST_F(ContainerTest, ASceneThatCannotBeInjectedIsUnloadedAndItsLoadStillCompletes) {
+    Content::Define("scenes/stage.json", R"({"children": [{"SceneContext": {}}, {"VoiceListener": {}}]})");
+    const auto load = Scenes::LoadAsync(0, ELoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return load->isDone; }));
+    EXPECT_FALSE(Scenes::Find(0));
+    EXPECT_EQ(trace, "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("IVoice.*VoiceListener")));
+}
+
+TEST_F(ContainerTest, TransientBindingsGiveANewOneEachTimeAndAConsumersOwnWins) {
+    Container container;
+    container.Bind<Voice>().As<IVoice>().With("any").Transient();
+    container.Bind<Voice>().As<IVoice>().With("own").WhenInjectedInto<VoiceListener>();
+    EXPECT_NE(&container.Resolve<IVoice>(), &container.Resolve<IVoice>());
+    container.Instantiate(DefineTemplate("listener", R"({"VoiceListener": {}})"));
+    EXPECT_EQ(trace, "base:own derived create ");
+}
+
+TEST_F(ContainerTest, AConstructorThatHasFailedIsTriedAgain) {
+    Container container;
+    container.Bind<Reader>();
+    EXPECT_THROW(container.Resolve<Reader>(), std::runtime_error);
+    Content::Define("late.txt", "");
+    EXPECT_NO_THROW(container.Resolve<Reader>());
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Side = 64;
+constexpr int SIDE = 64;
 
 testing::AssertionResult IsNear(Color32 pixel, Color32 wanted) {
     const int error = std::max({abs(pixel.r - wanted.r), abs(pixel.g - wanted.g), abs(pixel.b - wanted.b)});
@@ -24,10 +24,10 @@ testing::AssertionResult IsNear(Color32 pixel, Color32 wanted) {
 /// A camera at the origin that looks along z at a black background.
 class DrawingTest : public EngineTest {
 protected:
-    static constexpr Color Red{0.8f, 0, 0}, Green{0, 0.8f, 0};
+    static constexpr Color RED{0.8f, 0, 0}, GREEN{0, 0.8f, 0};
 
     DrawingTest() {
-        Screen::Resize(Side, Side);
+        Screen::Resize(SIDE, SIDE);
         Graphics::SetQualityLevel(0);
         camera = Spawn(R"({"Camera": {"_fieldOfView": 90, "_foregroundLayers": ["Weapon"]}})").GetComponent<Camera>();
     }
@@ -43,65 +43,67 @@ protected:
         return *object.GetComponent<MeshRenderer>();
     }
 
-    static Color32 Center() { return Graphics::Screenshot().At(Side / 2, Side / 2); }
+    static Color32 Center() { return Graphics::Screenshot().At(SIDE / 2, SIDE / 2); }
 
     Ref<Camera> camera;
 };
 
 TEST_F(DrawingTest, ThingsAppearWhereTheCameraProjectsThemAtEveryQuality) {
-    Square(Red, 4).GetTransform().SetPosition({2, 2, 4});
+    Square(RED, 4).GetTransform().SetPosition({2, 2, 4});
     EXPECT_TRUE(Math::Approximately(camera->WorldToScreenPoint({2, 2, 4}), {48, 48, 4}));
     EXPECT_TRUE(Math::Approximately(camera->WorldToScreenPoint({2, 2, -4}), {16, 16, -4}));
     EXPECT_LT(Math::Angle(camera->ScreenPointToRay({48, 48}).direction, {2, 2, 4}), 0.1f);
 
+    Content::Define("configs/render_pipeline.json", R"({"_qualityLevels": [
+        {}, {"resolutionScale": 0.5}, {"antiAliasing": 4}, {"resolutionScale": 0.75, "antiAliasing": 2}]})");
     for (int level = 0; level < RenderPipeline::Current().QualityLevelCount(); ++level) {
         Graphics::SetQualityLevel(level);
         const Picture picture = Graphics::Screenshot();
-        EXPECT_TRUE(IsNear(picture.At(48, 16), Red));
+        EXPECT_TRUE(IsNear(picture.At(48, 16), RED));
         EXPECT_TRUE(IsNear(picture.At(16, 48), Color::Black));
     }
 }
 
 TEST_F(DrawingTest, MaskedFarAndUnseenMeshesAreNotDrawn) {
-    Square(Red, 4, "Props");
-    Square(Red, 50);
-    Square(Red, -4);
+    Square(RED, 4, "Props");
+    Square(RED, 50);
+    Square(RED, -4);
     camera->SetCullingMask(~LayerMask::Of({"Props"}));
     camera->SetFarClip(40);
     EXPECT_EQ(Graphics::Draw().drawCalls, 0);
 }
 
 TEST_F(DrawingTest, ForegroundOverlaysAndTheOnTopPassIgnoreDistance) {
-    Square(Red, 1);
-    Square(Green, 5, "EnemyEye");
-    EXPECT_TRUE(IsNear(Center(), Red));
+    Square(RED, 1);
+    Square(GREEN, 5, "EnemyEye");
+    EXPECT_TRUE(IsNear(Center(), RED));
     RenderPipeline::Current().SetPassActive(ERenderPass::RenderObjects, true, "EnemyEyeRenderObjects");
-    EXPECT_TRUE(IsNear(Center(), Green));
+    EXPECT_TRUE(IsNear(Center(), GREEN));
     Square(Color::Gray, 9, "Weapon");
     EXPECT_TRUE(IsNear(Center(), Color::Gray));
 
-    Square(Red, 20, "UI");
+    Square(RED, 20, "UI");
     GameObject& overlay = Spawn(R"({"Camera": {"_renderType": "Overlay", "_cullingMask": ["UI"]}})");
     EXPECT_TRUE(IsNear(Center(), Color::Gray));
     camera->Stack().push_back(overlay.GetComponent<Camera>());
-    EXPECT_TRUE(IsNear(Center(), Red));
+    EXPECT_TRUE(IsNear(Center(), RED));
     overlay.Destroy();
     RunFrames();
     EXPECT_TRUE(IsNear(Center(), Color::Gray));
 }
 
 TEST_F(DrawingTest, CopiesAndOverridesChangeOneRendererOnly) {
-    MeshRenderer& square = Square(Red, 4);
+    MeshRenderer& square = Square(RED, 4);
     const Ref<Material> shared = square.SharedMaterial();
     EXPECT_TRUE(shared->HasProperty("_Grayscale"));
     EXPECT_FALSE(shared->HasProperty("_MeshScale"));
 
     square.OwnMaterial().SetFloat("_Opacity", 0.5f);
-    EXPECT_TRUE(IsNear(Center(), Red * 0.5f));
-    square.Overrides().SetColor("_BaseColor", Green);
-    EXPECT_TRUE(IsNear(Center(), Green * 0.5f));
+    EXPECT_TRUE(IsNear(Center(), RED * 0.5f));
+    square.Overrides().SetColor("_BaseColor", GREEN);
+    EXPECT_TRUE(IsNear(Center(), GREEN * 0.5f));
     EXPECT_EQ(shared->GetFloat("_Opacity"), 1);
-    EXPECT_EQ(shared->GetColor("_BaseColor"), Red);
+    EXPECT_EQ(shared->GetColor("_BaseColor"), RED);
 }
 
 TEST_F(DrawingTest, LightsKeepToTheirLayersRangeAndConeAndFogToItsDistances) {
@@ -120,18 +122,18 @@ TEST_F(DrawingTest, LightsKeepToTheirLayersRangeAndConeAndFogToItsDistances) {
         EXPECT_EQ(Center().r > 100, reaches) << fields;
         light.Destroy();
     }
-    Environment::Current() = {Color::Black, Color::Black, Color::Black, true, Green, 2, 6};
-    EXPECT_TRUE(IsNear(Center(), Green * 0.5f));
+    Environment::Current() = {Color::Black, Color::Black, Color::Black, true, GREEN, 2, 6};
+    EXPECT_TRUE(IsNear(Center(), GREEN * 0.5f));
 }
 
 TEST_F(DrawingTest, AVolumeActsByItsWeightAndCostsNothingWhenItsPassIsOff) {
-    Square(Red, 4);
+    Square(RED, 4);
     const Ref<Volume> volume = Spawn(R"({"Volume": {"_grayscale": 1}})").GetComponent<Volume>();
     EXPECT_TRUE(IsNear(Center(), Color::White * 0.24f));
     volume->SetWeight(0.5f);
     EXPECT_TRUE(IsNear(Center(), Color{0.52f, 0.12f, 0.12f}));
     RenderPipeline::Current().SetPassActive(ERenderPass::Grayscale, false);
-    EXPECT_TRUE(IsNear(Center(), Red));
+    EXPECT_TRUE(IsNear(Center(), RED));
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
@@ -139,7 +141,7 @@ TEST_F(DrawingTest, MergedSceneryLooksTheSameInOneDrawAndFollowsItsPieces) {
     Transform& root = GameObject::Create("Scenery").GetTransform();
     std::vector<Ref<MeshRenderer>> pieces;
     for (const float x : {-2.5f, 0.0f, 2.5f}) {
-        Transform& piece = pieces.emplace_back(Square(Red, 4))->GetTransform();
+        Transform& piece = pieces.emplace_back(Square(RED, 4))->GetTransform();
         piece.SetParent(&root);
         piece.SetPosition({x, x, 4});
         piece.SetLocalScale({x < 0 ? -2 : 2, 2, 2});
@@ -201,17 +203,17 @@ TEST_F(DrawingTest, TheShownPartsOfAFigureShareDrawsAndLookAsTheyDoApart) {
 }
 
 TEST_F(DrawingTest, ACamerasTextureIsUprightAndAWrittenTextureFollowsItsWrites) {
-    Square(Red, 4, "Preview").GetTransform().SetPosition({0, 2, 4});
+    Square(RED, 4, "Preview").GetTransform().SetPosition({0, 2, 4});
     camera->SetCullingMask({});
     const Ref<Camera> preview =
         Spawn(R"({"Camera": {"_fieldOfView": 90, "_targetSize": [32, 32]}})").GetComponent<Camera>();
     const Texture* shown = preview->TargetTexture();
     Graphics::DrawingInterface().Add(this, [&shown](DrawList2D& list) {
-        const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, Side}, {0, 0}}, {{Side, Side}, {1, 0}}, {{Side, 0}, {1, 1}}};
+        const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, SIDE}, {0, 0}}, {{SIDE, SIDE}, {1, 0}}, {{SIDE, 0}, {1, 1}}};
         list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3},
-                 {.texture = shown, .clip = Rect{0, 0, 50, Side}});
+                 {.texture = shown, .clip = Rect{0, 0, 50, SIDE}});
     });
-    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 16), Red));
+    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 16), RED));
 
     Texture written(1, 2, ETextureFormat::Alpha);
     shown = &written;

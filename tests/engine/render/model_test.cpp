@@ -6,7 +6,7 @@
 namespace {
 
 /// One triangle facing glTF's +z on a turned node, and a clip that moves the node along +x.
-constexpr std::string_view Triangle = R"({"asset": {"version": "2.0"},
+constexpr std::string_view TRIANGLE = R"({"asset": {"version": "2.0"},
     "buffers": [{"byteLength": 80}],
     "bufferViews": [{"buffer": 0, "byteLength": 80}],
     "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
@@ -38,7 +38,7 @@ std::string Glb(std::string json) {
 using ModelTest = EngineTest;
 
 TEST_F(ModelTest, NodesMeshesAndClipsAreMirroredIntoEngineSpace) {
-    Content::Define("models/triangle.glb", Glb(std::string(Triangle)));
+    Content::Define("models/triangle.glb", Glb(std::string(TRIANGLE)));
     const Ref<Transform> hand = Spawn(R"({"model": "models/triangle.glb"})").GetTransform().Find("Arm/Hand");
     EXPECT_TRUE(Math::Approximately(hand->Position(), {-1, 2, 3}));
     EXPECT_LT(Math::Angle(hand->Forward(), Math::Left), 0.1f);
@@ -70,7 +70,7 @@ TEST_F(ModelTest, DamageIsAnErrorThatNamesTheFile) {
     };
     for (int index = 0; const auto& [sound, damaged] : damages) {
         const std::string path = fmt::format("models/damaged{}.glb", index++);
-        Content::Define(path, Glb(std::string(Triangle).replace(Triangle.find(sound), sound.size(), damaged)));
+        Content::Define(path, Glb(std::string(TRIANGLE).replace(TRIANGLE.find(sound), sound.size(), damaged)));
         EXPECT_THAT([&] { Assets::Load<Model>(path); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(path)))
             << damaged;
     }
@@ -79,7 +79,7 @@ TEST_F(ModelTest, DamageIsAnErrorThatNamesTheFile) {
 }
 
 TEST_F(ModelTest, ScrambledBytesNeverCrash) {
-    const std::string sound = Glb(std::string(Triangle));
+    const std::string sound = Glb(std::string(TRIANGLE));
     int refused = 0;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         std::string bytes = sound;

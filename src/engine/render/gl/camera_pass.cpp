@@ -33,20 +33,20 @@ Vector4 FogRange(const Environment& environment) {
 
 /// A unit sphere with a panorama's texture coordinates.
 MeshData SkyDome() {
-    constexpr std::uint32_t Columns = 48, Rows = 32;
+    constexpr std::uint32_t COLUMNS = 48, ROWS = 32;
     MeshData dome;
-    for (std::uint32_t row = 0; row <= Rows; ++row) {
-        for (std::uint32_t column = 0; column <= Columns; ++column) {
-            const Vector2 uv{float(column) / Columns, float(row) / Rows};
+    for (std::uint32_t row = 0; row <= ROWS; ++row) {
+        for (std::uint32_t column = 0; column <= COLUMNS; ++column) {
+            const Vector2 uv{float(column) / COLUMNS, float(row) / ROWS};
             dome.positions.push_back(Math::Euler(uv.y * 180 - 90, uv.x * 360 - 180, 0) * Math::Forward);
             dome.uvs.push_back(uv);
-            if (row == Rows || column == Columns) continue;
-            const std::uint32_t top = row * (Columns + 1) + column, bottom = top + Columns + 1;
+            if (row == ROWS || column == COLUMNS) continue;
+            const std::uint32_t top = row * (COLUMNS + 1) + column, bottom = top + COLUMNS + 1;
             dome.indices.insert(dome.indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
         }
     }
     dome.normals = dome.positions;
-    dome.colors.resize(dome.positions.size(), MeshData::White);
+    dome.colors.resize(dome.positions.size(), MeshData::WHITE);
     dome.sections.push_back({0, static_cast<std::uint32_t>(dome.indices.size())});
     return dome;
 }
@@ -102,7 +102,7 @@ void CameraPass::UploadView(const Viewpoint& view, bool upsideDown) {
                           {_lighting.ToSun(), 0},
                           environment.fogColor,
                           FogRange(environment)};
-    glBindBufferBase(GL_UNIFORM_BUFFER, Program::ViewBlockBinding, _viewBlock.Name());
+    glBindBufferBase(GL_UNIFORM_BUFFER, Program::VIEW_BLOCK_BINDING, _viewBlock.Name());
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 

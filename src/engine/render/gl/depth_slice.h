@@ -8,8 +8,8 @@ namespace engine {
 enum class DepthSlice { Foreground, OverWorld, World };
 
 inline void UseDepthSlice(DepthSlice slice) {
-    constexpr float Boundary = 0.0625f;
-    glDepthRangef(slice == DepthSlice::Foreground ? 0 : Boundary, slice == DepthSlice::World ? 1 : Boundary);
+    constexpr float BOUNDARY = 0.0625f;
+    glDepthRangef(slice == DepthSlice::Foreground ? 0 : BOUNDARY, slice == DepthSlice::World ? 1 : BOUNDARY);
 }
 
 } // namespace engine

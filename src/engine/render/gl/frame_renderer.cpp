@@ -117,14 +117,14 @@ void FrameRenderer::CopyToWindow(Vector2Int size, const PostEffects& effects) {
 }
 
 void FrameRenderer::DrawVignette(Color color) {
-    constexpr int RingVertices = 50;
+    constexpr int RING_VERTICES = 50;
     if (color.a <= 0) return;
     _vignette.SetColor("_BaseColor", color);
     if (!_vignette.Use(0)) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     _device.Composite(Compositing::Alpha);
-    _device.DrawGeneratedStrip(RingVertices);
+    _device.DrawGeneratedStrip(RING_VERTICES);
 }
 
 } // namespace engine

@@ -26,7 +26,8 @@ void Lighting::Gather(std::span<Light* const> lights, Vector3 eye) {
 
 void Lighting::AddLamp(const Light& light) {
     if (light.Range() <= 0) return;
-    Lamp lamp{light.GetTransform().Position(), light.Range(), {light.Radiance(), 1}, Math::Zero, light.LitLayers().bits};
+    Lamp lamp{
+        light.GetTransform().Position(), light.Range(), {light.Radiance(), 1}, Math::Zero, light.LitLayers().bits};
     if (light.LightType() == ELightType::Spot) {
         // The light fades from full at six tenths of the cone's angle to nothing at its edge.
         const float halfAngle = light.SpotAngle() * 0.5f * Math::Deg2Rad;
@@ -48,7 +49,7 @@ Lighting::Selection Lighting::Select(const Bounds& bounds, int layer) const {
         packed[0] = {lamp.position, 1 / (lamp.range * lamp.range)};
         packed[1] = lamp.colorAndConeOffset;
         packed[2] = {lamp.coneAxis, 0};
-        if (++selection.lampCount == MaxLampsPerDraw) break;
+        if (++selection.lampCount == MAX_LAMPS_PER_DRAW) break;
     }
     return selection;
 }

@@ -13,13 +13,13 @@ class Light;
 /// The lights of one frame, and the choice of those that reach each draw.
 class Lighting {
 public:
-    static constexpr int MaxLampsPerDraw = 4;
+    static constexpr int MAX_LAMPS_PER_DRAW = 4;
 
     /// The lamps that reach one draw, packed as the shaders read them.
     struct Selection {
         Vector3 sunColor{0};
         int lampCount = 0;
-        Vector4 lamps[MaxLampsPerDraw * 3];
+        Vector4 lamps[MAX_LAMPS_PER_DRAW * 3];
     };
 
     void Gather(std::span<Light* const> lights, Vector3 eye);

@@ -13,10 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr PropertyId Opacity{"_Opacity"};
-constexpr PropertyId Cutoff{"_Cutoff"};
-constexpr PropertyId FieldOfView{"_FOV"};
-constexpr std::array<PropertyId, 4> SheenProperties{"_Rim", "_Smoothness", "_LineTransparency", "_ASEOutlineWidth"};
+constexpr PropertyId OPACITY{"_Opacity"};
+constexpr PropertyId CUTOFF{"_Cutoff"};
+constexpr PropertyId FIELD_OF_VIEW{"_FOV"};
+constexpr std::array<PropertyId, 4> SHEEN_PROPERTIES{"_Rim", "_Smoothness", "_LineTransparency", "_ASEOutlineWidth"};
 
 float Value(const MeshDraw& draw, PropertyId id, float fallback = 0) {
     const Vector4* value = draw.overrides ? draw.overrides->Find(id) : nullptr;
@@ -31,8 +31,8 @@ unsigned Features(const MeshDraw& draw, bool fourBones) {
     if (!draw.mesh->Data().blendShapes.empty()) features |= ShaderFeature::Morphed;
     if (!draw.marks.empty()) features |= ShaderFeature::Marked;
     if (draw.material->Blend() == EBlend::Additive) features |= ShaderFeature::Additive;
-    if (Value(draw, Cutoff) > 0) features |= ShaderFeature::Cutout;
-    for (const PropertyId id : SheenProperties) {
+    if (Value(draw, CUTOFF) > 0) features |= ShaderFeature::Cutout;
+    for (const PropertyId id : SHEEN_PROPERTIES) {
         if (Value(draw, id) > 0) features |= ShaderFeature::Sheen;
     }
     return features;
@@ -47,10 +47,10 @@ void MeshPass::Prepare(std::span<const MeshDraw> draws, const Viewpoint& view, c
     _solid.clear();
     _seeThrough.clear();
     for (const MeshDraw& draw : draws) {
-        const float opacity = Value(draw, Opacity, 1);
+        const float opacity = Value(draw, OPACITY, 1);
         if (opacity <= 0) continue;
         Item item{&draw, DepthSlice::World, Math::Distance(draw.bounds.center, view.eye), 1};
-        const float ownView = Value(draw, FieldOfView);
+        const float ownView = Value(draw, FIELD_OF_VIEW);
         if (ownView > 0) item.zoom = HalfTangent(view.fieldOfView) / HalfTangent(ownView);
         if ((options.layersOnTop >> draw.layer) & 1) item.slice = DepthSlice::OverWorld;
         if (ownView > 0 || ((view.foregroundLayers >> draw.layer) & 1)) item.slice = DepthSlice::Foreground;

@@ -10,18 +10,18 @@
 namespace engine {
 namespace {
 
-constexpr std::array FeatureSymbols{"TEXTURED", "SKINNED",  "FOUR_BONES", "MORPHED", "SHEEN",
-                                    "CUTOUT",   "ADDITIVE", "MARKED",     "GLITCH"};
-constexpr std::array UniformNames{"uModel",     "uNormalMatrix", "uZoom",      "uBones", "uMorphWeights", "uSunColor",
-                                  "uLampCount", "uLamps",        "uMarkCount", "uMarks", "uScreenSize"};
-static_assert(UniformNames.size() == static_cast<size_t>(Uniform::Count));
+constexpr std::array FEATURE_SYMBOLS{"TEXTURED", "SKINNED",  "FOUR_BONES", "MORPHED", "SHEEN",
+                                     "CUTOUT",   "ADDITIVE", "MARKED",     "GLITCH"};
+constexpr std::array UNIFORM_NAMES{"uModel",     "uNormalMatrix", "uZoom",      "uBones", "uMorphWeights", "uSunColor",
+                                   "uLampCount", "uLamps",        "uMarkCount", "uMarks", "uScreenSize"};
+static_assert(UNIFORM_NAMES.size() == static_cast<size_t>(Uniform::Count));
 
 std::string Preamble(GLenum stage, unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
     text += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
                                       : "#define FRAGMENT\n#define VARYING in\nout vec4 oColor;\n";
-    for (size_t bit = 0; bit < FeatureSymbols.size(); ++bit) {
-        if (features & (1u << bit)) text += std::string("#define ") + FeatureSymbols[bit] + "\n";
+    for (size_t bit = 0; bit < FEATURE_SYMBOLS.size(); ++bit) {
+        if (features & (1u << bit)) text += std::string("#define ") + FEATURE_SYMBOLS[bit] + "\n";
     }
     return text + "#line 1\n";
 }
@@ -46,13 +46,13 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 Program::Program(const Shader& shader, unsigned features) {
     Link(shader.Source(), features);
     const GLuint name = _handle.Name();
-    for (size_t i = 0; i < UniformNames.size(); ++i) _locations[i] = glGetUniformLocation(name, UniformNames[i]);
+    for (size_t i = 0; i < UNIFORM_NAMES.size(); ++i) _locations[i] = glGetUniformLocation(name, UNIFORM_NAMES[i]);
     for (const Shader::Property& property : shader.Properties()) {
         const int location = glGetUniformLocation(name, property.name.c_str());
         if (location >= 0) _properties.push_back({property.id, location, property.width, property.fallback});
     }
     const GLuint view = glGetUniformBlockIndex(name, "View");
-    if (view != GL_INVALID_INDEX) glUniformBlockBinding(name, view, ViewBlockBinding);
+    if (view != GL_INVALID_INDEX) glUniformBlockBinding(name, view, VIEW_BLOCK_BINDING);
 }
 
 void Program::Link(const std::string& source, unsigned features) {

@@ -51,7 +51,7 @@ enum class Uniform {
 /// A shader compiled with one set of features.
 class Program {
 public:
-    static constexpr unsigned ViewBlockBinding = 0;
+    static constexpr unsigned VIEW_BLOCK_BINDING = 0;
 
     /// Throws with the compiler's words.
     Program(const Shader& shader, unsigned features);

@@ -9,7 +9,7 @@
 namespace engine::gltf {
 namespace {
 
-constexpr size_t MaxElements = 1 << 22;
+constexpr size_t MAX_ELEMENTS = 1 << 22;
 
 /// Where the elements of an array lie in the file, checked to be inside it.
 struct Strided {
@@ -26,7 +26,7 @@ Strided Locate(const tinygltf::Model& file, int view, size_t offset, size_t coun
     const auto bytes = ViewBytes(file, view);
     const size_t size = static_cast<size_t>(componentSize) * width;
     const size_t stride = std::max(file.bufferViews[view].byteStride, size);
-    if (count == 0 || count > MaxElements || offset > bytes.size() ||
+    if (count == 0 || count > MAX_ELEMENTS || offset > bytes.size() ||
         (count - 1) * stride + size > bytes.size() - offset) {
         throw std::runtime_error("an accessor reaches outside its buffer view");
     }
@@ -107,7 +107,7 @@ std::span<const std::uint8_t> ViewBytes(const tinygltf::Model& file, int view) {
 
 std::vector<float> ReadFloats(const tinygltf::Model& file, int index, int width) {
     const auto& accessor = Element(file.accessors, index, "accessor");
-    if (accessor.count > MaxElements) throw std::runtime_error("an accessor is too long");
+    if (accessor.count > MAX_ELEMENTS) throw std::runtime_error("an accessor is too long");
     auto numbers = accessor.bufferView < 0 ? std::vector<float>(accessor.count * width)
                                            : Floats(Locate(file, accessor), accessor.normalized, width);
     if (accessor.sparse.isSparse) ApplySparse(file, accessor, width, numbers);

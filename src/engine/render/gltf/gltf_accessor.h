@@ -31,10 +31,10 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& file, int accessor
 
 template <class Vector>
 std::vector<Vector> ReadVectors(const tinygltf::Model& file, int accessor) {
-    constexpr int Width = Vector::length();
-    const std::vector<float> numbers = ReadFloats(file, accessor, Width);
-    std::vector<Vector> vectors(numbers.size() / Width);
-    for (size_t i = 0; i < numbers.size(); ++i) vectors[i / Width][static_cast<int>(i % Width)] = numbers[i];
+    constexpr int WIDTH = Vector::length();
+    const std::vector<float> numbers = ReadFloats(file, accessor, WIDTH);
+    std::vector<Vector> vectors(numbers.size() / WIDTH);
+    for (size_t i = 0; i < numbers.size(); ++i) vectors[i / WIDTH][static_cast<int>(i % WIDTH)] = numbers[i];
     return vectors;
 }
 

@@ -13,7 +13,7 @@ using gltf::Element;
 using gltf::Mirrored;
 
 /// Roughness from here up has no highlight, and is cheaper to draw.
-constexpr float MatteRoughness = 0.9f;
+constexpr float MATTE_ROUGHNESS = 0.9f;
 
 tinygltf::Model Parse(std::string_view bytes) {
     tinygltf::TinyGLTF parser;
@@ -99,7 +99,7 @@ void GltfImporter::ReadMaterial(const tinygltf::Material& source, Material& mate
     if (source.extensions.contains("KHR_materials_unlit")) {
         material.SetFloat("_Unlit", 1);
     } else {
-        if (roughness < MatteRoughness) material.SetFloat("_Smoothness", 1 - roughness);
+        if (roughness < MATTE_ROUGHNESS) material.SetFloat("_Smoothness", 1 - roughness);
         if (!_file.skins.empty()) material.SetFloat("_Rim", 1);
     }
     if (source.alphaMode == "BLEND") material.SetBlend(EBlend::Alpha);

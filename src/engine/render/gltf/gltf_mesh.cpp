@@ -86,7 +86,7 @@ private:
         for (const Vector4& color : Attribute<Vector4>(_primitive.attributes, "COLOR_0")) {
             _mesh.colors.push_back({pack(color.x), pack(color.y), pack(color.z), pack(color.w)});
         }
-        _mesh.colors.resize(_first + _count, MeshData::White);
+        _mesh.colors.resize(_first + _count, MeshData::WHITE);
     }
 
     void ReadUvs() {
@@ -116,7 +116,7 @@ private:
         auto& sortedWeights = _mesh.weights.emplace_back();
         for (int rank = 0; rank < 4; ++rank) {
             const float joint = joints[order[weights[order[rank]] > 0 ? rank : 0]];
-            if (joint < 0 || joint >= MeshData::MaxJoints) throw std::runtime_error("a skin has too many joints");
+            if (joint < 0 || joint >= MeshData::MAX_JOINTS) throw std::runtime_error("a skin has too many joints");
             sortedJoints[rank] = static_cast<std::uint8_t>(joint);
             sortedWeights[rank] = weights[order[rank]] / total;
         }

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr Vector3 Gravity{0, -9.81f, 0};
+constexpr Vector3 GRAVITY{0, -9.81f, 0};
 
 template <class Value>
 Value OverLife(const std::vector<Value>& values, float age, Value fallback) {
@@ -59,7 +59,7 @@ void ParticleCloud::Emit(int count, const Matrix4& emitter) {
 
 void ParticleCloud::Advance(float seconds, const Matrix4& emitter) {
     if (_particles.empty()) return;
-    Vector3 fall = Gravity * _motion.gravity * seconds;
+    Vector3 fall = GRAVITY * _motion.gravity * seconds;
     if (_motion.attached && _motion.gravity != 0) fall = Math::MultiplyVector(Math::Inverse(emitter), fall);
     const float slowing = std::exp(-_motion.drag * seconds);
     for (Particle& particle : _particles) {

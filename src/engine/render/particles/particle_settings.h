@@ -79,8 +79,8 @@ struct ParticleLook {
     /// Among the systems of one effect, the higher is drawn later.
     int order = 0;
 
-    ENGINE_RECORD(ParticleLook, (texture, sheet, cells, facing, size, aspect, stretch, pivot, sizes, colors, brightness,
-                                 glow, order))
+    ENGINE_RECORD(ParticleLook,
+                  (texture, sheet, cells, facing, size, aspect, stretch, pivot, sizes, colors, brightness, glow, order))
 };
 
 } // namespace engine

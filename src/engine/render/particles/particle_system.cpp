@@ -12,7 +12,8 @@ namespace engine {
 ENGINE_REGISTER(ParticleSystem)
 
 void ParticleSystem::OnCreate() {
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(EInactive::Include)) _family.emplace_back(system);
+    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(EInactive::Include))
+        _family.emplace_back(system);
     _cloud.Reserve();
 }
 
@@ -43,11 +44,6 @@ void ParticleSystem::Clear() {
     for (ParticleSystem* system : _family) {
         if (system) system->_cloud.Clear();
     }
-}
-
-void ParticleSystem::SetStartSpeed(float speed) {
-    const float slowestShare = _motion.speed.y > 0 ? _motion.speed.x / _motion.speed.y : 1;
-    _motion.speed = {speed * slowestShare, speed};
 }
 
 void ParticleSystem::Start() {
