@@ -19,7 +19,8 @@ using EventsTest = ServicesTest;
 
 TEST_F(EventsTest, AnEventCarriesTheSavedLevelAndSurvivesADamagedRecord) {
     Launch();
-    AnalyticsEventsDataSaver::TrySaveEventData("level_common", LevelCommonAnalyticsEventData("normal", 3, "Metro_1", 2), false);
+    AnalyticsEventsDataSaver::TrySaveEventData("level_common", LevelCommonAnalyticsEventData("normal", 3, "Metro_1", 2),
+                                               false);
     Preferences::SetString("analytics_event_data.level_weapon", "{broken");
     CollectorAnalytics::TrackItemPreview("akm", "", "");
 
@@ -34,14 +35,17 @@ TEST_F(EventsTest, AnEarningReportsTheWholeBalanceRoundedUp) {
     foundation::CurrencyController& soft = *Resolve<foundation::CurrenciesController>().GetCurrency("Soft");
     soft.Set(110.5f, false);
     CurrenciesAnalytics::TrackCurrencyEarn(soft, "level_win", "win_view", 10, false);
-    EXPECT_THAT(Calls("AppMetrica", "currency_earn"), ElementsAre(AllOf(HasSubstr(R"("total":111)"), HasSubstr(R"("is_bought":false)"))));
+    EXPECT_THAT(Calls("AppMetrica", "currency_earn"),
+                ElementsAre(AllOf(HasSubstr(R"("total":111)"), HasSubstr(R"("is_bought":false)"))));
     EXPECT_THAT(Calls("DevToDev", "currency_earn"), IsEmpty());
-    EXPECT_THAT(Calls("DevToDev", "CurrencyAccrual"), ElementsAre(R"({"amount":111,"source":"win_view","type":"Earned"})"));
+    EXPECT_THAT(Calls("DevToDev", "CurrencyAccrual"),
+                ElementsAre(R"({"amount":111,"source":"win_view","type":"Earned"})"));
 }
 
 TEST_F(EventsTest, ABundleReportsItselfAndEachItemButNotItsCoins) {
     Launch();
-    InAppPurchasesAnalytic::TrackIapBundlePayouts(*Resolve<IAPManager>().TryGetProduct("bundle_weapon_noads"), "offer", 7);
+    InAppPurchasesAnalytic::TrackIapBundlePayouts(*Resolve<IAPManager>().TryGetProduct("bundle_weapon_noads"), "offer",
+                                                  7);
     EXPECT_THAT(Calls("AppMetrica", "item_receive"),
                 ElementsAre(HasSubstr(R"("type":"bundle","cost":1,"cost_type":"real")"),
                             HasSubstr(R"("type":"weapon","cost":1,"cost_type":"bundle/bundle_weapon_noads")"),
@@ -50,8 +54,8 @@ TEST_F(EventsTest, ABundleReportsItselfAndEachItemButNotItsCoins) {
 
 TEST_F(EventsTest, LevelProgressReachesDevToDev) {
     Launch();
-    Dev2DevLevelsAnalytics::TrackFinishProgressionEvent({"normal", 12, "a", 1}, {"Win", 40, 100, 0, {{"soft", 10.7f}, {"soft", 0}}},
-                                                        LevelRewardsAnalyticsEventData());
+    Dev2DevLevelsAnalytics::TrackFinishProgressionEvent(
+        {"normal", 12, "a", 1}, {"Win", 40, 100, 0, {{"soft", 10.7f}, {"soft", 0}}}, LevelRewardsAnalyticsEventData());
     EXPECT_THAT(Calls("DevToDev", "12"), ElementsAre(R"({"successful":true,"duration":40,"spent.soft":10})"));
     for (int repeat = 0; repeat < 2; ++repeat) {
         Dev2DevProgressionsAnalyticsWrapper::SetCurrentLevel(5, {});
@@ -62,7 +66,8 @@ TEST_F(EventsTest, LevelProgressReachesDevToDev) {
 
 TEST_F(EventsTest, ThirtyAdRevenuesMakeOneFacebookPurchase) {
     Launch();
-    const AdRevenueData revenue{.adFormat = EAdType::REWARDED, .revenue = platform::Decimal::FromDouble(0.5), .currency = "USD"};
+    const AdRevenueData revenue{
+        .adFormat = EAdType::REWARDED, .revenue = platform::Decimal::FromDouble(0.5), .currency = "USD"};
     for (int count = 0; count < 59; ++count) AdAnalytics::TrackAdvRevenue(revenue);
     EXPECT_THAT(Calls("Facebook", "fb_mobile_purchase"), ElementsAre(HasSubstr(R"("value_to_sum":15)")));
 }
@@ -87,7 +92,8 @@ TEST_F(EventsTest, AChangeOfTestGroupIsReportedAsLeavingAndJoining) {
     Quit();
     Settings().remoteConfig.values["ab_test_group"] = "brisk";
     Launch();
-    EXPECT_THAT(Calls("DevToDev", "ab_group"), ElementsAre(HasSubstr(R"(gentle","action":"remove)"), HasSubstr(R"(brisk","action":"add)")));
+    EXPECT_THAT(Calls("DevToDev", "ab_group"),
+                ElementsAre(HasSubstr(R"(gentle","action":"remove)"), HasSubstr(R"(brisk","action":"add)")));
 }
 
 TEST_F(EventsTest, DevicePowerWaitsForAReturningPlayersLateDecision) {

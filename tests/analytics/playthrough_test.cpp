@@ -20,8 +20,9 @@ TEST_F(PlaythroughTest, AFirstLevelReachesTheServicesThatWantEachEvent) {
     ASSERT_TRUE(PlayUntil([&] { return heard.contains("AppMetrica level_finish"); }));
     GoToMenu();
 
-    EXPECT_THAT(heard, IsSupersetOf({"Firebase optimization", "DevToDev ab_group", "DevToDev ui_flow", "Firebase level_start",
-                                     "AppMetrica checkpoint_change", "DevToDev level_progression", "Firebase currency_earn"}));
+    EXPECT_THAT(heard,
+                IsSupersetOf({"Firebase optimization", "DevToDev ab_group", "DevToDev ui_flow", "Firebase level_start",
+                              "AppMetrica checkpoint_change", "DevToDev level_progression", "Firebase currency_earn"}));
     EXPECT_THAT(heard, Each(Not(AnyOf("DevToDev checkpoint_change", "Firebase level_progression"))));
 }
 

@@ -10,7 +10,9 @@ using namespace testing;
 class AdvertisingTest : public ServicesTest {
 protected:
     Advertisement& Ads() { return Resolve<Advertisement>(); }
-    Callback<bool> Note() { return {this, [this](bool isSuccess) { results.push_back(isSuccess); }}; }
+    Callback<bool> Note() {
+        return {this, [this](bool isSuccess) { results.push_back(isSuccess); }};
+    }
 
     std::vector<bool> results;
 };
@@ -98,7 +100,8 @@ TEST_F(AdvertisingTest, AGroupLocksAfterAClickAndThenLooksForAnAdAgain) {
     GameObject& original = DefineTemplate("test/ad_group", R"({
         "UIButtonsGroup": {"_buttonsInGroup": ["Skip"], "_advButtonsInGroup": ["Video"]},
         "children": [{"name": "Skip", "Button": {}}, {"name": "Video", "Button": {}, "UIAdvertisementButton": {}}]})");
-    const auto buttons = ProjectContext::Instance().GetContainer().Instantiate(original).GetComponentsInChildren<Button>();
+    const auto buttons =
+        ProjectContext::Instance().GetContainer().Instantiate(original).GetComponentsInChildren<Button>();
     Button& skip = *buttons[0];
     Button& video = *buttons[1];
 

@@ -125,8 +125,10 @@ TEST_F(PurchasesTest, TheNoAdsButtonReportsItsPurchaseAndTheJournalHoldsNoSecret
     Wait(1);
 
     EXPECT_THAT(Calls("DevToDev", "payment"), ElementsAre(HasSubstr("start"), HasSubstr("success")));
-    EXPECT_THAT(Calls("Firebase", "payment_succeed"),
-                ElementsAre(R"({"inapp_id":"no_ads","inapp_type":"no_ads","currency":"USD","price":2.99,"placement":"no_ads"})"));
+    EXPECT_THAT(
+        Calls("Firebase", "payment_succeed"),
+        ElementsAre(
+            R"({"inapp_id":"no_ads","inapp_type":"no_ads","currency":"USD","price":2.99,"placement":"no_ads"})"));
     EXPECT_THAT(Calls("AppsFlyer", "af_purchase"), ElementsAre(HasSubstr(R"("af_revenue":"2.99")")));
     EXPECT_THAT(Calls("AppMetrica", "ReportRevenue"), ElementsAre(HasSubstr(R"("is_signed":true)")));
     std::ifstream file(dataFolder / "services.jsonl");

@@ -70,12 +70,13 @@ TEST_F(StartUpTest, ARefusalKnownAtInitialiseStartsNothing) {
 }
 
 TEST_F(StartUpTest, BecomesReadyOnCachedValuesWhateverFails) {
-    for (const char* settings : {R"({"offline": true})", R"({"remoteConfig": {"answer": "Fails"}})",
-                                 R"({"remoteConfig": {"answer": "Never"}})", R"({"remoteConfig": {"throttled": true}})",
-                                 R"({"remoteConfig": {"activation": "Fails"}})", R"({"remoteConfig": {"activation": "Never"}})",
-                                 R"({"remoteConfig": {"delay": 4}})", R"({"firebase": {"answer": "Fails"}})",
-                                 R"({"firebase": {"answer": "Never"}})", R"({"consent": {"answer": "Fails"}})",
-                                 R"({"consent": {"answer": "Never"}})", R"({"consent": {"formError": 1}})"}) {
+    for (const char* settings :
+         {R"({"offline": true})", R"({"remoteConfig": {"answer": "Fails"}})",
+          R"({"remoteConfig": {"answer": "Never"}})", R"({"remoteConfig": {"throttled": true}})",
+          R"({"remoteConfig": {"activation": "Fails"}})", R"({"remoteConfig": {"activation": "Never"}})",
+          R"({"remoteConfig": {"delay": 4}})", R"({"firebase": {"answer": "Fails"}})",
+          R"({"firebase": {"answer": "Never"}})", R"({"consent": {"answer": "Fails"}})",
+          R"({"consent": {"answer": "Never"}})", R"({"consent": {"formError": 1}})"}) {
         SCOPED_TRACE(settings);
         std::filesystem::remove(dataFolder / "consent.json");
         std::ofstream(dataFolder / "services.json") << settings;
@@ -110,8 +111,8 @@ TEST_F(StartUpTest, AnUnreadableRemoteValueFallsBackOnTheDefaultRatherThanTheCac
 }
 
 TEST_F(StartUpTest, AnEmptyDevToDevIdEndsTheStartUp) {
-    Content::Define("configs/services/sdks.json",
-                    Replace(Content::Read("configs/services/sdks.json"), R"("_androidAppId": "stand-in")", R"("_androidAppId": "")"));
+    Content::Define("configs/services/sdks.json", Replace(Content::Read("configs/services/sdks.json"),
+                                                          R"("_androidAppId": "stand-in")", R"("_androidAppId": "")"));
     Launch();
     EXPECT_TRUE(Resolve<Dev2DevInitializer>().IsInitialized());
     EXPECT_FALSE(Resolve<Dev2DevInitializer>().IsInitializedSuccess());
@@ -126,7 +127,8 @@ TEST_F(StartUpTest, OnlyHttpsAndStoreAddressesAreOpened) {
 }
 
 TEST_F(StartUpTest, TheJournalIsBounded) {
-    for (int line = 0; line < 40; ++line) platform::ServiceJournal::Record("Test", "Fill", "", std::string(100'000, 'x'));
+    for (int line = 0; line < 40; ++line)
+        platform::ServiceJournal::Record("Test", "Fill", "", std::string(100'000, 'x'));
     EXPECT_LE(file_size(dataFolder / "services.jsonl"), platform::ServiceJournal::MAX_SIZE);
 }
 
@@ -137,8 +139,10 @@ TEST_F(StartUpTest, ThePopupFindsItsLanguageAndBreaksItsLines) {
     EXPECT_EQ(texts.Select("xx-yy").languageIso, "en-US");
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 
-    const UserConsentLanguage arabic{.languageIso = "ar", .GDPRDescription = "<companyname> نعم",
-                                     .GDPRTermsButton = "seventeen letters", .GDPRPrivacyButton = "eighteen of letter"};
+    const UserConsentLanguage arabic{.languageIso = "ar",
+                                     .GDPRDescription = "<companyname> نعم",
+                                     .GDPRTermsButton = "seventeen letters",
+                                     .GDPRPrivacyButton = "eighteen of letter"};
     EXPECT_EQ(arabic.Description("Short"), "Short نعم");
     EXPECT_EQ(arabic.Description("Twelve Chars"), "Twelve Chars\nنعم");
     EXPECT_EQ(arabic.TermsText(), "seventeen letters");

@@ -22,7 +22,8 @@ protected:
     void PlanHit(enemies::Zombie& zombie, float amount, float delay = 0) {
         enemies::ZombiePart& part = *zombie.GetComponentInChildren<enemies::ZombiePart>();
         const Vector3 point = part.GetTransform().Position();
-        const player::Damage damage(0, Time::Now() + delay, Math::Zero, Math::Forward, point, Math::Back, amount, 0, {}, player::EDamageType::Raycast);
+        const player::Damage damage(0, Time::Now() + delay, Math::Zero, Math::Forward, point, Math::Back, amount, 0, {},
+                                    player::EDamageType::Raycast);
         Resolve<player::DamageApplier>().TryHit(part, damage, true);
     }
 

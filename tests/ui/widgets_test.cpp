@@ -18,12 +18,15 @@ using WidgetsTest = EngineTest;
 using DressingTest = EngineTest;
 
 TEST_F(WidgetsTest, AnUpgradeIsDescribedByWhatItChanged) {
-    EXPECT_THAT(UIGameMenuStatsQueue::DescribeChanges(0.5f, -0.25f, 2), ElementsAre("+5 DAMAGE", "-0.2s RELOAD", "+2 AMMO"));
+    EXPECT_THAT(UIGameMenuStatsQueue::DescribeChanges(0.5f, -0.25f, 2),
+                ElementsAre("+5 DAMAGE", "-0.2s RELOAD", "+2 AMMO"));
     EXPECT_THAT(UIGameMenuStatsQueue::DescribeChanges(0, -0.01f, 0), ElementsAre("-0s RELOAD"));
 }
 
 TEST_F(WidgetsTest, AStatTextThatIsReusedGetsItsWholeTime) {
-    UIUpgradeStatTextView& original = *DefineTemplate("stat", R"({"extends": "ui/menu/stat_text", "UIUpgradeStatTextView": {"_moveUpDuration": 1}})").GetComponent<UIUpgradeStatTextView>();
+    UIUpgradeStatTextView& original =
+        *DefineTemplate("stat", R"({"extends": "ui/menu/stat_text", "UIUpgradeStatTextView": {"_moveUpDuration": 1}})")
+             .GetComponent<UIUpgradeStatTextView>();
     UIUpgradeStatTextViewsPool texts(original);
     Transform& parent = Spawn(R"({"extends": "ui/kit/canvas"})").GetTransform();
     Pool& pool = Pools::For(original.GetObject());
@@ -40,7 +43,8 @@ TEST_F(WidgetsTest, AStatTextThatIsReusedGetsItsWholeTime) {
 
 TEST_F(WidgetsTest, ATextIsColouredByTheSignOfItsNumber) {
     Text& text = *Spawn(R"({"Text": {}, "UINumberTextColoring": {}})").GetComponent<Text>();
-    const std::pair<const char*, bool> cases[]{{"+50$", true}, {"-0.2s RELOAD", false}, {"0", true}, {"-", false}, {"none", true}, {"you have -1,200", false}};
+    const std::pair<const char*, bool> cases[]{{"+50$", true}, {"-0.2s RELOAD", false}, {"0", true},
+                                               {"-", false},   {"none", true},          {"you have -1,200", false}};
     for (const auto& [shown, isPositive] : cases) {
         text.SetText(shown);
         EXPECT_EQ(text.GetColor().g == 1, isPositive) << shown;
@@ -50,7 +54,8 @@ TEST_F(WidgetsTest, ATextIsColouredByTheSignOfItsNumber) {
 TEST_F(WidgetsTest, EveryDamageMultiplierHasALook) {
     const DamageValueViewConfig config;
     const std::pair<float, float> sizes[]{{0.5f, 0.8f}, {1, 1}, {1.5f, 1.2f}, {2, 1.2f}, {9, 1.2f}};
-    for (const auto& [multiplier, size] : sizes) EXPECT_EQ(config.GetDamageMultiplierViewData(multiplier).FontSizeMultiplier, size) << multiplier;
+    for (const auto& [multiplier, size] : sizes)
+        EXPECT_EQ(config.GetDamageMultiplierViewData(multiplier).FontSizeMultiplier, size) << multiplier;
 
     Content::Define("configs/empty.json", R"({"$type": "DamageValueViewConfig", "_damageMultipliersConfigs": []})");
     EXPECT_EQ(Assets::Load<DamageValueViewConfig>("configs/empty").GetDamageMultiplierViewData(2).Color, Color::White);

@@ -55,7 +55,9 @@ void TrackCurrencySpend(const foundation::CurrencyController& currency, std::str
     services::Dev2DevCurrenciesAnalytics::TrackD2DSpendResourcesEvent(balance, spend);
 }
 
-void TrackCurrentBalance(const platform::Balance& balance) { services::Dev2DevCurrenciesAnalyticsWrapper::TrackCurrentBalance(balance); }
+void TrackCurrentBalance(const platform::Balance& balance) {
+    services::Dev2DevCurrenciesAnalyticsWrapper::TrackCurrentBalance(balance);
+}
 
 } // namespace CurrenciesAnalytics
 

@@ -24,7 +24,8 @@ void CurrenciesAnalyticsHandler::Watch(const std::string&, foundation::CurrencyC
 }
 
 void CurrenciesAnalyticsHandler::OnChanged() const {
-    if (const auto balance = _currenciesController.GetCurrentBalance()) CurrenciesAnalytics::TrackCurrentBalance(*balance);
+    if (const auto balance = _currenciesController.GetCurrentBalance())
+        CurrenciesAnalytics::TrackCurrentBalance(*balance);
 }
 
 } // namespace analytics

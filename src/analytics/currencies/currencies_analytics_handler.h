@@ -12,7 +12,8 @@ namespace analytics {
 /// Reports all balances whenever one changes.
 class CurrenciesAnalyticsHandler final : public Object, public IInitializable, public IDisposable {
 public:
-    explicit CurrenciesAnalyticsHandler(foundation::CurrenciesController& currencies) : _currenciesController(currencies) {}
+    explicit CurrenciesAnalyticsHandler(foundation::CurrenciesController& currencies)
+        : _currenciesController(currencies) {}
 
     void Initialize() override;
     void Dispose() override;

@@ -40,7 +40,8 @@ void TrackItemReceive(std::string_view id, std::string_view type, int cost, std:
 }
 
 void TrackItemPreview(std::string_view id, std::string_view type, std::string_view placement) {
-    TrackWithLevelContext("item_preview", Analytic::ALL_EVENT_SERVICES, ItemPreviewAnalyticsEventData(id, type, placement));
+    TrackWithLevelContext("item_preview", Analytic::ALL_EVENT_SERVICES,
+                          ItemPreviewAnalyticsEventData(id, type, placement));
 }
 
 } // namespace CollectorAnalytics

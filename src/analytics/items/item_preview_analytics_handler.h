@@ -13,7 +13,8 @@ namespace analytics {
 /// Reports each locked gun that the player selects in the store.
 class ItemPreviewAnalyticsHandler final : public Object, public IInitializable, public IDisposable {
 public:
-    ItemPreviewAnalyticsHandler(meta::Store& store, meta::SkinState& skinState) : _store(store), _skinState(skinState) {}
+    ItemPreviewAnalyticsHandler(meta::Store& store, meta::SkinState& skinState)
+        : _store(store), _skinState(skinState) {}
 
     void Initialize() override;
     void Dispose() override;

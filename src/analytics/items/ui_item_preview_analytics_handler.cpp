@@ -8,7 +8,9 @@ namespace analytics {
 
 ENGINE_REGISTER(UIItemPreviewAnalyticsHandler)
 
-void UIItemPreviewAnalyticsHandler::OnCreate() { _view->ShowStarted.Add(this, &UIItemPreviewAnalyticsHandler::OnShowStarted); }
+void UIItemPreviewAnalyticsHandler::OnCreate() {
+    _view->ShowStarted.Add(this, &UIItemPreviewAnalyticsHandler::OnShowStarted);
+}
 
 void UIItemPreviewAnalyticsHandler::OnShowStarted() const {
     CollectorAnalytics::TrackItemPreview(_iapProduct->ProductId(), _type, _placement);

@@ -7,7 +7,8 @@ namespace analytics {
 
 using services::AnalyticsEventsDataSaver::TryLoadEventData;
 
-void TrackWithLevelContext(const std::string& eventName, EAnalytic services, const services::IAnalyticsEventData& record) {
+void TrackWithLevelContext(const std::string& eventName, EAnalytic services,
+                           const services::IAnalyticsEventData& record) {
     const auto level = TryLoadEventData<LevelCommonAnalyticsEventData>();
     const auto weapon = TryLoadEventData<LevelWeaponAnalyticsEventData>();
     Analytic::TrackEvent(eventName, services, {&record, level ? &*level : nullptr, weapon ? &*weapon : nullptr});

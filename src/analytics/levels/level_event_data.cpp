@@ -18,7 +18,10 @@ void LevelCommonAnalyticsEventData::GetData(EventParameters& data) const {
 
 LevelAnalyticsEventData::LevelAnalyticsEventData(int levelCount, int levelDiff, int levelLoop, int levelRandom,
                                                  std::string_view levelType)
-    : _levelCount(levelCount), _levelLoop(levelLoop), _levelDiff(levelDiff), _levelRandom(levelRandom),
+    : _levelCount(levelCount),
+      _levelLoop(levelLoop),
+      _levelDiff(levelDiff),
+      _levelRandom(levelRandom),
       _levelType(ToLower(levelType)) {}
 
 void LevelAnalyticsEventData::GetData(EventParameters& data) const {
@@ -42,7 +45,11 @@ void LevelWeaponAnalyticsEventData::GetData(EventParameters& data) const {
 
 LevelResultAnalyticsEventData::LevelResultAnalyticsEventData(std::string result, int duration, int progress,
                                                              int continues, std::vector<Spend> spends)
-    : _result(std::move(result)), _duration(duration), _progress(progress), _continue(continues), _spends(std::move(spends)) {}
+    : _result(std::move(result)),
+      _duration(duration),
+      _progress(progress),
+      _continue(continues),
+      _spends(std::move(spends)) {}
 
 void LevelResultAnalyticsEventData::GetData(EventParameters& data) const {
     data.Set("time", _duration);

@@ -6,7 +6,8 @@
 namespace analytics {
 
 void LevelsCheckpointsAnalytics::TrackCheckpointChangeEvent(int checkpointIndex) {
-    TrackWithLevelContext("checkpoint_change", Analytic::MAIN_SERVICES, LevelCheckpointAnalyticsEventData(checkpointIndex));
+    TrackWithLevelContext("checkpoint_change", Analytic::MAIN_SERVICES,
+                          LevelCheckpointAnalyticsEventData(checkpointIndex));
 }
 
 void LevelsCheckpointsAnalyticsHandler::Initialize() {

@@ -14,7 +14,8 @@ void IapD2DAnalyticsEventData::GetData(services::EventParameters& data) const {
 namespace InAppPurchasesAnalytic {
 namespace {
 
-services::IapRevenueAnalyticsEventData RevenueOf(const Product& product, std::string_view type, std::string_view placement) {
+services::IapRevenueAnalyticsEventData RevenueOf(const Product& product, std::string_view type,
+                                                 std::string_view placement) {
     services::IapRevenueAnalyticsEventData revenue;
     revenue.id = product.definition.id;
     revenue.type = type;
@@ -55,7 +56,8 @@ void TrackIapPurchaseCanceled(const Product& product, std::string_view type, std
 
 void TrackD2DIapPurchaseEvent(const Product& product, std::string_view type, std::string_view action,
                               std::string_view placement) {
-    TrackWithLevel("payment", EAnalytic::DEV2DEV, IapD2DAnalyticsEventData(RevenueOf(product, type, placement), action));
+    TrackWithLevel("payment", EAnalytic::DEV2DEV,
+                   IapD2DAnalyticsEventData(RevenueOf(product, type, placement), action));
     Analytic::FlushBuffer(EAnalytic::DEV2DEV);
 }
 
@@ -63,7 +65,8 @@ void TrackIapBundlePayouts(const Product& product, std::string_view placement, i
     const std::string& id = product.definition.id;
     CollectorAnalytics::TrackItemReceive(id, "bundle", 1, ECostType::REAL, placement, beforeInAppSoftAmount);
     for (const platform::Payout& payout : product.definition.payouts) {
-        if (payout.type == platform::EPayoutType::Item) TrackIapBundlePayout(id, payout, placement, beforeInAppSoftAmount);
+        if (payout.type == platform::EPayoutType::Item)
+            TrackIapBundlePayout(id, payout, placement, beforeInAppSoftAmount);
     }
 }
 

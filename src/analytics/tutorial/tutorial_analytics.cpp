@@ -24,8 +24,9 @@ void TutorialAnalyticsHandler::Initialize() {
         this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_start"); });
     _tutorialSystem.TutorialFinished.Add(
         this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_finish"); });
-    _tutorialStepSystem.StepStarted.Add(
-        this, [](meta::ETutorialId id, const meta::TutorialStep& step) { TrackTutorialStep(id, step.Id(), "step_start"); });
+    _tutorialStepSystem.StepStarted.Add(this, [](meta::ETutorialId id, const meta::TutorialStep& step) {
+        TrackTutorialStep(id, step.Id(), "step_start");
+    });
 }
 
 void TutorialAnalyticsHandler::Dispose() {

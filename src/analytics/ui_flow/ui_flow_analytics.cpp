@@ -38,9 +38,13 @@ void TrackFlowViewExit(std::string_view id, std::string_view placement) {
     TrackEvent({id, "exit", "view", GetActualPlacement(placement)});
 }
 
-void TrackEvent(const UIFlowAnalyticsEventData& record) { TrackWithLevelContext("ui_flow", Analytic::ALL_EVENT_SERVICES, record); }
+void TrackEvent(const UIFlowAnalyticsEventData& record) {
+    TrackWithLevelContext("ui_flow", Analytic::ALL_EVENT_SERVICES, record);
+}
 
-std::string GetActualPlacement(std::string_view viewPlacement) { return GetActualPlacement(GetLastPlacement(), viewPlacement); }
+std::string GetActualPlacement(std::string_view viewPlacement) {
+    return GetActualPlacement(GetLastPlacement(), viewPlacement);
+}
 
 std::string GetActualPlacement(std::string_view lastPlacement, std::string_view viewPlacement) {
     return std::string(viewPlacement.empty() ? lastPlacement : viewPlacement);

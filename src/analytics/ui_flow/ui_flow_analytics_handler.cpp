@@ -7,7 +7,9 @@ namespace analytics {
 
 UIFlowAnalyticsHandler::UIFlowAnalyticsHandler(FlowController& flowController) : _flowController(flowController) {}
 
-void UIFlowAnalyticsHandler::Initialize() { _flowController->Started.Add(this, &UIFlowAnalyticsHandler::OnFlowStarted); }
+void UIFlowAnalyticsHandler::Initialize() {
+    _flowController->Started.Add(this, &UIFlowAnalyticsHandler::OnFlowStarted);
+}
 
 void UIFlowAnalyticsHandler::Dispose() {
     if (_flowController) _flowController->Started.RemoveAll(this);

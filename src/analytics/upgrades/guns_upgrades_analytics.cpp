@@ -9,8 +9,11 @@ namespace analytics {
 GunUpgradeAnalyticsEventData::GunUpgradeAnalyticsEventData(const player::GunUpgradesController& upgradesController,
                                                            int upgradeIndex, std::string_view currencyType,
                                                            std::string_view placement)
-    : id(EnumName(upgradesController.Id())), upgrade(upgradeIndex + 1), upgrades(upgradesController.UpgradesCount()),
-      currencyType(currencyType), placement(placement) {}
+    : id(EnumName(upgradesController.Id())),
+      upgrade(upgradeIndex + 1),
+      upgrades(upgradesController.UpgradesCount()),
+      currencyType(currencyType),
+      placement(placement) {}
 
 void GunUpgradeAnalyticsEventData::GetData(services::EventParameters& data) const {
     data.Set("id", id);

@@ -41,7 +41,9 @@ protected:
 
 /// Starts AppMetrica.
 class AppMetricaComponent final : public SdkComponent {
-    bool StartService(const std::string& key) const override { return IAppMetrica::Instance().Activate(key, IsLogging()); }
+    bool StartService(const std::string& key) const override {
+        return IAppMetrica::Instance().Activate(key, IsLogging());
+    }
 
     ENGINE_COMPONENT(AppMetricaComponent, (SdkComponent), ())
 };

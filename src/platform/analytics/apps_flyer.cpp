@@ -28,7 +28,9 @@ public:
     }
 
     void SetCurrencyCode(const std::string& currency) override { Report("SetCurrencyCode", currency); }
-    void SendEvent(const std::string& name, const EventParameters& values) override { Report("SendEvent", name, values); }
+    void SendEvent(const std::string& name, const EventParameters& values) override {
+        Report("SendEvent", name, values);
+    }
 };
 
 } // namespace

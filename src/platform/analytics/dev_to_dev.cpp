@@ -15,7 +15,8 @@ struct Profile {
     ENGINE_RECORD(Profile, (level))
 };
 
-EventParameters WithAmounts(EventParameters parameters, const std::string& prefix, const std::optional<Balance>& amounts) {
+EventParameters WithAmounts(EventParameters parameters, const std::string& prefix,
+                            const std::optional<Balance>& amounts) {
     for (const auto& [currency, amount] : amounts.value_or(Balance{})) parameters.Set(prefix + currency, amount);
     return parameters;
 }
@@ -24,7 +25,8 @@ class DevToDevStandIn final : public AnalyticsStandIn, public IDevToDev {
 public:
     DevToDevStandIn() : AnalyticsStandIn("DevToDev", Settings().devToDev) {}
 
-    Task<bool> Initialize(std::string, Configuration configuration, Ref<IDevToDevRemoteConfigListener> abTestListener) override {
+    Task<bool> Initialize(std::string, Configuration configuration,
+                          Ref<IDevToDevRemoteConfigListener> abTestListener) override {
         Record("Initialize", {},
                {{"log_level", std::string(EnumName(configuration.logLevel))},
                 {"tracking", std::string(EnumName(configuration.trackingAvailability))}});
@@ -76,8 +78,10 @@ public:
         DataFile::Write(PROFILE_FILE, ToJson(_profile));
     }
 
-    void CurrencyAccrual(const std::string& currency, int amount, const std::string& source, EAccrualType type) override {
-        Report("CurrencyAccrual", currency, {{"amount", amount}, {"source", source}, {"type", std::string(EnumName(type))}});
+    void CurrencyAccrual(const std::string& currency, int amount, const std::string& source,
+                         EAccrualType type) override {
+        Report("CurrencyAccrual", currency,
+               {{"amount", amount}, {"source", source}, {"type", std::string(EnumName(type))}});
     }
 
     void VirtualCurrencyPayment(const std::string& purchaseId, const std::string& purchaseType, int amount, int price,

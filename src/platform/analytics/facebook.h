@@ -9,7 +9,8 @@ class IFacebook {
 public:
     static IFacebook& Instance();
 
-    /// Ends whether or not the service has started. The callback hears if the game is shown while a dialog comes or goes.
+    /// Ends whether or not the service has started. The callback hears if the game is shown while a dialog comes or
+    /// goes.
     virtual Routine Init(Callback<bool> onAppHide) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void ActivateApp() = 0;

@@ -21,8 +21,8 @@ public:
 
     Task<bool> Fetch(TimeSpan cacheExpiry) override {
         Record("Fetch", {}, {{"expiry_hours", cacheExpiry.TotalHours()}});
-        const bool isFresh = _info.lastFetchStatus == ELastFetchStatus::Success &&
-                             DateTime::UtcNow() - _info.fetchTime < cacheExpiry;
+        const bool isFresh =
+            _info.lastFetchStatus == ELastFetchStatus::Success && DateTime::UtcNow() - _info.fetchTime < cacheExpiry;
         if (isFresh) co_return true;
 
         _info.lastFetchStatus = ELastFetchStatus::Pending;

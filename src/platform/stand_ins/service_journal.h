@@ -2,7 +2,8 @@
 
 #include "prelude.h"
 
-/// services.jsonl in the data folder: one line for each call that a stand-in receives. It never holds a key or a receipt.
+/// services.jsonl in the data folder: one line for each call that a stand-in receives. It never holds a key or a
+/// receipt.
 namespace platform::ServiceJournal {
 
 /// A journal of this many bytes becomes services.previous.jsonl, and a new one is begun.

@@ -14,14 +14,16 @@ constexpr float STEP_ROTATION_UNIT = 0.01f;
 
 ENGINE_REGISTER(EquipmentPhysicsInfo)
 
-void EquipmentPhysics::SwayModule::Push(Spring& position, Spring& rotation, Vector2 lookInput, bool isAiming, float fall) const {
+void EquipmentPhysics::SwayModule::Push(Spring& position, Spring& rotation, Vector2 lookInput, bool isAiming,
+                                        float fall) const {
     const Vector2 look = Math::ClampLength(lookInput * LookInputMultiplier, MaxLookInput) * Strength(isAiming);
     position.AddForce(Vector3(look.x, -look.y, -look.y) * LookPositionSway * SWAY_POSITION_UNIT);
     rotation.AddForce(Vector3(look.y, -look.x, -look.x) * LookRotationSway * SWAY_ROTATION_UNIT);
     rotation.AddForce({Vector2(FallSway) * fall, Math::Max(FallSway.z, 0)});
 }
 
-void EquipmentPhysics::SwayModule::PushStrafe(Spring& position, Spring& rotation, Vector3 localVelocity, bool isAiming) const {
+void EquipmentPhysics::SwayModule::PushStrafe(Spring& position, Spring& rotation, Vector3 localVelocity,
+                                              bool isAiming) const {
     const Vector3 drift = localVelocity / 60.0f * Strength(isAiming);
     const Vector3 move = Vector3(drift.x, drift.x, drift.z) * StrafePositionSway * 0.08f;
     const Vector3 turn = drift.x * StrafeRotationSway * 8.0f;

@@ -9,8 +9,11 @@ namespace services {
 
 AdAnalyticsEventData::AdAnalyticsEventData(EAdType adType, EAdAction action, std::string sdk, std::string placement,
                                            bool connection)
-    : adType(ToLower(EnumName(adType))), placement(std::move(placement)), action(ToLower(EnumName(action))),
-      connection(connection), sdk(std::move(sdk)) {}
+    : adType(ToLower(EnumName(adType))),
+      placement(std::move(placement)),
+      action(ToLower(EnumName(action))),
+      connection(connection),
+      sdk(std::move(sdk)) {}
 
 void AdAnalyticsEventData::GetData(EventParameters& data) const {
     data.Set("ad_type", adType);
@@ -31,7 +34,8 @@ void TrackAdAnalyticsEvent(const std::string& eventName, const std::string& sdkN
 
 } // namespace
 
-void TrackAdAvailableAnalytic(const std::string& sdkName, EAdType type, EAdAction action, const std::string& placement) {
+void TrackAdAvailableAnalytic(const std::string& sdkName, EAdType type, EAdAction action,
+                              const std::string& placement) {
     TrackAdAnalyticsEvent("video_ads_available", sdkName, type, action, placement);
 }
 

@@ -61,15 +61,20 @@ bool Advertisement::IsAdapterAvailable() const { return _currentAdapter && _curr
 
 std::string Advertisement::AdapterName() const { return _currentAdapter ? _currentAdapter->Name() : "unavailable"; }
 
-bool Advertisement::IsInterstitialAvailable() const { return IsAdapterAvailable() && _currentAdapter->IsInterstitialAvailable(); }
+bool Advertisement::IsInterstitialAvailable() const {
+    return IsAdapterAvailable() && _currentAdapter->IsInterstitialAvailable();
+}
 
-bool Advertisement::IsRewardedAvailable() const { return IsAdapterAvailable() && _currentAdapter->IsRewardedAvailable(); }
+bool Advertisement::IsRewardedAvailable() const {
+    return IsAdapterAvailable() && _currentAdapter->IsRewardedAvailable();
+}
 
 bool Advertisement::IsBannerAvailable() const { return IsAdapterAvailable() && _currentAdapter->IsBannerAvailable(); }
 
 bool Advertisement::TryShowInterstitial(const std::string& placement, int levelNum, Callback<bool> callback) {
     const bool isSkipped = _config.IsSkipInterstitials() || _isNoAdsBought;
-    if (!isSkipped && CanShowInterstitial(levelNum)) return ShowInterstitial(placement, BeginPacedShow(std::move(callback)));
+    if (!isSkipped && CanShowInterstitial(levelNum))
+        return ShowInterstitial(placement, BeginPacedShow(std::move(callback)));
     callback(isSkipped);
     return isSkipped;
 }

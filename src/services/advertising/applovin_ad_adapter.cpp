@@ -25,8 +25,10 @@ EAdType AdTypeOf(std::string_view format) {
 
 ApplovinAdAdapter::ApplovinAdAdapter(const ApplovinAdConfig& config, foundation::ProjectRoutinesRunner& routinesRunner,
                                      IConsentProvider& consentProvider)
-    : BaseAdAdapter(config.AdapterName(), "services::ApplovinAdAdapter"), _config(config),
-      _routinesRunner(routinesRunner), _consentProvider(consentProvider) {}
+    : BaseAdAdapter(config.AdapterName(), "services::ApplovinAdAdapter"),
+      _config(config),
+      _routinesRunner(routinesRunner),
+      _consentProvider(consentProvider) {}
 
 void ApplovinAdAdapter::Initialize() {
     _consentProvider.UserConsentChanged.Add(this, &ApplovinAdAdapter::CheckUserConsent);

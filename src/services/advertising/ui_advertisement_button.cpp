@@ -9,12 +9,15 @@ ENGINE_REGISTER(UIAdvertisementButton)
 
 void UIAdvertisementButton::Construct(Advertisement& advertisement) { _advertisement = advertisement; }
 
-void UIAdvertisementButton::Validate() const { Require(GetComponent<Button>(), "an ad button needs a Button beside it"); }
+void UIAdvertisementButton::Validate() const {
+    Require(GetComponent<Button>(), "an ad button needs a Button beside it");
+}
 
 Button& UIAdvertisementButton::GetButton() const { return *GetComponent<Button>(); }
 
 bool UIAdvertisementButton::IsAdAvailable() const {
-    return _adType == AdType::Interstitial ? _advertisement->IsInterstitialAvailable() : _advertisement->IsRewardedAvailable();
+    return _adType == AdType::Interstitial ? _advertisement->IsInterstitialAvailable()
+                                           : _advertisement->IsRewardedAvailable();
 }
 
 void UIAdvertisementButton::Refresh() {

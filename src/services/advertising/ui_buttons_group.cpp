@@ -14,7 +14,8 @@ void UIButtonsGroup::SwitchInteractable(bool isEnabled) {
 
 void UIButtonsGroup::OnCreate() {
     for (const auto& button : _buttonsInGroup) button->Clicked.Add(this, &UIButtonsGroup::OnButtonClicked);
-    for (const auto& button : _advButtonsInGroup) button->GetButton().Clicked.Add(this, &UIButtonsGroup::OnButtonClicked);
+    for (const auto& button : _advButtonsInGroup)
+        button->GetButton().Clicked.Add(this, &UIButtonsGroup::OnButtonClicked);
 }
 
 void UIButtonsGroup::OnDisable() {

@@ -13,7 +13,8 @@ Analytic::Analytic(std::vector<Ref<IAnalyticsWrapper>> wrappers) : _wrappers(std
 template <class Function>
 void Analytic::Route(std::string_view operation, EAnalytic analytics, Function send) {
     const Analytic* instance = Global<Ref<Analytic>>();
-    if (!instance) return Log::Exception(std::logic_error(fmt::format("Analytic->{}: _instance doesn't exist", operation)));
+    if (!instance)
+        return Log::Exception(std::logic_error(fmt::format("Analytic->{}: _instance doesn't exist", operation)));
     for (IAnalyticsWrapper* wrapper : instance->_wrappers) {
         if (wrapper && IsAnalyticInMask(analytics, wrapper->GetAnalytic())) send(*wrapper);
     }

@@ -29,7 +29,8 @@ bool PelcorConsentsProvider::IsNecessaryToWait() const {
 bool PelcorConsentsProvider::HasUserConsent() const { return Preferences::GetInt(PRIVACY_HAS_CONSENT) == 1; }
 
 void PelcorConsentsProvider::RunInitialization() {
-    if (std::exchange(_isInitialized, true)) return Log::Warning("PelcorConsentsProvider->RunInitialization: Already initialized");
+    if (std::exchange(_isInitialized, true))
+        return Log::Warning("PelcorConsentsProvider->RunInitialization: Already initialized");
     Initialized();
     Routines::Start(FirstRunRoutine());
 }

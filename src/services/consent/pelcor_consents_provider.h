@@ -22,7 +22,8 @@ private:
 /// Runs the publisher's consent flow, and remembers its decisions.
 class PelcorConsentsProvider final : public Object, public IConsentProvider, public IInitializable {
 public:
-    PelcorConsentsProvider(const ConsentConfig& config, UserConsentManager& manager) : _config(config), _manager(manager) {}
+    PelcorConsentsProvider(const ConsentConfig& config, UserConsentManager& manager)
+        : _config(config), _manager(manager) {}
 
     void Initialize() override;
 

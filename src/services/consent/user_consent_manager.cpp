@@ -53,15 +53,18 @@ void LogFormError(const FormError& error) {
 } // namespace
 
 Task<InternetConnectionStatus> NetworkStatusProvider::CheckConnection(std::string address) {
-    const std::optional<bool> isAnswered = co_await WithTimeOut(platform::INetwork::Instance().Request(address), TIME_OUT);
-    _connectionStatus = isAnswered == true ? InternetConnectionStatus::Connected : InternetConnectionStatus::NotConnected;
+    const std::optional<bool> isAnswered =
+        co_await WithTimeOut(platform::INetwork::Instance().Request(address), TIME_OUT);
+    _connectionStatus =
+        isAnswered == true ? InternetConnectionStatus::Connected : InternetConnectionStatus::NotConnected;
     co_return _connectionStatus;
 }
 
 UserConsentManager::UserConsentManager(platform::IDeviceBridge& device)
     : _userConsentSettings(LoadSettings()),
       _userConsentLocalization(Assets::Load<UserConsentLocalization>(LOCALIZATION_FILE)),
-      _currentLanguage(DeviceLanguage(device)), _noAnsweredBefore(!Preferences::HasKey(CONSENT_KEY)) {
+      _currentLanguage(DeviceLanguage(device)),
+      _noAnsweredBefore(!Preferences::HasKey(CONSENT_KEY)) {
     Log::Info("{} {} version initialized!\nGDPR answer was received: {}.", TAG, VERSION, ToText(!_noAnsweredBefore));
 }
 

@@ -35,7 +35,8 @@ const ProductCatalogItem* IAPManager::TryGetProductCatalogItem(std::string_view 
     for (const ProductCatalogItem& item : AllProductCatalogItems()) {
         if (item.id == productId) return &item;
     }
-    Write(ELogLevel::Error, "TryGetProductCatalogItem", fmt::format("ProductCatalog attempted to get unknown product {}", productId));
+    Write(ELogLevel::Error, "TryGetProductCatalogItem",
+          fmt::format("ProductCatalog attempted to get unknown product {}", productId));
     return nullptr;
 }
 
@@ -101,13 +102,15 @@ EPurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
 
 void IAPManager::OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason, const std::string& message) {
     Write(ELogLevel::Error, "ProcessFailedPurchase",
-          fmt::format("IAP purchase failed for productId='{}': [{}] {}", product.definition.id, EnumName(reason), message));
+          fmt::format("IAP purchase failed for productId='{}': [{}] {}", product.definition.id, EnumName(reason),
+                      message));
     Raise("ProcessFailedPurchase", [&] { PurchaseFailed(product, reason, GetPurchasePlacement(product)); });
     OnNativeIAPWindowClosed();
 }
 
 void IAPManager::OnDeferredPurchase(const Product& product) {
-    Write(ELogLevel::Info, "OnDeferredPurchase", fmt::format("IAP purchase of productId='{}' is deferred", product.definition.id));
+    Write(ELogLevel::Info, "OnDeferredPurchase",
+          fmt::format("IAP purchase of productId='{}' is deferred", product.definition.id));
     OnNativeIAPWindowClosed();
 }
 
@@ -129,7 +132,8 @@ bool IAPManager::CheckInitialized(std::string_view member) const {
 bool IAPManager::TryCompletePurchase(const Product& product) {
     if (IBilling::Instance().IsPurchaseDeferred(product)) return false;
     Write(ELogLevel::Info, "ProcessPurchase", fmt::format("productId='{}'", product.definition.id));
-    return TryCall("IAPManager->ProcessPurchase: {0}", [&] { PurchaseCompleted(product, GetPurchasePlacement(product)); });
+    return TryCall("IAPManager->ProcessPurchase: {0}",
+                   [&] { PurchaseCompleted(product, GetPurchasePlacement(product)); });
 }
 
 std::string IAPManager::GetPurchasePlacement(const Product& product) const {
@@ -158,7 +162,8 @@ void IAPManager::OnNativeIAPWindowClosed() {
 void IAPAssetInstaller::InstallBindings(Container& container) {
     using platform::ProductCatalog;
     container.Bind<IAPManager>().AsInterfacesAndSelf();
-    container.BindInstance(_catalogTextAsset ? *_catalogTextAsset : Assets::Load<ProductCatalog>(ProductCatalog::DEFAULT));
+    container.BindInstance(_catalogTextAsset ? *_catalogTextAsset
+                                             : Assets::Load<ProductCatalog>(ProductCatalog::DEFAULT));
     for (const auto& installer : _moduleInstallers) installer->Install(container);
 }
 

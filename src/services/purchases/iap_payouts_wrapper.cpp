@@ -41,7 +41,8 @@ CurrencyPayouts GetCurrencies(const ProductDefinition& product) {
 } // namespace IAPsProductsExtensions
 
 IAPPayoutsWrapper::IAPPayoutsWrapper(const ProductDefinition& product)
-    : noAds(IAPsProductsExtensions::HasNoAds(product)), skins(IAPsProductsExtensions::GetSkins(product)),
+    : noAds(IAPsProductsExtensions::HasNoAds(product)),
+      skins(IAPsProductsExtensions::GetSkins(product)),
       currencies(IAPsProductsExtensions::GetCurrencies(product)) {}
 
 } // namespace services

@@ -17,8 +17,12 @@ ENGINE_REGISTER(IAPRewardsComponentInstaller)
 IapRewardsListener::IapRewardsListener(IAPManager& iapManager, foundation::CurrenciesController& currencies,
                                        IapRewardsController& rewardsController, meta::SkinSystem& skinSystem,
                                        meta::SkinState& skinState, Advertisement* advertisement)
-    : _iapManager(iapManager), _currencies(currencies), _rewardsController(rewardsController), _skinSystem(skinSystem),
-      _skinState(skinState), _advertisement(advertisement) {}
+    : _iapManager(iapManager),
+      _currencies(currencies),
+      _rewardsController(rewardsController),
+      _skinSystem(skinSystem),
+      _skinState(skinState),
+      _advertisement(advertisement) {}
 
 void IapRewardsListener::Initialize() {
     _iapManager.Initialized.Add(this, &IapRewardsListener::CheckNonConsumablesAlreadyBought);
@@ -53,7 +57,8 @@ void IapRewardsListener::OnPurchaseApplied(const std::string& productId, const P
     }
 }
 
-void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& productId, const std::string& placement) {
+void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& productId,
+                                       const std::string& placement) {
     foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
     if (!currency) return;
     const auto amount = static_cast<float>(payout.quantity);

@@ -18,8 +18,8 @@ class Advertisement;
 class IapRewardsListener final : public Object, public IInitializable, public IDisposable {
 public:
     IapRewardsListener(IAPManager& iapManager, foundation::CurrenciesController& currencies,
-                       IapRewardsController& rewardsController, meta::SkinSystem& skinSystem, meta::SkinState& skinState,
-                       Advertisement* advertisement);
+                       IapRewardsController& rewardsController, meta::SkinSystem& skinSystem,
+                       meta::SkinState& skinState, Advertisement* advertisement);
 
     void Initialize() override;
     void Dispose() override;

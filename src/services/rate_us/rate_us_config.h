@@ -40,8 +40,8 @@ private:
     std::string _iOSAppID;
 
     ENGINE_ASSET(RateUsConfig, (Asset),
-                 (_rateusMinLevel, _rateusLevelsDistance, _rateusHoursDistance, _estimateOnOpen, _positiveEstimateBorder,
-                  _showAgainAfterApplicationUpdate, _storeHost, _iOSAppID))
+                 (_rateusMinLevel, _rateusLevelsDistance, _rateusHoursDistance, _estimateOnOpen,
+                  _positiveEstimateBorder, _showAgainAfterApplicationUpdate, _storeHost, _iOSAppID))
 };
 
 /// The rules from the remote values.

@@ -39,7 +39,8 @@ FirebaseRemoteConfigsProvider::FirebaseRemoteConfigsProvider(RemoteConfigsStateP
                                                              const RemoteConfigManagers& configs,
                                                              FirebaseInitializer& firebaseInitializer,
                                                              const FirebaseRemoteConfigProviderConfigs& providerConfigs)
-    : BaseRemoteConfigsProvider(stateProvider, loader, saver, configs), _firebaseInitializer(firebaseInitializer),
+    : BaseRemoteConfigsProvider(stateProvider, loader, saver, configs),
+      _firebaseInitializer(firebaseInitializer),
       _providerConfigs(providerConfigs) {}
 
 void FirebaseRemoteConfigsProvider::Initialize() {
@@ -106,7 +107,9 @@ Task<bool> FirebaseRemoteConfigsProvider::FetchAndActivate() {
     co_return *isActivated;
 }
 
-float FirebaseRemoteConfigsProvider::TimeOut() const { return static_cast<float>(_providerConfigs.MaxFetchWaitTime()) / 1000; }
+float FirebaseRemoteConfigsProvider::TimeOut() const {
+    return static_cast<float>(_providerConfigs.MaxFetchWaitTime()) / 1000;
+}
 
 std::optional<std::string> FirebaseRemoteConfigABTestingInfo::AbTestingId() const {
     return _manager->GetCurrentConfigs().FindString("ab_test");

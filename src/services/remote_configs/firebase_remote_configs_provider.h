@@ -23,7 +23,8 @@ private:
     int _maxFetchWaitTime = 0;
     int _cacheExpiredTime = 0;
 
-    ENGINE_ASSET(FirebaseRemoteConfigProviderConfigs, (Asset), (_isNecessaryToWait, _maxFetchWaitTime, _cacheExpiredTime))
+    ENGINE_ASSET(FirebaseRemoteConfigProviderConfigs, (Asset),
+                 (_isNecessaryToWait, _maxFetchWaitTime, _cacheExpiredTime))
 };
 
 /// Loads the remote values once Firebase has started. Whatever goes wrong after the player's consent decision, it
@@ -57,7 +58,8 @@ private:
 /// Reads the test and the group from the current remote values.
 class FirebaseRemoteConfigABTestingInfo final : public Object, public IABTestingInfoProvider {
 public:
-    explicit FirebaseRemoteConfigABTestingInfo(Named<RemoteConfigStorageManager, "ab_test"> manager) : _manager(manager) {}
+    explicit FirebaseRemoteConfigABTestingInfo(Named<RemoteConfigStorageManager, "ab_test"> manager)
+        : _manager(manager) {}
 
     std::optional<std::string> AbTestingId() const override;
     std::optional<std::string> AbTestingVariantId() const override;

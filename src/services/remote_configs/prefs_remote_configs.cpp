@@ -13,7 +13,8 @@ std::string GetKey(const std::string& id) { return "rc_" + id; }
 
 } // namespace
 
-RemoteConfigsStorage PrefsRemoteConfigsLoader::Load(const std::string& id, const RemoteConfigsStorage& defaultValue) const {
+RemoteConfigsStorage PrefsRemoteConfigsLoader::Load(const std::string& id,
+                                                    const RemoteConfigsStorage& defaultValue) const {
     if (!Preferences::HasKey(GetKey(id))) return defaultValue;
     return FromJson<RemoteConfigsStorage>(Preferences::GetString(GetKey(id))).value_or(defaultValue);
 }

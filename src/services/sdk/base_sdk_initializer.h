@@ -40,7 +40,8 @@ private:
     float _initDelay = 0;
 
     ENGINE_ASSET(BaseSdkConfig, (Asset),
-                 (_waitConsentDecision, _initOnlyIfConsentAccepted, _mustBeInitialized, _mustBeInitializedSuccess, _initDelay))
+                 (_waitConsentDecision, _initOnlyIfConsentAccepted, _mustBeInitialized, _mustBeInitializedSuccess,
+                  _initDelay))
 };
 
 /// Hosts the start-up routines.

@@ -20,7 +20,8 @@ Task<bool> Dev2DevInitializer::InitControllerRoutine() {
 
     IDevToDev::Instance().SetUserProperty("ad_tracker_id", _config.AdTrackerId());
     co_await NextFrame();
-    const bool isSuccess = co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration(), _abTestListener);
+    const bool isSuccess =
+        co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration(), _abTestListener);
     if (isSuccess) Log::Info("Dev2DevInitializer->OnDTDInitialized");
     co_return isSuccess;
 }

@@ -56,7 +56,8 @@ void AppMetricaAnalyticsWrapper::TrackAdvRevenue(const AdRevenueAnalyticsEventDa
                                          .adUnitId = data.adUnitIdentifier,
                                          .placementId = data.networkPlacement,
                                          .placementName = data.placement};
-    TryCall("AppMetricaAnalyticsWrapper->TrackAdvRevenue: {0}", [&] { IAppMetrica::Instance().ReportAdRevenue(revenue); });
+    TryCall("AppMetricaAnalyticsWrapper->TrackAdvRevenue: {0}",
+            [&] { IAppMetrica::Instance().ReportAdRevenue(revenue); });
 }
 
 void AppMetricaAnalyticsWrapper::TrackIapRevenue(const IapRevenueAnalyticsEventData& data) {

@@ -19,7 +19,8 @@ void AppsFlyerAnalyticsWrapper::TrackAdvRevenue(const AdRevenueAnalyticsEventDat
                                      {"ad_type", data.adType},
                                      {"placement", data.placement}};
     TryCall("AppsflyerAnalyticsWrapper->TrackAdvRevenue: [{0}]", [&] {
-        IAppsFlyer::Instance().LogAdRevenue(data.networkName, "ApplovinMax", data.revenue.ToDouble(), data.currency, parameters);
+        IAppsFlyer::Instance().LogAdRevenue(data.networkName, "ApplovinMax", data.revenue.ToDouble(), data.currency,
+                                            parameters);
     });
 }
 

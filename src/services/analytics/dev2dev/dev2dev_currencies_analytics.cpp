@@ -26,7 +26,8 @@ void TrackD2DEarnResourcesEvent(const analytics::CurrencyAnalyticsEventData& cur
 
 void TrackD2DSpendResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
                                  const analytics::CurrencySpendAnalyticsEventData& spend) {
-    Dev2DevCurrenciesAnalyticsWrapper::TrackVirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount, WholeTotal(currency), currency.id);
+    Dev2DevCurrenciesAnalyticsWrapper::TrackVirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount,
+                                                                   WholeTotal(currency), currency.id);
 }
 
 } // namespace services::Dev2DevCurrenciesAnalytics

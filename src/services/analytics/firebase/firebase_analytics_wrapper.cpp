@@ -12,7 +12,8 @@ ENGINE_REGISTER(FirebaseAnalyticsAssetInstaller)
 using platform::IFirebase;
 
 bool FirebaseAnalyticsWrapper::TryLogEvent(const std::string& eventName, const EventParameters& parameters) {
-    return TryCall("FirebaseAnalyticsWrapper->TrackEvent: [{0}]", [&] { IFirebase::Instance().LogEvent(eventName, parameters); });
+    return TryCall("FirebaseAnalyticsWrapper->TrackEvent: [{0}]",
+                   [&] { IFirebase::Instance().LogEvent(eventName, parameters); });
 }
 
 FirebaseAnalyticsWrapper::FirebaseAnalyticsWrapper(FirebaseInitializer& initializer)

@@ -33,7 +33,8 @@ void FirebaseFibsTracker::TrackFibs() const {
     for (const FibData& fib : FIBS) {
         const std::string sentKey = fmt::format("FIREBASE_FIB_SENT_{}", fib.key);
         if (Preferences::GetInt(sentKey) == 1) continue;
-        const EventParameters parameters{{IFirebase::PARAMETER_VALUE, fib.value}, {IFirebase::PARAMETER_CURRENCY, fib.currency}};
+        const EventParameters parameters{{IFirebase::PARAMETER_VALUE, fib.value},
+                                         {IFirebase::PARAMETER_CURRENCY, fib.currency}};
         if (!FirebaseAnalyticsWrapper::TryLogEvent(fib.key, parameters)) continue;
         Preferences::SetInt(sentKey, 1);
         Preferences::Save();

@@ -18,7 +18,8 @@ void UIBaseIapDiscountedProduct::ShowDiscount(const Source* product, const Sourc
 void UIBaseIapDiscountedProduct::UpdateProductInfo(const IAPManager& manager) {
     UIBaseIapProduct::UpdateProductInfo(manager);
     ShowDiscount(manager.TryGetProductCatalogItem(ProductId()), manager.TryGetProductCatalogItem(_discountedProductId));
-    if (manager.IsInitialized()) ShowDiscount(manager.TryGetProduct(ProductId()), manager.TryGetProduct(_discountedProductId));
+    if (manager.IsInitialized())
+        ShowDiscount(manager.TryGetProduct(ProductId()), manager.TryGetProduct(_discountedProductId));
 }
 
 void UIIAPDiscountedProduct::OnCreate() { _button->Clicked.Add(this, &UIIAPDiscountedProduct::OnButtonClicked); }

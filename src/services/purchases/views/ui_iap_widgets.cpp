@@ -21,7 +21,8 @@ void UIInfoIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& product)
 void UIDiscountIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& product,
                                                    const IAPProductWrapper& discountedProduct) {
     const bool isDefined = !discountedProduct.price.IsZero();
-    const auto discount = static_cast<float>(isDefined ? 1 - product.price.ToDouble() / discountedProduct.price.ToDouble() : 0);
+    const auto discount =
+        static_cast<float>(isDefined ? 1 - product.price.ToDouble() / discountedProduct.price.ToDouble() : 0);
     _discountSize = std::abs(discount);
     if (_discountPriceText) _discountPriceText->SetText(discountedProduct.priceText);
     if (_discountSizeText) _discountSizeText->SetText(isDefined ? Format(_discountTextFormat, discount) : "");

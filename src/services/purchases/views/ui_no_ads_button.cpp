@@ -65,7 +65,8 @@ void UINoAdsButton::OnPurchaseCompleted(const Product& product, const std::strin
     _isClicked = false;
 }
 
-void UINoAdsButton::OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason, const std::string& placement) {
+void UINoAdsButton::OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason,
+                                     const std::string& placement) {
     if (!IsOwnPurchase(product)) return;
     if (reason == EPurchaseFailureReason::UserCancelled) {
         PurchasesAnalytic::TrackIapPurchaseCanceled(product, NO_ADS, placement);
