@@ -224,7 +224,7 @@ TEST_F(ClaimTest, AFreeWeaponIsTakenWithOneTapAndTheWinStillPaysOnce) {
     const meta::ISkin& weapon = *InWorld<meta::UISkinsFillboxView>().front()->CurrentSkin();
     const float paid = Balance();
     Tap("Claim");
-    EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
+    GoToMenu();
     EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable(weapon));
     EXPECT_EQ(Balance(), paid);
 }

@@ -34,7 +34,7 @@ void ForEachMotionStartedBy(const Graph& graph, NameHash name, Function function
         for (const Graph::Transition& transition : transitions) {
             if (std::ranges::none_of(transition.conditions, isSet)) continue;
             for (const int motion : layer.states[transition.target].motions) {
-                if (motion != Graph::None) function(graph.motions[motion]);
+                if (motion != Graph::NONE) function(graph.motions[motion]);
             }
         }
     }
@@ -70,7 +70,7 @@ bool WaitsForAttackingToEnd(const Graph& graph) {
 }
 
 void ValidateGraph(const Graph& graph) {
-    Require(std::ranges::none_of(PARAMETERS, [&](NameHash name) { return graph.FindParameter(name) == Graph::None; }),
+    Require(std::ranges::none_of(PARAMETERS, [&](NameHash name) { return graph.FindParameter(name) == Graph::NONE; }),
             "a graph lacks one of the zombie's 17 parameters");
     Require(HasCrawlState(graph, Keys::UPPER_BODY_LAYER) && HasCrawlState(graph, Keys::REACTION_LAYER),
             "layers 1 and 2 need a state named Crawl");

@@ -46,6 +46,11 @@ void ParticleSystem::Clear() {
     }
 }
 
+void ParticleSystem::SetStartSpeed(float speed) {
+    const float slowestShare = _motion.speed.y > 0 ? _motion.speed.x / _motion.speed.y : 1;
+    _motion.speed = {speed * slowestShare, speed};
+}
+
 void ParticleSystem::Start() {
     _isPlaying = _isEmitting = _isBurstDue = true;
     _time = -_emission.delay;
