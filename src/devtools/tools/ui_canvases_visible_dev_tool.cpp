@@ -35,6 +35,7 @@ void UICanvasVisibleListener::OnCreate() {
 }
 
 void UICanvasVisibleListener::OnEnable() {
+    if (!_disabler) return;
     _disabler->VisibleStateChanged.Add(this, &UICanvasVisibleListener::OnVisibleStateChanged);
     OnVisibleStateChanged(_disabler->IsVisible());
 }
