@@ -49,6 +49,7 @@ void ArmsActor::OnStart() {
 
 void ArmsActor::OnDestroy() {
     if (_levelsController) _levelsController->LevelLoaded.RemoveAll(this);
+    if (_playerGunsController) _playerGunsController->GunChanged.RemoveAll(this);
     if (_gunsRentController) _gunsRentController->Rented.RemoveAll(this);
 }
 

@@ -29,6 +29,7 @@ void ActorAimController::Dispose() {
     _weaponView.AimButtonClicked.RemoveAll(this);
     _levelsController.LevelSegmentLoaded.RemoveAll(this);
     _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+    if (_gun) _gun->Clip().ReloadingStarted.RemoveAll(this);
 }
 
 void ActorAimController::TryChangeAim() {

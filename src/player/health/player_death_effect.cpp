@@ -43,6 +43,7 @@ void PlayerDeathEffect::OnCreate() {
 }
 
 void PlayerDeathEffect::OnDestroy() {
+    if (_health) _health->Died.RemoveAll(this);
     if (_levelsController) _levelsController->LevelLoaded.RemoveAll(this);
 }
 
