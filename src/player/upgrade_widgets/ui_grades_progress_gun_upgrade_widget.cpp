@@ -25,6 +25,10 @@ void UIGradesProgressGunUpgradeWidget::OnCreate() {
         _effectFinishHandler->Stopped.Add(this, &UIGradesProgressGunUpgradeWidget::OnEffectStopped);
 }
 
+void UIGradesProgressGunUpgradeWidget::OnDestroy() {
+    if (_effectFinishHandler) _effectFinishHandler->Stopped.RemoveAll(this);
+}
+
 void UIGradesProgressGunUpgradeWidget::ChangeUpgrades(GunUpgradesController& controller) {
     ShowUpgradeProgress(GetGradeInfo(controller));
 }

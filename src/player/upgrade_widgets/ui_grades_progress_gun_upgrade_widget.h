@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void ChangeUpgrades(GunUpgradesController& controller) override;
     void ChangeUpgrades(GunUpgradesController& controller, Tween sequence) override;
 

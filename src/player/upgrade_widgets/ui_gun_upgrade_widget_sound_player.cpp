@@ -16,6 +16,10 @@ void UIGunUpgradeWidgetSoundPlayer::OnCreate() {
     _widget->Upgraded.Add(this, &UIGunUpgradeWidgetSoundPlayer::OnUpgraded);
 }
 
+void UIGunUpgradeWidgetSoundPlayer::OnDestroy() {
+    if (_widget) _widget->Upgraded.RemoveAll(this);
+}
+
 void UIGunUpgradeWidgetSoundPlayer::OnUpgraded(UIUpgradesProgressGunUpgradeWidget::Grade grade) {
     using enum foundation::UISoundsConfig::UIEventType;
     PlaySound(grade == UIUpgradesProgressGunUpgradeWidget::Grade::Next ? GunStar : GunUpgrade);

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpgraded(UIUpgradesProgressGunUpgradeWidget::Grade grade);
 
     Ref<UIUpgradesProgressGunUpgradeWidget> _widget;
