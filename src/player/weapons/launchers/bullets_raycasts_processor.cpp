@@ -1,6 +1,6 @@
 #include "player/weapons/launchers/bullets_raycasts_processor.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "player/weapons/configs/bullet_config.h"
 
@@ -14,7 +14,12 @@ std::span<const RaycastHit> BulletsRaycastsProcessor::GetRaycasts(const BulletCo
     };
     sweep(bullet.RadiusRange().y, bullet.DamageMask());
     sweep(bullet.RadiusRange().x, {bullet.HitMask().bits ^ bullet.DamageMask().bits});
-    std::ranges::sort(hits.first(count), {}, &RaycastHit::distance);
+    // This exchange sort decides how hits at the same distance line up, so that a shot meets them in a known order.
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = i + 1; j < count; ++j) {
+            if (hits[i].distance > hits[j].distance) std::swap(hits[i], hits[j]);
+        }
+    }
     return hits.first(count);
 }
 
