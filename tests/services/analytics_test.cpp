@@ -1,5 +1,7 @@
+#include "analytics/levels/level_event_data.h"
 #include "engine/system/preferences.h"
 #include "services/analytics/analytic.h"
+#include "services/analytics/dev2dev/dev2dev_levels_analytics.h"
 #include "services/analytics/revenue_event_data.h"
 #include "support/game/services_test.h"
 
@@ -89,4 +91,20 @@ TEST_F(AnalyticsTest, FacebookHearsSmallAdRevenuesAsOnePurchaseOfTheirSum) {
                 ElementsAre(AllOf(HasSubstr(R"("fb_num_items":30)"), HasSubstr(R"("fb_content_type":"ad_revenue")"))));
     EXPECT_EQ(Preferences::GetInt("facebook_ads_cumulative_amount"), 0);
     EXPECT_EQ(Preferences::GetFloat("facebook_ads_cumulative_revenue"), 0);
+}
+
+TEST_F(AnalyticsTest, DevToDevHearsALevelsProgressionWithItsWholeSpends) {
+    Launch();
+    const analytics::LevelCommonAnalyticsEventData level("raid", 12, "Level 12", 1);
+    const analytics::LevelResultAnalyticsEventData won("WIN", 40, 100, 0, {{"Soft", 10.7f}, {"Hard", 0}});
+    const analytics::LevelResultAnalyticsEventData lost("lose", 5, 30, 0);
+    Dev2DevLevelsAnalytics::TrackFinishProgressionEvent(level, won, analytics::LevelRewardsAnalyticsEventData());
+    Dev2DevLevelsAnalytics::TrackFinishProgressionEvent(level, lost, analytics::LevelRewardsAnalyticsEventData());
+
+    EXPECT_THAT(
+        Calls("DevToDev", "FinishProgressionEvent"),
+        ElementsAre(R"({"successful":true,"duration":40,"spent.Soft":10})", R"({"successful":false,"duration":5})"));
+    EXPECT_THAT(Calls("DevToDev", "level_progression"),
+                ElementsAre(AllOf(HasSubstr(R"("action":"WIN")"), HasSubstr(R"("progression":100)")),
+                            AllOf(HasSubstr(R"("action":"lose")"), HasSubstr(R"("progression":30)"))));
 }
