@@ -41,7 +41,7 @@ void Crowd(benchmark::State& state) {
     for (auto _ : state) {
         const float z = frame / 1200 % 2 ? -8 : 8;
         for (size_t index = frame++ % 60; index < walkers.size(); index += 60) {
-            walkers[index]->WalkTo({index % 20 - 10.0f, 0, z + index / 20 * -z / 8});
+            walkers[index]->WalkTo({index % 20 - 10.0f, 0, z + static_cast<float>(index / 20) * -z / 8});
             // Keeps the ragdolls awake.
             walkers[index]->figure.GetTransform().Find("Hips")->GetObject().GetComponent<Rigidbody>()->AddForce(
                 Math::Up * 100.0f, EForceMode::Impulse);

@@ -14,7 +14,6 @@
 
 using namespace services;
 using namespace testing;
-using platform::EAnswer;
 
 class StartUpTest : public ServicesTest {
 protected:
