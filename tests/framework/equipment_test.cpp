@@ -77,6 +77,27 @@ TEST_F(RangeTest, EquipsOnlyWhatHasEquipmentAndSwapsInPlace) {
     EXPECT_TRUE(Held<EquipmentItem>().GetComponent<LightEffect>()->IsPlaying()) << "two quick presses switch once";
 }
 
+TEST_F(RangeTest, TheGunWearsTheSkinThatItsItemNames) {
+    const auto skin = [](std::string_view name) {
+        return &Assets::Load<Material>(fmt::format("materials/framework/skin_{}", name));
+    };
+    EquipmentItem& pistol = Held<EquipmentItem>();
+    const MeshRenderer& model = *pistol.GetTransform().Find("Gun")->GetObject().GetComponent<MeshRenderer>();
+    EXPECT_EQ(model.SharedMaterial(), skin("c")) << "7.9 is past the last of three skins";
+    EXPECT_EQ(model.SharedMesh(), &Assets::Load<Mesh>("models/guns/m1911.glb#Magazine"));
+    for (const std::string_view name : {"a", "b", "c"}) EXPECT_EQ(skin(name)->GetFloat("_FOV"), 45) << name;
+
+    ItemProperty& skinId = *player->EquippedItem.Get()->GetProperty("Skin ID");
+    for (const auto& [value, shown] : {std::pair{-3.0f, "a"}, {1.9f, "b"}}) {
+        skinId.SetFloat(value);
+        pistol.EModel().UpdateSkinIDProperty(player->EquippedItem.Get().get());
+        EXPECT_EQ(model.SharedMaterial(), skin(shown)) << value;
+    }
+    pistol.EModel().UpdateSkin();
+    EXPECT_EQ(model.SharedMaterial(), skin("c"));
+    EXPECT_EQ(skinId.Float(), 1.9f) << "only an integer property learns the skin";
+}
+
 TEST_F(RangeTest, FireOutlivesWhatItBurns) {
     GameObject& crate = Place("crate", {5, 0, 5});
     crate.AddComponent<Rigidbody>();

@@ -42,6 +42,49 @@ TEST_F(RangeTest, CannotStandUpUnderALowCeiling) {
     EXPECT_FALSE(player->Crouch.TryStop());
 }
 
+TEST_F(RangeTest, WalksOffALedgeFromRestAndOnlyAHardLandingHurts) {
+    Spawn(
+        R"({"layer": "Ground", "position": [0, 10, 0], "BoxCollider": {"_center": [0, -0.5, 0], "_size": [4, 1, 4]}})");
+    player->GetTransform().SetPosition({0, 10.05f, 0});
+    RunSeconds(0.5f);
+    std::vector<float> landings;
+    player->FallImpact.AddListener(this, [&](float speed) { landings.push_back(speed); });
+
+    ASSERT_TRUE(player->Jump.TryStart());
+    ASSERT_TRUE(RunUntil([this] { return !player->Jump.Active(); }));
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_NEAR(landings[0], std::sqrt(40.0f), 0.5f);
+    EXPECT_EQ(player->Health.Get(), 100) << "below the least speed that hurts";
+
+    Input::FeedKey(EKeyCode::W, true);
+    ASSERT_TRUE(RunUntil([this] { return !player->IsGrounded.Get(); }));
+    Input::FeedKey(EKeyCode::W, false);
+    ASSERT_TRUE(RunUntil([this] { return player->IsGrounded.Get(); }));
+    ASSERT_EQ(landings.size(), 2u);
+    // The ten metres of the ledge from rest, less the push that keeps a walker on the ground and the rounded foot.
+    EXPECT_GT(landings[1], std::sqrt(2 * 20 * 7.5f));
+    EXPECT_LT(landings[1], std::sqrt(2 * 20 * 10.0f) + 20 / 60.0f);
+    const float genericResistance = 0.1f;
+    EXPECT_NEAR(player->Health.Get(), 100 - 100 * landings[1] / 30 * (1 - genericResistance), 0.01f);
+}
+
+TEST_F(RangeTest, SlidesDownOnlyASlopeSteeperThanItsThreshold) {
+    for (const auto& [degrees, slides] : {std::pair{20, false}, {40, true}}) {
+        GameObject& slope = Spawn(fmt::format(R"({{"layer": "Ground", "position": [30, 5, 0], "rotation": [{}, 0, 0],
+            "BoxCollider": {{"_size": [10, 1, 30]}}}})",
+                                              degrees));
+        player->GetTransform().SetPosition({30, 6.5f, 0});
+        RunSeconds(0.5f);
+        ASSERT_TRUE(player->IsGrounded.Get());
+        const Vector3 start = Position();
+        RunSeconds(1);
+        EXPECT_EQ(Math::Distance(Position(), start) > 1, slides) << degrees << " degrees";
+        EXPECT_EQ(Position().y < start.y - 0.5f, slides) << degrees << " degrees";
+        slope.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RangeTest, PicksThingsUpAndMovesThemBetweenSlots) {
     const Ref<GameObject> knife = Place("pickup", {0.3f, 1.4f, 1.2f});
     RunSeconds(0.1f);

@@ -1,5 +1,8 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "framework/effects/material_changer.h"
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/world/explosive.h"
@@ -65,6 +68,37 @@ TEST_F(RangeTest, ATapOnASlotReachesItsContainerView) {
     Input::FeedTap(holster.SlotInterfaces()[1]->GetComponent<RectTransform>()->WorldBounds().Center());
     RunFrames(3);
     EXPECT_EQ(tapped, holster.SlotInterfaces()[1].Get());
+}
+
+TEST_F(RangeTest, ADragOnASlotReachesItsContainerViewWhichCanPictureTheItem) {
+    UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
+    UI_ItemSlotInterface& dragged = *holster.SlotInterfaces()[0];
+    std::vector<std::pair<std::string, UI_ItemSlotInterface*>> heard;
+    const auto hear = [&](std::string what) {
+        return [&heard, what](const PointerEvent&, UI_ItemSlotInterface& slot) { heard.emplace_back(what, &slot); };
+    };
+    holster.SlotBeginDrag.AddListener(this, hear("begin"));
+    holster.SlotDrag.AddListener(this, hear("drag"));
+    holster.SlotEndDrag.AddListener(this, hear("end"));
+    const Vector2 start = dragged.GetComponent<RectTransform>()->WorldBounds().Center();
+    Input::FeedTouch(ETouchPhase::Began, start);
+    RunFrames();
+    for (const float rise : {150.0f, 300.0f}) {
+        Input::FeedTouch(ETouchPhase::Moved, start + Vector2(0, rise));
+        RunFrames();
+    }
+    Input::FeedTouch(ETouchPhase::Ended, start + Vector2(0, 300));
+    RunFrames();
+    using Heard = decltype(heard);
+    EXPECT_EQ(heard, (Heard{{"begin", &dragged}, {"drag", &dragged}, {"drag", &dragged}, {"end", &dragged}}));
+
+    RectTransform& picture = dragged.GetItemUI(*dragged.GetItem(), 0.5f);
+    const CanvasGroup& group = *picture.GetComponent<CanvasGroup>();
+    EXPECT_EQ(group.Alpha(), 0.5f);
+    EXPECT_FALSE(group.IsInteractable());
+    EXPECT_FALSE(picture.GetComponent<UI_ItemSlotInterface>()->IsEnabled()) << "the picture is not a slot";
+    EXPECT_TRUE(picture.GetTransform().Find("Icon")->GetObject().GetComponent<Image>()->IsEnabled());
+    EXPECT_FALSE(picture.GetTransform().Find("Count")->GetObject().GetComponent<Text>()->IsEnabled()) << "one pistol";
 }
 
 } // namespace framework
