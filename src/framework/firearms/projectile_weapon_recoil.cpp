@@ -102,6 +102,7 @@ void ProjectileWeaponRecoil::StopRecoil() {
 Routine ProjectileWeaponRecoil::RecoilControlRoutine() {
     const auto& settings = m_RecoilInfo->CameraRecoil;
     co_await Seconds(settings.RecoilControlDelay);
+    if (m_Weapon->EHandler().UsingItem.Active()) co_return;
     m_RecoilControlActive = true;
     m_RecoilToAddStart = m_RecoilToAdd;
     const float factor = Math::Max(1 - 1 / (settings.RecoilControlSpeedMod * (Time::Now() - m_RecoilStartTime)), 1);
