@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/interface/ui_message_displayer.h"
@@ -107,6 +109,38 @@ TEST_F(RangeTest, PicksThingsUpAndMovesThemBetweenSlots) {
     ASSERT_TRUE(holster.AddOrSwap(holster, holster[1]));
     EXPECT_FALSE(views[1]->HasItem());
     EXPECT_EQ(views[2]->GetItem()->Name(), "Knife");
+}
+
+TEST_F(RangeTest, LooksAtThePickupNearestTheLineOfSightAndSaysWhenThereIsNoRoomForIt) {
+    const Vector3 eye = player->GetCamera()->WorldCamera()->GetTransform().Position();
+    const auto along = [eye](float degrees, float distance) {
+        return eye + Math::Euler(0, degrees, 0) * Math::Forward * distance;
+    };
+    const Ref<GameObject> nearer = Place("pickup", along(10, 1.5f));
+    const Ref<GameObject> wider = Place("pickup", along(25, 1.5f));
+    const auto lookedAt = [this]() -> GameObject* {
+        RunSeconds(0.1f);
+        const auto& info = player->RaycastInfo.Get();
+        return info ? &info->Collider->GetObject() : nullptr;
+    };
+    EXPECT_EQ(lookedAt(), nearer.Get());
+    Spawn(fmt::format(R"({{"layer": "Surfaces", "position": [{}, {}, {}], "rotation": [0, 10, 0],
+        "BoxCollider": {{"_size": [0.1, 0.3, 0.05]}}}})",
+                      along(10, 0.8f).x, along(10, 0.8f).y, along(10, 0.8f).z));
+    EXPECT_EQ(lookedAt(), wider.Get()) << "the nearer one is behind a wall";
+
+    for (const char* item : {"Flashlight", "Compass"}) Container("Holster").AddItem(item, 1);
+    RunSeconds(0.6f);
+    for (const bool isHeld : {true, false}) player->Interact.Set(isHeld);
+    RunFrames();
+    EXPECT_TRUE(wider) << "the holster is full";
+    const auto lines = [] { return UI_MessageDisplayer::Instance()->GetComponentsInChildren<Text>(); };
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0]->GetText(), "<COLOR=#FF0000>INVENTORY FULL</COLOR>");
+    RunSeconds(5);
+    EXPECT_EQ(lines().size(), 1u) << "it waits three seconds and then fades";
+    RunSeconds(1);
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(RangeTest, HealsOnceAndGoesBackToTheWeapon) {

@@ -70,6 +70,48 @@ TEST_F(RangeTest, ATapOnASlotReachesItsContainerView) {
     EXPECT_EQ(tapped, holster.SlotInterfaces()[1].Get());
 }
 
+TEST_F(RangeTest, ASlotFollowsThePointerButStaysLitWhileSelected) {
+    UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
+    UI_ItemSlotInterface& slot = *holster.SlotInterfaces()[0];
+    const Vector2 centre = slot.GetComponent<RectTransform>()->WorldBounds().Center();
+    std::vector<UI_Slot::State> states;
+    slot.StateChanged.AddListener(this, [&](UI_Slot::State state) { states.push_back(state); });
+    int presses = 0;
+    holster.SlotPointerDown.AddListener(this, [&](UI_ItemSlotInterface&, const PointerEvent&) { ++presses; });
+    const auto tint = [&] {
+        RunSeconds(0.2f);
+        return slot.GetComponent<Image>()->Tint();
+    };
+    const Color normal{0.5f, 0.5f, 0.5f, 1}, highlighted{1, 1, 1, 1};
+    using enum UI_Slot::State;
+
+    EXPECT_EQ(tint(), normal);
+    holster.Select(0);
+    Input::FeedTouch(ETouchPhase::Began, centre);
+    EXPECT_EQ(tint(), highlighted) << "selected";
+    EXPECT_EQ(states.back(), Pressed);
+    holster.Select(static_cast<int>(holster.SlotInterfaces().size()));
+    holster.Select(0);
+    EXPECT_EQ(states.back(), Pressed) << "neither is a new selection";
+    Input::FeedTouch(ETouchPhase::Ended, centre);
+    EXPECT_EQ(tint(), highlighted);
+    EXPECT_EQ(states.back(), Normal) << "the finger has gone";
+    holster.DeselectAll();
+    EXPECT_EQ(tint(), normal);
+
+    // A mouse, as on a desktop.
+    Input::FeedMousePosition(centre);
+    EXPECT_EQ(tint(), highlighted);
+    states.clear();
+    Input::FeedMouseButton(EMouseButton::Right, true);
+    RunFrames();
+    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(states.empty()) << "only the primary button presses";
+    Input::FeedMouseButton(EMouseButton::Right, false);
+    Input::FeedMousePosition({0, 0});
+    EXPECT_EQ(tint(), normal);
+}
+
 TEST_F(RangeTest, ADragOnASlotReachesItsContainerViewWhichCanPictureTheItem) {
     UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
     UI_ItemSlotInterface& dragged = *holster.SlotInterfaces()[0];
