@@ -19,7 +19,8 @@ void EquipmentModelHandler::UpdateSkin() {
     if (!HasSkins()) return;
     UpdateItemRenderer(
         *ItemSelection::Select(m_FPModelSettings->Skins, m_CurrentSkinIndex, ItemSelection::Method::Sequence));
-    if (m_AttachedSkinProperty) m_AttachedSkinProperty->SetInteger(m_CurrentSkinIndex);
+    if (m_AttachedSkinProperty && m_AttachedSkinProperty->Type() == ItemPropertyType::Integer)
+        m_AttachedSkinProperty->SetInternalValueSilently(static_cast<float>(m_CurrentSkinIndex));
 }
 
 void EquipmentModelHandler::UpdateItemRenderer(const EquipmentSkin& skin) const {

@@ -42,7 +42,7 @@ public:
 
     /// Shows the skin that the item's property names.
     void UpdateSkinIDProperty(Item* item);
-    /// Shows the next skin, and writes it to that property.
+    /// Shows the next skin, and writes it to that property, if it is an integer, without a word.
     void UpdateSkin();
     void UpdateItemRenderer(const EquipmentSkin& skin) const;
     void UpdateMaterialsFov() const;

@@ -60,6 +60,8 @@ public:
     void SetFloat(float value) { SetAs(ItemPropertyType::Float, value); }
     void SetItemId(int id);
     void SetInternalValue(float value);
+    /// Tells nobody.
+    void SetInternalValueSilently(float value) { m_Value = value; }
 
 private:
     void SetAs(ItemPropertyType type, float value);
