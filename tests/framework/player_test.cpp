@@ -87,6 +87,38 @@ TEST_F(RangeTest, SlidesDownOnlyASlopeSteeperThanItsThreshold) {
     }
 }
 
+TEST_F(RangeTest, LooksNoFurtherThanItsLimitsAndWidensTheViewOnlyForTheStanceItIsIn) {
+    PlayerCamera& camera = *player->GetCamera();
+    const auto pitchAfter = [&](Vector2 input) {
+        player->LookInput.Set(input);
+        RunSeconds(0.5f);
+        player->LookInput.Set({});
+        RunSeconds(0.2f);
+        return camera.LookAngles().x;
+    };
+    EXPECT_EQ(pitchAfter({0, -50}), 90);
+    EXPECT_EQ(pitchAfter({0, 50}), -60);
+
+    // The states give the width of the picture, the camera its height.
+    const auto fieldOfView = [this, &camera](float horizontal) {
+        RunSeconds(2.5f);
+        const float tall = 960.0f / 540.0f;
+        EXPECT_NEAR(camera.WorldCamera()->FieldOfView(),
+                    2 * std::atan(std::tan(horizontal / 2 * Math::Deg2Rad) * tall) * Math::Rad2Deg, 0.01f)
+            << horizontal;
+    };
+    fieldOfView(45);
+    Input::FeedKey(EKeyCode::W, true);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(player->Run.TryStart());
+    fieldOfView(90);
+    player->Aim.ForceStart();
+    fieldOfView(30);
+    player->Aim.ForceStop();
+    ASSERT_TRUE(player->Run.Active());
+    fieldOfView(45);
+}
+
 TEST_F(RangeTest, PicksThingsUpAndMovesThemBetweenSlots) {
     const Ref<GameObject> knife = Place("pickup", {0.3f, 1.4f, 1.2f});
     RunSeconds(0.1f);

@@ -61,6 +61,15 @@ TEST_F(RangeTest, ScrollingSkipsEmptySlotsAndTheCompassPointsNorth) {
     EXPECT_EQ(HeldName(), "Pistol");
 }
 
+TEST_F(RangeTest, ANumberKeyTakesUpWhatLiesInThatSlot) {
+    Draw<EquipmentItem>("Knife");
+    ASSERT_EQ(HeldName(), "Knife");
+    Input::FeedKey(EKeyCode::Alpha1, true);
+    Input::FeedText("1");
+    RunSeconds(0.6f);
+    EXPECT_EQ(HeldName(), "Pistol");
+}
+
 TEST_F(RangeTest, ATapOnASlotReachesItsContainerView) {
     UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
     UI_ItemSlotInterface* tapped = nullptr;
