@@ -13,13 +13,22 @@ void ClearPreferences() {
     Preferences::Save();
 }
 
-/// The folder itself stays: the running game holds its lock, and saves there again.
+void RemoveContents(const std::string& folder) {
+    if (folder.empty()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+}
+
+/// The folder itself stays: the running game holds its lock, and saves there again. A failure is still logged as
+/// the end of the clearing, and then passed on.
 void ClearPersistent() {
-    const std::string& folder = Application::Current().DataFolder();
-    if (!folder.empty()) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
+    constexpr std::string_view CLEARED = "AppDataDevTool->Persistent was cleared";
+    try {
+        RemoveContents(Application::Current().DataFolder());
+    } catch (...) {
+        Log::Info(CLEARED);
+        throw;
     }
-    Log::Info("AppDataDevTool->Persistent was cleared");
+    Log::Info(CLEARED);
 }
 
 } // namespace
