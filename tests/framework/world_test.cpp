@@ -5,11 +5,39 @@
 #include "engine/ui/text/text.h"
 #include "framework/effects/material_changer.h"
 #include "framework/interface/ui_item_container_interface.h"
+#include "framework/world/destructible_object.h"
 #include "framework/world/explosive.h"
 #include "framework/world/water_barrel.h"
 #include "range_test.h"
 
 namespace framework {
+
+TEST_F(RangeTest, ABrokenPropThrowsItsDebrisByTheBlowOrByItsOwnForces) {
+    for (const bool byOwnForces : {false, true}) {
+        const Ref<GameObject> prop = Spawn(fmt::format(R"({{"position": [0, 1, 5], "BoxCollider": {{}},
+            "DestructibleObject": {{"m_InitialHealth": 10, "m_DestroyedVersion": "Broken",
+                "m_ApplyDefaultDebrisForce": {}, "m_DebrisFragments": [
+                    {{"m_Piece": "Left", "m_DefaultForceMin": [-3, 0, 0], "m_DefaultForceMax": [-3, 0, 0]}},
+                    {{"m_Piece": "Right", "m_DefaultForceMin": [3, 0, 0], "m_DefaultForceMax": [3, 0, 0]}}]}},
+            "children": [{{"name": "Broken", "active": false, "children": [
+                {{"name": "Left", "position": [-0.3, 0, 0], "BoxCollider": {{"_size": 0.3}}, "Rigidbody": {{}}}},
+                {{"name": "Right", "position": [0.3, 0, 0], "BoxCollider": {{"_size": 0.3}}, "Rigidbody": {{}}}}]}}]}})",
+                                                       byOwnForces));
+        Transform& broken = *prop->GetTransform().Find("Broken");
+        RunFrames();
+        prop->GetComponent<DestructibleObject>()->TakeDamage(
+            {.Delta = 50, .HitDirection = Math::Forward, .HitImpulse = 4});
+        RunFrames(2);
+        EXPECT_FALSE(prop) << "any change of health breaks it";
+        const Vector3 left = broken.Find("Left")->GetObject().GetComponent<Rigidbody>()->Velocity();
+        const Vector3 right = broken.Find("Right")->GetObject().GetComponent<Rigidbody>()->Velocity();
+        EXPECT_LT(left.x, -0.5f) << byOwnForces;
+        EXPECT_GT(right.x, 0.5f) << byOwnForces;
+        EXPECT_NEAR(left.z, byOwnForces ? 0 : 2, 0.3f) << "half the blow each, along it";
+        broken.GetObject().Destroy();
+        RunFrames();
+    }
+}
 
 TEST_F(RangeTest, AGrenadeGoesOffOnceAfterItsDelay) {
     const Ref<GameObject> crate = Place("crate", {5, 0, 5});
