@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "framework/effects/material_changer.h"
 #include "framework/interface/ui_item_container_interface.h"
+#include "framework/interface/ui_manager.h"
 #include "framework/world/destructible_object.h"
 #include "framework/world/explosive.h"
 #include "framework/world/water_barrel.h"
@@ -96,6 +97,17 @@ TEST_F(RangeTest, ANumberKeyTakesUpWhatLiesInThatSlot) {
     Input::FeedText("1");
     RunSeconds(0.6f);
     EXPECT_EQ(HeldName(), "Pistol");
+}
+
+TEST_F(RangeTest, AttachingTheInterfaceAgainBuildsItsSlotViewsAfresh) {
+    Scenes::FindComponent<UIManager>()->AttachToPlayer(player);
+    RunFrames();
+    const UI_ItemContainerInterface& holster = *Scenes::FindComponent<UI_ItemContainerInterface>();
+    EXPECT_EQ(holster.GetTransform().Children().size(), 4u) << "the template and a view for each slot";
+    Container("Holster").AddItem("Knife", 1);
+    RunFrames();
+    const Transform& icon = *holster.SlotInterfaces()[1]->GetTransform().Find("Icon");
+    EXPECT_TRUE(icon.GetObject().GetComponent<Image>()->IsEnabled());
 }
 
 TEST_F(RangeTest, ATapOnASlotReachesItsContainerView) {
