@@ -120,3 +120,20 @@ TEST_F(TestingBuildTest, TheAppTabClearsStoredDataAndTheGameSavesAgainAfterwards
     Restart();
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(TestingBuildTest, ClearingPersistentDataThatCannotBeReachedIsLoggedAsDoneAndThenFails) {
+    std::string path = testing::TempDir() + "holdout-data-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(path.data());
+    Restart({.dataFolder = folder});
+    OpenTab("APP");
+    const Object listener;
+    std::vector<std::string> log;
+    Log::Listen(&listener, [&log](ELogLevel, std::string_view message) { log.emplace_back(message); });
+    std::filesystem::remove_all(folder);
+    Press("Clear Persistent");
+    const auto cleared = std::ranges::find(log, "AppDataDevTool->Persistent was cleared");
+    ASSERT_NE(cleared, log.end());
+    EXPECT_THAT(std::vector(cleared + 1, log.end()), Contains(HasSubstr("cannot open directory")));
+    TakeErrors();
+    Restart();
+}
