@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "framework/camera/easer.h"
 #include "framework/events/activity.h"
 #include "framework/events/attempt.h"
@@ -33,6 +34,27 @@ TEST_F(HoldersTest, AnEaserWithoutDurationEndsInAFrameOfNoLength) {
 TEST_F(HoldersTest, TheGameHasNoItemDatabase) {
     EXPECT_FALSE(ItemDatabase::GetItemByName("Ammo"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("No item database asset found in the Resources folder!"));
+}
+
+TEST_F(HoldersTest, TheItemDatabaseGivesRepeatedAndMissingIdsFreshOnes) {
+    Content::Define("configs/tools.json", R"({"$type": "ItemDatabase", "m_Categories": [{"m_Name": "Tools", "m_Items": [
+        {"m_Name": "Saw", "m_Id": 7}, {"m_Name": "Saw", "m_Id": 7}, {"m_Name": "Rope"}]}]})");
+    const ItemInfo* saw = ItemDatabase::GetItemByName("Saw");
+    const ItemInfo* twin = ItemDatabase::GetItemAtIndex(1);
+    const ItemInfo* rope = ItemDatabase::GetItemAtIndex(99);
+    ASSERT_TRUE(saw && twin && rope);
+    EXPECT_NE(twin, saw) << "a name is found at its first definition";
+    EXPECT_EQ(saw->Id(), 7);
+    EXPECT_EQ(ItemDatabase::GetItemById(7), saw);
+    for (const ItemInfo* renewed : {twin, rope}) {
+        EXPECT_NE(renewed->Id(), 0);
+        EXPECT_NE(renewed->Id(), 7);
+        EXPECT_FALSE(ItemDatabase::GetItemById(renewed->Id())) << "until the database is prepared again";
+    }
+    EXPECT_NE(twin->Id(), rope->Id());
+    EXPECT_EQ(ItemDatabase::GetItemAtIndex(-3), saw);
+    EXPECT_EQ(rope->Name(), "Rope");
+    EXPECT_EQ(ItemDatabase::GetItemNamesFull(), (std::vector<std::string>{"Tools/Saw", "Tools/Saw", "Tools/Rope"}));
 }
 
 TEST_F(RangeTest, StacksSpillIntoTheNextSlotAndWhatDoesNotFitIsRefused) {
