@@ -40,7 +40,7 @@ public:
     LevelsSystem(ILevelsSystemSaverLoader& saverLoader, const LevelsConfigs& configs)
         : BaseLevelsSystem(saverLoader), _configs(configs) {}
 
-    int LoopNumber() const override { return LevelNumber() / LevelsCount() + 1; }
+    int LoopNumber() const override { return LevelsCount() == 0 ? 1 : LevelNumber() / LevelsCount() + 1; }
     int LevelsCount() const override { return _configs.LevelsCount(); }
     const LevelConfig& GetLevelConfig(int levelNumber, bool ignoreDebugConfig = false) const override;
 

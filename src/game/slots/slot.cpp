@@ -7,13 +7,19 @@
 #include "game/slots/follow_point.h"
 
 namespace game {
+namespace {
+
+// The yellow of a reserved slot, of which Color::Yellow is a rounding.
+constexpr Color RESERVED_COLOR{1, 0.92156863f, 0.015686275f, 1};
+
+} // namespace
 
 ENGINE_REGISTER(Slot)
 
 Color Slot::GetColor(State state) {
     switch (state) {
         case State::Empty: return Color::Red;
-        case State::Reserved: return Color::Yellow;
+        case State::Reserved: return RESERVED_COLOR;
         case State::Busy: return Color::Green;
     }
     return Color::Gray;
