@@ -42,7 +42,8 @@ def write_level(location, name, level):
         config["_isOnboarding"] = True
     if level.scene:
         config["_levelScene"] = name
-        write_json(f"scenes/{name}.json", {"children": [{"template": templates[0]}]})
+        spawner = {"TemplateReferenceSpawner": {"_templateReference": templates[0]}}
+        write_json(f"scenes/{name}.json", {"children": [{"name": level.segments[0].name, **spawner}]})
     write_json(f"configs/levels/{name}.json", config)
     return [f"{name}: {fault}" for fault in overlaps(builders)] + [
         f"{name}, {builder.design.name}: {fault}" for builder in builders for fault in builder.faults]
