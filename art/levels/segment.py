@@ -18,6 +18,8 @@ PERCH_SLOTS_DISTANCE = 3
 # Seconds before the player's arrival at which a stop wakes. Waves need longer, to be in sight by then.
 STANDING_LEAD, WAVE_LEAD = 0.6, 3.5
 CIVILIAN_SIDES = ("Left", "Right", "Front")  # the front last, since a shot that goes through a zombie hurts her
+# Dressing that is there on only some runs, with the chance that it is.
+SOMETIMES = {"wall_drip": 0.7}
 
 
 def exists(name):
@@ -139,7 +141,8 @@ class SegmentBuilder:
         y = place[3] if isinstance(place, tuple) and len(place) > 3 else 0
         for folder in ("props", "dressing"):
             if exists(f"templates/{folder}/{name}"):
-                return node(f"{folder}/{name}", origin.measure(pose), y)
+                chance = {"RandomAwakeElement": {"_chance": SOMETIMES[name]}} if name in SOMETIMES else {}
+                return node(f"{folder}/{name}", origin.measure(pose), y, **chance)
         return self._add_scenery(piece(self.location, name), pose, y)
 
     def _zombie(self, kind, place, origin, previous, **keys):
