@@ -39,6 +39,12 @@ int LevelIn(const fs::path& file) {
 TEST_F(FaultTest, ATruncatedSaveFallsBackOnThePreviousOne) {
     LaunchToMenu();
     WinLevel();
+    // The fallback is the write before the last, and when writes fall depends on the real clock: so write the win
+    // whole, then once more.
+    PreferencesStore::Current().RequestSave();
+    RunSeconds(0.1f);
+    PreferencesStore::Current().WaitForDisk();
+    Preferences::SetInt("fault_test_after_the_win", 1);
     application.reset();
     fs::resize_file(dataFolder / "preferences.json", fs::file_size(dataFolder / "preferences.json") / 2);
     Quit();
