@@ -36,8 +36,7 @@ bool ZombieFollower::CanMove() const { return !_points.empty() && !_zombie->IsWa
 bool ZombieFollower::CanSeePoint(Vector3 point) const {
     const Vector3 origin = _zombie->CurrentPosition() + _zombie->Root().Up() * SIGHT_HEIGHT;
     const Ray ray{origin, Math::Normalized(Math::ProjectOnPlane(point - origin, Math::Up))};
-    return !Physics::SphereCast(ray, SPHERECAST_RADIUS, Math::Distance(origin, point),
-                                LayerMask::Of({"Surfaces", "Door"}));
+    return !Physics::SphereCast(ray, SPHERECAST_RADIUS, Math::Distance(origin, point), _sightBlockers);
 }
 
 void ZombieFollower::AddPoints(std::span<const Ref<game::FollowPoint>> followPoints) {

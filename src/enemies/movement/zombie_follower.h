@@ -59,6 +59,7 @@ protected:
 private:
     static constexpr int NOT_STARTED = -1;
 
+    void OnCreate() override { _sightBlockers = LayerMask::Of({"Surfaces", "Door"}); }
     void OnEnable() override;
     void OnDisable() override;
     void OnZombieActivatedChanged(Zombie& zombie, bool isActive);
@@ -86,6 +87,8 @@ private:
     /// False from the arrival at the last point until another becomes current.
     bool _doCheckNextPoint = true;
     RoutineHandle _followRoutine;
+    /// Walls and doors, looked up once.
+    LayerMask _sightBlockers;
 
     ENGINE_COMPONENT(ZombieFollower, (Component), ())
 };
