@@ -1,5 +1,6 @@
 """Turns a recipe into what the game loads: a skinned model, its severed pieces, or a piece of armour."""
 import zlib
+from dataclasses import replace
 
 import numpy as np
 
@@ -31,6 +32,12 @@ def _corner_mesh(shell):
     return mesh
 
 
+def _rows(points):
+    """Points as keys that agree where the points do, to a tenth of a millimetre."""
+    keys = np.ascontiguousarray(np.round(points * 1e4).astype(np.int64))
+    return keys.view(f"V{keys.shape[1] * 8}").ravel()
+
+
 class Character:
     """A figure made by its recipes, with the shading baked in; `mottling` is how blotchy its colours are."""
 
@@ -48,20 +55,37 @@ class Character:
         # Shadows lean towards violet, and whatever faces up is a little lighter.
         self.mesh = mesh.shaded((1 - shadow * (0.58, 0.64, 0.52)) * blotches * (0.92 + 0.08 * mesh.normals[:, 1:2]))
 
+    def swell(self, height, reach, depth):
+        """Adds the blend shape "Swell" to the trunk: its front pushed out by `depth` at `height`, less and less up to
+        `reach` above and below, and not at all round the back, so that the seams with the limbs stay shut."""
+        positions = self.mesh.positions
+        outwards = positions * (1, 0, 1)
+        outwards /= np.maximum(np.linalg.norm(outwards, axis=1, keepdims=True), 1e-6)
+        band = np.clip(1 - np.abs(positions[:, 1] - height) / reach, 0, 1)
+        push = depth * band ** 2 * (3 - 2 * band) * np.clip(outwards[:, 2], 0, 1) ** 2
+        push *= np.repeat(self.parts == "Chest", 3)
+        seams = np.isin(_rows(positions), _rows(positions[np.repeat(self.parts != "Chest", 3)]))
+        assert push[seams].max(initial=0) < 1e-3, "the swelling would open a seam"
+        self.mesh.morphs["Swell"] = outwards * push[:, None]
+
     def whole(self):
         bones = bone_tree()
         if self.eyes:
             bones["Head"].add(Node("Eyes", merge(self.eyes).moved(*-REST["Head"]), GLOW))
-        return [bones["Root"], Node("Body", self.mesh.keep(~self.buried), SKIN, skin=BONES)]
+        return [bones["Root"], Node("Body", self._part(~self.buried), SKIN, skin=BONES)]
 
     def with_parts(self):
-        return self.whole() + [Node(part + "Mesh", self.mesh.keep(self.parts == part), SKIN, skin=BONES)
-                               for part in PARTS]
+        return self.whole() + [Node(part + "Mesh", self._part(self.parts == part), SKIN, skin=BONES) for part in PARTS]
 
     def pieces(self):
         """Each losable part as a rigid mesh, measured from its bone."""
-        return {part: Node("Piece", self.mesh.keep(self.parts == part).moved(*-REST[part]), SKIN)
+        return {part: Node("Piece", replace(self._part(self.parts == part), morphs={}).moved(*-REST[part]), SKIN)
                 for part in LOSABLE_PARTS}
+
+    def _part(self, mask):
+        """Those triangles, with only the blend shapes that move them: a mesh without any is drawn with its kin."""
+        mesh = self.mesh.keep(mask)
+        return replace(mesh, morphs={name: offsets for name, offsets in mesh.morphs.items() if np.abs(offsets).max() > 0})
 
     def rigid(self, name):
         return Node(name, self.mesh, SKIN)

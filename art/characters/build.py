@@ -13,10 +13,14 @@ from lib import CONTENT, REPOSITORY, glb
 from sheet import save_cast_sheet
 
 MODELS = CONTENT / "models"
+# Kinds whose belly heaves: the height of its middle, how far above and below it reaches, and how far it pushes out.
+SWELLS = {"zombie_fat": (1.0, 0.24, 0.07)}
 
 
 def build_zombie(name):
     character = Character(name, ZOMBIES[name], grime)
+    if name in SWELLS:
+        character.swell(*SWELLS[name])
     glb.write(MODELS / "zombies" / f"{name}.glb", character.with_parts())
     for part, piece in character.pieces().items():
         glb.write(MODELS / "zombies" / "pieces" / name / f"{part}.glb", piece)

@@ -134,6 +134,21 @@ TEST_F(ZombiePartsTest, TheDeadLieGreyThenFadeWithoutTouchingTheirKind) {
     EXPECT_FALSE(zombie.GetObject().IsActiveSelf());
 }
 
+TEST_F(ZombiePartsTest, TheFatBossHeavesWhileItLives) {
+    Zombie& boss = Stand("zombie_fat");
+    const SkinnedMeshRenderer& body = *boss.FullBodyMeshRenderer();
+    RunSeconds(1.1f);
+    const float halfway = body.BlendShapeWeight(0);
+    EXPECT_NEAR(halfway, 50, 20);
+    RunSeconds(1);
+    EXPECT_GT(body.BlendShapeWeight(0), halfway + 20);
+
+    Shoot(boss, "Chest", 1e4f);
+    const float last = body.BlendShapeWeight(0);
+    RunSeconds(1);
+    EXPECT_EQ(body.BlendShapeWeight(0), last);
+}
+
 TEST_F(ZombiePartsTest, AFallingBodyMovesInEveryFrame) {
     Zombie& zombie = Stand("boy");
     Shoot(zombie, "Chest", 100);

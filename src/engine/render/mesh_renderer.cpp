@@ -32,6 +32,10 @@ void MeshRenderer::SetSharedMesh(Ref<Mesh> mesh) {
 
 int MeshRenderer::BlendShapeCount() const { return _mesh ? static_cast<int>(_mesh->Data().blendShapes.size()) : 0; }
 
+float MeshRenderer::BlendShapeWeight(int shape) const {
+    return shape >= 0 && shape < std::ssize(_blendShapeWeights) ? _blendShapeWeights[shape] : 0;
+}
+
 void MeshRenderer::SetBlendShapeWeight(int shape, float weight) {
     if (shape < 0 || shape >= BlendShapeCount()) return;
     _blendShapeWeights.resize(BlendShapeCount());

@@ -17,6 +17,7 @@ public:
     int BlendShapeCount() const;
     /// From 0 to 100; only the two heaviest shapes are drawn. A shape that the mesh lacks is ignored.
     void SetBlendShapeWeight(int shape, float weight);
+    float BlendShapeWeight(int shape) const;
 
     /// The box round the mesh as it stands in the world.
     virtual Bounds WorldBounds() const;
