@@ -68,4 +68,26 @@ TEST_F(BossPresentationTest, UnloadingEndsItAndTheRetryHasNone) {
     EXPECT_EQ(BossPresentationData::GetPresentationCompletedCount(EZombieId::SLENDER), 1);
 }
 
+class BossPresentationAfterKillTest : public BossPresentationTest {
+protected:
+    void SetUp() override {
+        Content::Define("configs/bosses/presentation.json", R"({"$type": "BossPresentationConfig",
+            "_zombieIds": ["SLENDER"], "_isRepresentIfLose": true})");
+        BossPresentationTest::SetUp();
+    }
+};
+
+TEST_F(BossPresentationAfterKillTest, OnlyTheBossDyingCountsItAsShown) {
+    ASSERT_TRUE(ApproachTheBoss());
+    RunSeconds(1);
+    Reload();
+    EXPECT_EQ(BossPresentationData::GetPresentationCompletedCount(EZombieId::SLENDER), 0);
+
+    StartRun();
+    ASSERT_TRUE(ApproachTheBoss());
+    ASSERT_TRUE(RunUntil([&] { return !IsPresenting(); }));
+    Shoot(Find(EZombieId::SLENDER), "Chest", 1e4f);
+    EXPECT_EQ(BossPresentationData::GetPresentationCompletedCount(EZombieId::SLENDER), 1);
+}
+
 } // namespace
