@@ -2,7 +2,11 @@
 #include "analytics/device/device_power_analytics.h"
 #include "analytics/items/collector_analytics.h"
 #include "analytics/purchases/in_app_purchases_analytic.h"
+#include "analytics/ui_flow/ui_flow_analytics.h"
+#include "analytics/ui_flow/ui_view_analytics_handler.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/flow/flow_controller.h"
+#include "engine/ui/views/ui_view.h"
 #include "foundation/currency/currencies_controller.h"
 #include "services/advertising/ad_analytics.h"
 #include "services/analytics/analytics_events_data_saver.h"
@@ -104,4 +108,30 @@ TEST_F(EventsTest, DevicePowerWaitsForAReturningPlayersLateDecision) {
     EXPECT_THAT(Calls("Firebase", "POWER"), IsEmpty());
     Launch();
     EXPECT_THAT(Calls("Firebase", "optimization"), SizeIs(1));
+}
+
+TEST_F(EventsTest, AViewWithoutItsOwnPlacementTakesTheLastNodeEntered) {
+    Launch();
+    GameObject& shop = Spawn(R"({"template": "ui/kit/screen", "UIView": {"_id": "Meta/Shop"},
+        "UIViewAnalyticsHandler": {"_view": ".", "_id": "shop", "_trackShow": true, "_trackHide": true}})");
+    GameObject& silent = Spawn(R"({"template": "ui/kit/screen", "UIView": {"_id": "Meta/Silent"},
+        "UIViewAnalyticsHandler": {"_view": ".", "_id": "silent"}})");
+    UIView& view = *shop.GetComponent<UIView>();
+    auto& handler = *shop.GetComponent<UIViewAnalyticsHandler>();
+    view.InstantShow();
+    RunFrames();
+    view.InstantHide();
+    UIFlowAnalytics::TrackFlowNodeEnter(FlowNode(FlowNodeConfig{.name = "menu"}));
+    handler.ChangeViewId("offer");
+    view.InstantShow();
+    handler.ResetViewId();
+    view.InstantHide();
+    silent.GetComponent<UIView>()->InstantShow();
+    silent.GetComponent<UIView>()->InstantHide();
+
+    EXPECT_THAT(
+        Calls("AppMetrica", "ui_flow"),
+        ElementsAre(R"({"id":"shop","action":"exit","type":"view"})", R"({"id":"menu","action":"enter","type":"node"})",
+                    R"({"id":"offer","action":"enter","type":"view","placement":"menu"})",
+                    R"({"id":"shop","action":"exit","type":"view","placement":"menu"})"));
 }

@@ -1,8 +1,13 @@
 #include <set>
 
+#include "engine/core/format.h"
 #include "engine/ui/inspector.h"
+#include "meta/skins/skin_system.h"
+#include "meta/skins/weapon_skin.h"
+#include "meta/store/store.h"
 #include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
+#include "player/weapons/weapon_id.h"
 #include "support/game/game_test.h"
 
 using namespace testing;
@@ -39,4 +44,21 @@ TEST_F(PlaythroughTest, TheMenuIsReachedWhenEveryServiceFailsOrStaysSilent) {
         EXPECT_TRUE(Inspector::FindVisible("Start"));
         TakeErrors();
     }
+}
+
+TEST_F(PlaythroughTest, OnlyALockedGunIsPreviewedInTheStore) {
+    std::vector<std::string> previews;
+    platform::ServiceJournal::Recorded().Add(this, [&](const Json& line) {
+        if (line.Find("service")->AsString() == "AppMetrica" && line.Find("name")->AsString() == "item_preview")
+            previews.push_back(line.Find("parameters")->Dump());
+    });
+    LaunchToMenu();
+    const auto& skins = Resolve<meta::SkinSystem>();
+    const engine::Ref<meta::ISkin> locked = skins.GetSkins(meta::EAvailability::NotAvailable).front();
+    Resolve<meta::Store>().SelectSkin(skins.GetSkins(meta::EAvailability::Available).front());
+    Resolve<meta::Store>().SelectSkin(locked);
+
+    const auto& gun = dynamic_cast<const meta::WeaponSkin&>(*locked);
+    EXPECT_THAT(previews, ElementsAre(HasSubstr(fmt::format(R"("id":"{}","type":"weapon","placement":"store_view")",
+                                                            ToLower(EnumName(gun.GunId()))))));
 }
