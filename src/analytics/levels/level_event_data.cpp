@@ -33,10 +33,7 @@ void LevelAnalyticsEventData::GetData(EventParameters& data) const {
 }
 
 LevelWeaponAnalyticsEventData::LevelWeaponAnalyticsEventData(player::EWeaponId weaponId, int weaponUpgradeLevel)
-    : LevelWeaponAnalyticsEventData(ToLower(EnumName(weaponId)), weaponUpgradeLevel) {}
-
-LevelWeaponAnalyticsEventData::LevelWeaponAnalyticsEventData(std::string weaponName, int weaponUpgradeLevel)
-    : _weaponName(std::move(weaponName)), _weaponUpgradeLevel(weaponUpgradeLevel) {}
+    : _weaponName(ToLower(EnumName(weaponId))), _weaponUpgradeLevel(weaponUpgradeLevel) {}
 
 void LevelWeaponAnalyticsEventData::GetData(EventParameters& data) const {
     data.Set("weapon_name", _weaponName);

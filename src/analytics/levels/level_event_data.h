@@ -67,7 +67,6 @@ public:
 
     LevelWeaponAnalyticsEventData() = default;
     LevelWeaponAnalyticsEventData(player::EWeaponId weaponId, int weaponUpgradeLevel);
-    LevelWeaponAnalyticsEventData(std::string weaponName, int weaponUpgradeLevel);
 
     const std::string& WeaponName() const { return _weaponName; }
     int WeaponUpgradeLevel() const { return _weaponUpgradeLevel; }
