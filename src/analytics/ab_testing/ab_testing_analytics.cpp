@@ -5,8 +5,8 @@
 namespace analytics {
 
 void ABTestingAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("ab_group_name", test + ":" + group);
-    data.SetUnlessEmpty("action", action);
+    data.Set("ab_group_name", _test + ":" + _group);
+    data.SetUnlessEmpty("action", _action);
 }
 
 void ABTestingAnalytics::TrackABTestingEnter(std::string_view test, std::string_view group) {

@@ -5,14 +5,19 @@
 namespace analytics {
 
 /// A group of an A/B test that the player joins or leaves.
-struct ABTestingAnalyticsEventData final : services::BaseAnalyticsEventData {
+class ABTestingAnalyticsEventData final : public services::BaseAnalyticsEventData {
+public:
     ABTestingAnalyticsEventData(std::string_view test, std::string_view group, std::string_view action)
-        : test(test), group(group), action(action) {}
+        : _test(test), _group(group), _action(action) {}
+
+    const std::string& Test() const { return _test; }
+    const std::string& Group() const { return _group; }
     void GetData(services::EventParameters& data) const override;
 
-    std::string test;
-    std::string group;
-    std::string action;
+private:
+    std::string _test;
+    std::string _group;
+    std::string _action;
 };
 
 namespace ABTestingAnalytics {

@@ -13,25 +13,25 @@ using services::Analytic;
 using services::EventParameters;
 
 CurrencyAnalyticsEventData::CurrencyAnalyticsEventData(const foundation::CurrencyController& currency)
-    : id(currency.Type()), total(std::ceil(currency.Amount())) {}
+    : Id(currency.Type()), Total(std::ceil(currency.Amount())) {}
 
 void CurrencyAnalyticsEventData::GetData(EventParameters& data) const {
-    data.Set("id", id);
-    data.Set("total", total);
+    data.Set("id", Id);
+    data.Set("total", Total);
 }
 
 void CurrencyChangeAnalyticsEventData::GetData(EventParameters& data) const {
-    data.Set("reason", reason);
-    data.Set("placement", placement);
-    data.Set("amount", amount);
+    data.Set("reason", Reason);
+    data.Set("placement", Placement);
+    data.Set("amount", Amount);
 }
 
-void CurrencyEarnAnalyticsEventData::GetData(EventParameters& data) const { data.Set("is_bought", isBought); }
+void CurrencyEarnAnalyticsEventData::GetData(EventParameters& data) const { data.Set("is_bought", IsBought); }
 
 void CurrencySpendAnalyticsEventData::GetData(EventParameters& data) const {
-    data.Set("item_id", itemId);
-    data.Set("item_type", itemType);
-    data.Set("items_amount", itemsAmount);
+    data.Set("item_id", ItemId);
+    data.Set("item_type", ItemType);
+    data.Set("items_amount", ItemsAmount);
 }
 
 namespace CurrenciesAnalytics {

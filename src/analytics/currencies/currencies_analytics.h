@@ -13,38 +13,38 @@ struct CurrencyAnalyticsEventData final : services::BaseAnalyticsEventData {
     explicit CurrencyAnalyticsEventData(const foundation::CurrencyController& currency);
     void GetData(services::EventParameters& data) const override;
 
-    std::string id;
-    float total;
+    std::string Id;
+    float Total;
 };
 
 /// Why, where and by how much a balance changes.
 struct CurrencyChangeAnalyticsEventData final : services::BaseAnalyticsEventData {
     CurrencyChangeAnalyticsEventData(std::string_view reason, std::string_view placement, float amount)
-        : reason(reason), placement(placement), amount(amount) {}
+        : Reason(reason), Placement(placement), Amount(amount) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string reason;
-    std::string placement;
-    float amount;
+    std::string Reason;
+    std::string Placement;
+    float Amount;
 };
 
 /// Whether an earning was paid for with real money.
 struct CurrencyEarnAnalyticsEventData final : services::BaseAnalyticsEventData {
-    explicit CurrencyEarnAnalyticsEventData(bool isBought) : isBought(isBought) {}
+    explicit CurrencyEarnAnalyticsEventData(bool isBought) : IsBought(isBought) {}
     void GetData(services::EventParameters& data) const override;
 
-    bool isBought;
+    bool IsBought;
 };
 
 /// What was bought with a currency.
 struct CurrencySpendAnalyticsEventData final : services::BaseAnalyticsEventData {
     CurrencySpendAnalyticsEventData(std::string_view itemType, std::string_view itemId, int itemsAmount)
-        : itemType(itemType), itemId(itemId), itemsAmount(itemsAmount) {}
+        : ItemType(itemType), ItemId(itemId), ItemsAmount(itemsAmount) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string itemType;
-    std::string itemId;
-    int itemsAmount;
+    std::string ItemType;
+    std::string ItemId;
+    int ItemsAmount;
 };
 
 namespace CurrenciesAnalytics {

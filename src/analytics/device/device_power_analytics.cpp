@@ -19,8 +19,8 @@ constexpr float SEND_DELAY = 0.25f;
 } // namespace
 
 void DevicePowerAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("level", static_cast<int>(devicePower));
-    data.Set("power", ToLower(EnumName(devicePower)));
+    data.Set("level", static_cast<int>(DevicePower));
+    data.Set("power", ToLower(EnumName(DevicePower)));
 }
 
 void DevicePowerAnalytics::TrackDevicePower(foundation::EDevicePower devicePower) {

@@ -11,10 +11,10 @@ namespace analytics {
 
 /// The class of the device.
 struct DevicePowerAnalyticsEventData final : services::BaseAnalyticsEventData {
-    explicit DevicePowerAnalyticsEventData(foundation::EDevicePower devicePower) : devicePower(devicePower) {}
+    explicit DevicePowerAnalyticsEventData(foundation::EDevicePower devicePower) : DevicePower(devicePower) {}
     void GetData(services::EventParameters& data) const override;
 
-    foundation::EDevicePower devicePower;
+    foundation::EDevicePower DevicePower;
 };
 
 namespace DevicePowerAnalytics {

@@ -6,24 +6,24 @@
 namespace analytics {
 
 void ItemReceiveAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("id", id);
-    data.Set("type", type);
-    data.Set("cost", cost);
-    data.Set("cost_type", costType);
-    data.SetUnlessEmpty("placement", placement);
-    data.Set("soft_balance", softBalance);
+    data.Set("id", Id);
+    data.Set("type", Type);
+    data.Set("cost", Cost);
+    data.Set("cost_type", CostType);
+    data.SetUnlessEmpty("placement", Placement);
+    data.Set("soft_balance", SoftBalance);
 }
 
 void ItemPreviewAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("id", id);
-    data.Set("type", type);
-    data.SetUnlessEmpty("placement", placement);
+    data.Set("id", Id);
+    data.Set("type", Type);
+    data.SetUnlessEmpty("placement", Placement);
 }
 
 void SkinUnlockAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("skin_name", skinName);
-    data.Set("unlock_type", placement);
-    data.Set("skin_type", skinType);
+    data.Set("skin_name", SkinName);
+    data.Set("unlock_type", Placement);
+    data.Set("skin_type", SkinType);
 }
 
 namespace CollectorAnalytics {

@@ -12,37 +12,37 @@ ENGINE_ENUM(ECostType, NONE, SOFT, CRYSTALS, REAL, ADS)
 struct ItemReceiveAnalyticsEventData final : services::BaseAnalyticsEventData {
     ItemReceiveAnalyticsEventData(std::string_view id, std::string_view type, std::string_view placement, int cost,
                                   std::string_view costType, int softBalance)
-        : id(id), type(type), placement(placement), cost(cost), costType(costType), softBalance(softBalance) {}
+        : Id(id), Type(type), Placement(placement), Cost(cost), CostType(costType), SoftBalance(softBalance) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string id;
-    std::string type;
-    std::string placement;
-    int cost;
-    std::string costType;
-    int softBalance;
+    std::string Id;
+    std::string Type;
+    std::string Placement;
+    int Cost;
+    std::string CostType;
+    int SoftBalance;
 };
 
 /// Something that the player has looked at.
 struct ItemPreviewAnalyticsEventData final : services::BaseAnalyticsEventData {
     ItemPreviewAnalyticsEventData(std::string_view id, std::string_view type, std::string_view placement)
-        : id(id), type(type), placement(placement) {}
+        : Id(id), Type(type), Placement(placement) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string id;
-    std::string type;
-    std::string placement;
+    std::string Id;
+    std::string Type;
+    std::string Placement;
 };
 
 /// A skin that has become available. No event carries it at present.
 struct SkinUnlockAnalyticsEventData final : services::BaseAnalyticsEventData {
     SkinUnlockAnalyticsEventData(std::string_view skinName, std::string_view placement, std::string_view skinType)
-        : skinName(skinName), placement(placement), skinType(skinType) {}
+        : SkinName(skinName), Placement(placement), SkinType(skinType) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string skinName;
-    std::string placement;
-    std::string skinType;
+    std::string SkinName;
+    std::string Placement;
+    std::string SkinType;
 };
 
 namespace CollectorAnalytics {

@@ -10,10 +10,10 @@ namespace analytics {
 
 /// How many checkpoints of the level are behind the player.
 struct LevelCheckpointAnalyticsEventData final : services::BaseAnalyticsEventData {
-    explicit LevelCheckpointAnalyticsEventData(int index) : index(index) {}
-    void GetData(services::EventParameters& data) const override { data.Set("checkpoint_index", index); }
+    explicit LevelCheckpointAnalyticsEventData(int index) : Index(index) {}
+    void GetData(services::EventParameters& data) const override { data.Set("checkpoint_index", Index); }
 
-    int index;
+    int Index;
 };
 
 namespace LevelsCheckpointsAnalytics {

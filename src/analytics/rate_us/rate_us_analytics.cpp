@@ -6,8 +6,8 @@
 namespace analytics {
 
 void RateUsAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("show_reason", placement);
-    data.Set("rate_result", amount);
+    data.Set("show_reason", Placement);
+    data.Set("rate_result", Amount);
 }
 
 void RateUsAnalytics::TrackEvent(std::string_view placement, int amount) {

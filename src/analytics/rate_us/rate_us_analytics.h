@@ -10,11 +10,11 @@ namespace analytics {
 
 /// Where the player was asked for a rating, and the stars given.
 struct RateUsAnalyticsEventData final : services::BaseAnalyticsEventData {
-    RateUsAnalyticsEventData(std::string_view placement, int amount) : placement(placement), amount(amount) {}
+    RateUsAnalyticsEventData(std::string_view placement, int amount) : Placement(placement), Amount(amount) {}
     void GetData(services::EventParameters& data) const override;
 
-    std::string placement;
-    int amount;
+    std::string Placement;
+    int Amount;
 };
 
 namespace RateUsAnalytics {

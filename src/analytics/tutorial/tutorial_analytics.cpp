@@ -8,9 +8,9 @@
 namespace analytics {
 
 void TutorialAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("id", ToLower(EnumName(id)));
-    data.Set("action", action);
-    data.SetUnlessEmpty("step", step);
+    data.Set("id", ToLower(EnumName(Id)));
+    data.Set("action", Action);
+    data.SetUnlessEmpty("step", Step);
 }
 
 void TutorialAnalytics::TrackTutorialStep(meta::ETutorialId id, std::string_view step, std::string_view action) {

@@ -13,12 +13,12 @@ namespace analytics {
 /// What has happened in a tutorial.
 struct TutorialAnalyticsEventData final : services::BaseAnalyticsEventData {
     TutorialAnalyticsEventData(meta::ETutorialId id, std::string_view step, std::string_view action)
-        : id(id), step(step), action(action) {}
+        : Id(id), Step(step), Action(action) {}
     void GetData(services::EventParameters& data) const override;
 
-    meta::ETutorialId id;
-    std::string step;
-    std::string action;
+    meta::ETutorialId Id;
+    std::string Step;
+    std::string Action;
 };
 
 namespace TutorialAnalytics {

@@ -6,10 +6,10 @@
 namespace analytics {
 
 void UIFlowAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("id", id);
-    data.Set("action", action);
-    data.SetUnlessEmpty("type", type);
-    data.SetUnlessEmpty("placement", placement);
+    data.Set("id", _id);
+    data.Set("action", _action);
+    data.SetUnlessEmpty("type", _type);
+    data.SetUnlessEmpty("placement", _placement);
 }
 
 namespace UIFlowAnalytics {

@@ -9,16 +9,23 @@ class FlowNode;
 namespace analytics {
 
 /// A screen that is entered or left.
-struct UIFlowAnalyticsEventData final : services::BaseAnalyticsEventData {
+class UIFlowAnalyticsEventData final : public services::BaseAnalyticsEventData {
+public:
     UIFlowAnalyticsEventData(std::string_view id, std::string_view action, std::string_view type,
                              std::string_view placement)
-        : id(id), action(action), type(type), placement(placement) {}
+        : _id(id), _action(action), _type(type), _placement(placement) {}
+
+    const std::string& Id() const { return _id; }
+    const std::string& Action() const { return _action; }
+    const std::string& Type() const { return _type; }
+    const std::string& Placement() const { return _placement; }
     void GetData(services::EventParameters& data) const override;
 
-    std::string id;
-    std::string action;
-    std::string type;
-    std::string placement;
+private:
+    std::string _id;
+    std::string _action;
+    std::string _type;
+    std::string _placement;
 };
 
 /// An empty placement stands for the flow node that was entered last.

@@ -9,18 +9,18 @@ namespace analytics {
 GunUpgradeAnalyticsEventData::GunUpgradeAnalyticsEventData(const player::GunUpgradesController& upgradesController,
                                                            int upgradeIndex, std::string_view currencyType,
                                                            std::string_view placement)
-    : id(EnumName(upgradesController.Id())),
-      upgrade(upgradeIndex + 1),
-      upgrades(upgradesController.UpgradesCount()),
-      currencyType(currencyType),
-      placement(placement) {}
+    : Id(EnumName(upgradesController.Id())),
+      Upgrade(upgradeIndex + 1),
+      Upgrades(upgradesController.UpgradesCount()),
+      CurrencyType(currencyType),
+      Placement(placement) {}
 
 void GunUpgradeAnalyticsEventData::GetData(services::EventParameters& data) const {
-    data.Set("id", id);
-    data.Set("upgrade", upgrade);
-    data.Set("upgrades", upgrades);
-    data.Set("currency_id", currencyType);
-    data.Set("placement", placement);
+    data.Set("id", Id);
+    data.Set("upgrade", Upgrade);
+    data.Set("upgrades", Upgrades);
+    data.Set("currency_id", CurrencyType);
+    data.Set("placement", Placement);
 }
 
 namespace GunsUpgradesAnalytics {

@@ -15,11 +15,11 @@ struct GunUpgradeAnalyticsEventData final : services::BaseAnalyticsEventData {
                                  std::string_view currencyType, std::string_view placement);
     void GetData(services::EventParameters& data) const override;
 
-    std::string id;
-    int upgrade;
-    int upgrades;
-    std::string currencyType;
-    std::string placement;
+    std::string Id;
+    int Upgrade;
+    int Upgrades;
+    std::string CurrencyType;
+    std::string Placement;
 };
 
 namespace GunsUpgradesAnalytics {

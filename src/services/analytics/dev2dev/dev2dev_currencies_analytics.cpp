@@ -12,7 +12,7 @@ namespace {
 
 int WholeTotal(const analytics::CurrencyAnalyticsEventData& currency) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(currency.total, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<double>(currency.Total, Limits::min(), Limits::max()));
 }
 
 } // namespace
@@ -20,14 +20,14 @@ int WholeTotal(const analytics::CurrencyAnalyticsEventData& currency) {
 void TrackD2DEarnResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
                                 const analytics::CurrencyChangeAnalyticsEventData& change,
                                 const analytics::CurrencyEarnAnalyticsEventData& earn) {
-    const auto type = earn.isBought ? IDevToDev::EAccrualType::Bought : IDevToDev::EAccrualType::Earned;
-    Dev2DevCurrenciesAnalyticsWrapper::TrackCurrencyAccrual(currency.id, WholeTotal(currency), change.placement, type);
+    const auto type = earn.IsBought ? IDevToDev::EAccrualType::Bought : IDevToDev::EAccrualType::Earned;
+    Dev2DevCurrenciesAnalyticsWrapper::TrackCurrencyAccrual(currency.Id, WholeTotal(currency), change.Placement, type);
 }
 
 void TrackD2DSpendResourcesEvent(const analytics::CurrencyAnalyticsEventData& currency,
                                  const analytics::CurrencySpendAnalyticsEventData& spend) {
-    Dev2DevCurrenciesAnalyticsWrapper::TrackVirtualCurrencyPayment(spend.itemId, spend.itemType, spend.itemsAmount,
-                                                                   WholeTotal(currency), currency.id);
+    Dev2DevCurrenciesAnalyticsWrapper::TrackVirtualCurrencyPayment(spend.ItemId, spend.ItemType, spend.ItemsAmount,
+                                                                   WholeTotal(currency), currency.Id);
 }
 
 } // namespace services::Dev2DevCurrenciesAnalytics
