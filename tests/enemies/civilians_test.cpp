@@ -52,6 +52,19 @@ TEST_F(CiviliansTest, TheLevelIsLostWithTheLastOfThem) {
     }
 }
 
+TEST_F(CiviliansTest, ARestartWhileTheLastDeathIsPendingLosesNeitherLevel) {
+    player::Damage blow;
+    blow.DamageAmount = 100;
+    for (const auto& npc : civilians) npc->Damageable()->Hit(blow);
+    RunSeconds(0.5f);
+    PressRestart();
+    GoToMenu();
+    StartRun();
+    RunSeconds(3);
+    EXPECT_EQ(losses, 0);
+    EXPECT_TRUE(GameProbe::IsRunActive());
+}
+
 TEST_F(CiviliansTest, UnloadingTheLevelLosesNothing) {
     Reload();
     RunSeconds(3);

@@ -5,10 +5,23 @@
 #include "enemies/civilians/npc_library.h"
 #include "foundation/pools/asset_poolable_factory.h"
 #include "foundation/routines/routines_runner.h"
+#include "game/loading/levels_controller.h"
 
 namespace enemies {
 
-void NpcsController::Initialize() { _factory.Spawned.Add(this, &NpcsController::OnSpawned); }
+void NpcsController::Initialize() {
+    _factory.Spawned.Add(this, &NpcsController::OnSpawned);
+    _levelsController.LevelUnloaded.Add(this, &NpcsController::OnLevelUnloaded);
+}
+
+void NpcsController::Dispose() {
+    _factory.Spawned.RemoveAll(this);
+    _levelsController.LevelUnloaded.RemoveAll(this);
+    _raiseAllNpcDiedRoutine.Stop();
+}
+
+// Deaths in a level that is gone must not lose the one that follows it.
+void NpcsController::OnLevelUnloaded() { _raiseAllNpcDiedRoutine.Stop(); }
 
 void NpcsController::OnSpawned(NPC& npc) {
     _activeObjects.emplace_back(npc);

@@ -6,6 +6,10 @@ namespace foundation {
 class SceneRoutinesRunner;
 } // namespace foundation
 
+namespace game {
+class LevelsController;
+} // namespace game
+
 namespace enemies {
 
 class NPC;
@@ -23,22 +27,25 @@ public:
 
     Event<> AllNpcDied;
 
-    NpcsController(NpcFactory& factory, const Config& config, foundation::SceneRoutinesRunner& routinesRunner)
-        : _factory(factory), _config(config), _routinesRunner(routinesRunner) {}
+    NpcsController(NpcFactory& factory, const Config& config, foundation::SceneRoutinesRunner& routinesRunner,
+                   game::LevelsController& levelsController)
+        : _factory(factory), _config(config), _routinesRunner(routinesRunner), _levelsController(levelsController) {}
 
     void Initialize() override;
-    void Dispose() override { _raiseAllNpcDiedRoutine.Stop(); }
+    void Dispose() override;
 
 private:
     void OnSpawned(NPC& npc);
     void OnDied(NPC& npc);
     void OnDisabled(GameObject& object);
+    void OnLevelUnloaded();
     void Remove(NPC& npc);
     Routine RaiseAllNpcDiedRoutine();
 
     NpcFactory& _factory;
     Config _config;
     foundation::SceneRoutinesRunner& _routinesRunner;
+    game::LevelsController& _levelsController;
     std::vector<Ref<NPC>> _activeObjects;
     RoutineHandle _raiseAllNpcDiedRoutine;
 };
