@@ -22,6 +22,7 @@ void ActorAimController::Initialize() {
     _weaponView.AimButtonClicked.Add(this, &ActorAimController::TryChangeAim);
     _levelsController.LevelSegmentLoaded.Add(this, &ActorAimController::OnLevelSegmentLoaded);
     _levelsController.LevelSegmentUnloaded.Add(this, &ActorAimController::OnLevelSegmentUnloaded);
+    _levelsController.LevelUnloaded.Add(this, &ActorAimController::OnLevelUnloaded);
 }
 
 void ActorAimController::Dispose() {
@@ -29,6 +30,7 @@ void ActorAimController::Dispose() {
     _weaponView.AimButtonClicked.RemoveAll(this);
     _levelsController.LevelSegmentLoaded.RemoveAll(this);
     _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+    _levelsController.LevelUnloaded.RemoveAll(this);
     if (_gun) _gun->Clip().ReloadingStarted.RemoveAll(this);
 }
 
@@ -53,6 +55,9 @@ void ActorAimController::OnLevelSegmentLoaded(game::LevelSegment& segment) {
 void ActorAimController::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
     segment.CheckpointChanged.RemoveAll(this);
 }
+
+// A gun change keeps the aim, but a level that ends with it on must not hand it to the next one.
+void ActorAimController::OnLevelUnloaded() { ChangeAiming(false); }
 
 void ActorAimController::OnCheckpointChanged() {
     if (_gun) _gun->Reload();

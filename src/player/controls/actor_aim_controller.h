@@ -38,6 +38,7 @@ private:
     void OnReloadStarted() { ChangeAiming(false); }
     void OnLevelSegmentLoaded(game::LevelSegment& segment);
     void OnLevelSegmentUnloaded(game::LevelSegment& segment);
+    void OnLevelUnloaded();
     void OnCheckpointChanged();
 
     ActorMoving& _actorMoving;

@@ -78,6 +78,25 @@ TEST_F(ControlsTest, AimingZoomsAndIsEndedByTheReloadOnTheWayToTheNextCheckpoint
     EXPECT_FLOAT_EQ(Player().GetActorCamera().FieldOfView(), hip);
 }
 
+TEST_F(ControlsTest, TheNextLevelStartsLookingPastTheSights) {
+    LoadLevel();
+    StartQuietRun();
+    const float hip = Player().GetActorCamera().FieldOfView();
+    const float hipSensitivity = OfActor<CameraMove>().Sensitivity();
+    Player().AimController().TryChangeAim();
+    RunSeconds(1);
+    Resolve<game::GameLevelFinisherController>().StopWithLose();
+
+    LoadLevel();
+    StartQuietRun();
+    RunSeconds(1);
+    EXPECT_FALSE(IsAiming());
+    EXPECT_FLOAT_EQ(Player().GetActorCamera().FieldOfView(), hip);
+    EXPECT_FLOAT_EQ(OfActor<CameraMove>().Sensitivity(), hipSensitivity);
+    Player().AimController().TryChangeAim();
+    EXPECT_TRUE(IsAiming());
+}
+
 class SniperTest : public ControlsTest {
 protected:
     void SetUp() override {
