@@ -23,8 +23,8 @@ TICKET_HALL = Level(
                  Wave(SPRINTERS, 3, Hideout(0, 2), every=1), Wave(SPRINTERS, 3, Hideout(0, 3), after=1, every=1),
                  Things(fuel_barrel=[(-1.6, 8), (1.7, 8.6)], blood_pool=(0.3, 6))),
             # A rush from between the escalators.
-            Stop(0, 23, Wave(GUARDS, 2, Hideout(1, 0), batch=2), Wave(SPRINTERS, 10, Hideout(1, 1), every=2, batch=5),
-                 Things(gas_bottle=(1.6, 8), carton=(-1.5, 6, 20), sandbags=(-2.2, 8.5, 15)))))
+            Stop(0, 20, Wave(GUARDS, 2, Hideout(1, 0), batch=2), Wave(SPRINTERS, 10, Hideout(1, 1), every=2, batch=5),
+                 Things(gas_bottle=(1.6, 11), carton=(-1.5, 9, 20), sandbags=(-2.2, 8.5, 15)))))
 
 LAST_TRAIN = Level(Segment(
     "last_train", "straight_b junction:left platform corner_right straight_a",
@@ -112,9 +112,9 @@ RUSH_HOUR = Level(
 END_OF_THE_LINE = Level(
     Segment("service_line", "straight_c corner_left tunnel",
             # Something has been through the barricade.
-            Stop(0, -1, Zombies(police=[(-0.7, 8), (0.8, 12)], medic=(0.9, 9), armored=(-0.3, 13)),
+            Stop(0, -3, Zombies(police=[(-0.7, 8), (0.8, 12)], medic=(0.9, 9), armored=(-0.3, 13)),
                  Wave(SPRINTERS, 6, Hideout(0, 1), after=3, every=2.5, batch=2),
-                 Things(sandbags=(-2.2, 6.5, 25), blood_pool=[(0.3, 5), (-0.4, 9)], wall_drip=(2.95, 9, 90, 2))),
+                 Things(sandbags=(-2.2, 6.5, 25), blood_pool=[(0.3, 5), (-0.4, 9)], wall_drip=(2.95, 11, 90, 2))),
             # They run from it, down the rails.
             Stop(2, 7, Zombies(boy_runner=[(0.6, 12), (-0.4, 16)], medic_runner=(-0.7, 14), armored=(0.2, 9)),
                  Wave(SPRINTERS, 7, Hideout(2, 1), after=2, every=1),

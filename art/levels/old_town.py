@@ -14,7 +14,7 @@ HIGH_STREET = Level(Segment(
     Stop(2, -2, Zombies(girl=[(-0.2, 11), (1.2, 13.5)], boy=[(0.6, 12.2), (-0.5, 13.4)]),
          Wave(WALKERS, 2, Hideout(2), after=2), Things(fuel_barrel=(1.4, 10), carton=(-1.5, 6, 35))),
     # More of them, out of a yard.
-    Stop(4, -1, Zombies(boy=[(0.5, 8), (-0.2, 13)], girl=(-0.7, 10)), Wave(WALKERS, 3, Hideout(4, 1), every=3),
+    Stop(4, -1, Zombies(boy=[(0.5, 8), (-0.2, 13)], girl=(-0.7, 10)), Wave(WALKERS, 4, Hideout(4, 1), every=3),
          Things(gas_bottle=(1.5, 9), trestle=(-2.4, 6, 20))),
     # Through the arch of the clock tower.
     Stop(5, 19, Wave(WALKERS, 4, Hideout(6, 0), every=1.5, via=[(-0.9, 13)]),
