@@ -95,6 +95,22 @@ TEST_F(OffersTest, APurchaseThatCompletesAfterTheScreenClosedLeavesTheMenuAlone)
     EXPECT_EQ(StartButtonAlpha(), 1);
 }
 
+TEST_F(OffersTest, APurchaseStillAwaitingPaymentIsCollectedOnItsScreenOpenedAgain) {
+    LaunchAt(ALL_OFFERS_LEVEL);
+    Settings().billing.payment = platform::EPayment::Deferred;
+    Settings().billing.deferral = 5;
+    BuyWeaponBundle();
+    Press("Close");
+    Press("WeaponOffer/Open");
+    Press("Buy");
+    RunSeconds(6);
+    EXPECT_TRUE(Resolve<SkinState>().IsCurrent(SkinOf("HW_TOMMY_GUN")));
+    Press("Collect");
+    RunSeconds(1);
+    EXPECT_FALSE(Views::IsVisible("Offer/Weapon"));
+    EXPECT_FALSE(Inspector::FindVisible("WeaponOffer/Open"));
+}
+
 TEST_F(OffersTest, ABundleWithoutAGunIsPaidOutAndClosesItsScreen) {
     Settings().remoteConfig.values["iap_weapon_offer_bundle_id"] = Json::Parse(R"("soft_pack")");
     LaunchAt(ALL_OFFERS_LEVEL);

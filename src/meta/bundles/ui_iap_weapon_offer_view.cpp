@@ -63,7 +63,6 @@ void UIBaseIapWeaponOfferView::SetOfferEnabled(bool isEnabled) {
     if (!isEnabled) return;
     _mainViewCanvas->SetEnabled(true);
     _collectionView->Hide();
-    _isButtonClicked = false;
 }
 
 void UIBaseIapWeaponOfferView::OnBuyClicked() {
