@@ -75,11 +75,6 @@ float Animator::StateLength(int layer) {
     return player ? player->StateLength(_parameters) : 0;
 }
 
-float Animator::NormalizedTime(int layer) {
-    const LayerPlayer* player = FindLayer(layer);
-    return player ? player->NormalizedTime() : 0;
-}
-
 void Animator::Advance(float seconds) {
     if (!Prepare()) return;
     Animators& shared = Global<Animators>();

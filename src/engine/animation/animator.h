@@ -44,7 +44,6 @@ public:
     bool IsInState(NameHash state, int layer = 0);
     /// Of the current state, in seconds at its present speed.
     float StateLength(int layer = 0);
-    float NormalizedTime(int layer = 0);
 
     LookAt& Gaze() { return _lookAt; }
     /// Runs one frame of animation now.

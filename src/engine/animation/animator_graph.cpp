@@ -71,7 +71,7 @@ private:
             const int target = IndexOf(layer.states, record.to, &StateRecord::name);
             if (target == AnimatorGraph::NONE) Fail("a transition to the unknown state", record.to);
             if (record.when.empty() && !record.exitTime) Fail("neither condition nor exit time leads to", record.to);
-            transitions.push_back({target, {}, record.exitTime, record.duration, record.toSelf});
+            transitions.push_back({target, {}, record.exitTime, record.duration});
             for (const std::string& text : record.when) transitions.back().conditions.push_back(CompileCondition(text));
         }
         return transitions;

@@ -39,7 +39,6 @@ struct AnimatorGraph {
         std::vector<Condition> conditions;
         std::optional<float> exitTime;
         float duration = 0;
-        bool canRestart = true;
     };
     struct State {
         NameHash name;

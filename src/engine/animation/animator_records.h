@@ -26,9 +26,8 @@ struct TransitionRecord {
     std::vector<std::string> when;
     std::optional<float> exitTime;
     float duration = 0;
-    bool toSelf = true;
 
-    ENGINE_RECORD(TransitionRecord, (to, when, exitTime, duration, toSelf))
+    ENGINE_RECORD(TransitionRecord, (to, when, exitTime, duration))
 };
 
 struct StateRecord {

@@ -83,7 +83,6 @@ bool LayerPlayer::IsReady(const AnimatorGraph::Transition& transition,
         if (!Holds(condition, parameters[condition.parameter].value)) return false;
     }
     const Playback& current = Current();
-    if (!transition.canRestart && current.state == &_layer->states[transition.target]) return false;
     if (!transition.exitTime) return true;
     const double exit = *transition.exitTime;
     if (!current.IsLooping() || exit > 1) return current.time >= exit;

@@ -21,8 +21,6 @@ public:
     NameHash StateName() const { return Current().state->name; }
     /// In seconds, at the state's present speed.
     float StateLength(std::span<const ParameterValue> parameters) const;
-    /// 1 at the end of the state, and counting on.
-    float NormalizedTime() const { return static_cast<float>(Current().time); }
 
     void Restart(std::span<const ParameterValue> parameters);
     /// False when the layer has no such state.
