@@ -89,7 +89,6 @@ GameObject& FieldReader::FindObject(const std::string& path, bool (*fits)(GameOb
 }
 
 void ReadValue(const Json& json, bool& value, FieldReader&) { value = json.AsBool(); }
-void ReadValue(const Json& json, int64_t& value, FieldReader&) { value = json.AsInteger(); }
 void ReadValue(const Json& json, float& value, FieldReader&) { value = json.AsFloat(); }
 void ReadValue(const Json& json, double& value, FieldReader&) { value = json.AsDouble(); }
 void ReadValue(const Json& json, std::string& value, FieldReader&) { value = json.AsString(); }
@@ -107,12 +106,6 @@ void ReadValue(const Json& json, Vector2Int& value, FieldReader& reader) {
     Require(json.AsArray().size() == 2, "expected 2 whole numbers");
     ReadValue(json.AsArray()[0], value.x, reader);
     ReadValue(json.AsArray()[1], value.y, reader);
-}
-
-void ReadValue(const Json& json, Quaternion& value, FieldReader&) {
-    Vector3 degrees;
-    ReadAxes(json, degrees);
-    value = Math::Euler(degrees);
 }
 
 void ReadValue(const Json& json, Color& value, FieldReader&) {

@@ -54,7 +54,6 @@ private:
 
 void ReadValue(const Json& json, bool& value, FieldReader& reader);
 void ReadValue(const Json& json, int& value, FieldReader& reader);
-void ReadValue(const Json& json, int64_t& value, FieldReader& reader);
 void ReadValue(const Json& json, float& value, FieldReader& reader);
 void ReadValue(const Json& json, double& value, FieldReader& reader);
 void ReadValue(const Json& json, std::string& value, FieldReader& reader);
@@ -64,8 +63,6 @@ void ReadValue(const Json& json, Vector2& value, FieldReader& reader);
 void ReadValue(const Json& json, Vector3& value, FieldReader& reader);
 void ReadValue(const Json& json, Vector4& value, FieldReader& reader);
 void ReadValue(const Json& json, Vector2Int& value, FieldReader& reader);
-/// Euler angles.
-void ReadValue(const Json& json, Quaternion& value, FieldReader& reader);
 /// "#RRGGBB", "#RRGGBBAA", or three or four numbers.
 void ReadValue(const Json& json, Color& value, FieldReader& reader);
 void ReadValue(const Json& json, Rect& value, FieldReader& reader);

@@ -5,9 +5,8 @@
 namespace engine {
 namespace {
 
-template <class Key>
-auto FirstKeyAfter(const std::vector<Key>& keys, float time) {
-    return std::ranges::find_if(keys, [time](const Key& key) { return key.time > time; });
+auto FirstKeyAfter(const std::vector<CurveKey>& keys, float time) {
+    return std::ranges::find_if(keys, [time](const CurveKey& key) { return key.time > time; });
 }
 
 } // namespace
@@ -35,16 +34,6 @@ float Curve::Evaluate(float time) const {
     const float t = (time - from.time) / span;
     const float bend = from.outTangent * (1 - t) - to->inTangent * t;
     return Math::SmoothStep(from.value, to->value, t) + bend * span * t * (1 - t);
-}
-
-Color Gradient::Evaluate(float time) const {
-    if (keys.empty()) return Color::White;
-    const auto to = FirstKeyAfter(keys, time);
-    if (to == keys.begin()) return keys.front().color;
-    if (to == keys.end()) return keys.back().color;
-
-    const GradientKey& from = *(to - 1);
-    return Math::Lerp(from.color, to->color, Math::InverseLerp(from.time, to->time, time));
 }
 
 } // namespace engine

@@ -30,21 +30,4 @@ struct Curve {
     ENGINE_RECORD(Curve, (keys))
 };
 
-/// A point of a Gradient.
-struct GradientKey {
-    float time = 0;
-    Color color;
-
-    ENGINE_RECORD(GradientKey, (time, color))
-};
-
-/// Colours blended between keys in time order. It holds its end colours outside them, and is white without any.
-struct Gradient {
-    std::vector<GradientKey> keys;
-
-    Color Evaluate(float time) const;
-
-    ENGINE_RECORD(Gradient, (keys))
-};
-
 } // namespace engine

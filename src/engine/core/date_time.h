@@ -46,7 +46,6 @@ public:
     static std::optional<DateTime> FromBinary(std::int64_t binary);
 
     /// Counted from 0001-01-01 00:00:00.
-    std::int64_t Ticks() const { return _ticks; }
     EDateKind Kind() const { return _kind; }
     /// The stored form: ticks in bits 0-61 and the kind above them. A local time is stored as its UTC instant.
     std::int64_t ToBinary() const;

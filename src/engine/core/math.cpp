@@ -28,12 +28,6 @@ T Shortened(T vector, float maxLength) {
     return length > maxLength && length > 0 ? vector * (maxLength / length) : vector;
 }
 
-template <class T>
-T Approach(T current, T target, float maxDistance) {
-    const float distance = glm::length(target - current);
-    return distance == 0 || distance <= maxDistance ? target : current + (target - current) / distance * maxDistance;
-}
-
 /// The axis of the shortest turn between two directions; any perpendicular will do when they are parallel.
 Vector3 TurnAxis(Vector3 from, Vector3 to) {
     from = Math::Normalized(from);
@@ -67,12 +61,6 @@ bool Rect::Overlaps(const Rect& other) const {
 Rect Rect::Intersection(const Rect& other) const {
     const Vector2 min = glm::max(Min(), other.Min());
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
-}
-
-bool Bounds::Contains(Vector3 point) const { return Intersects({point, Math::Zero}); }
-
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
 }
 
 Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::clamp(point, Min(), Max()); }
@@ -142,17 +130,9 @@ bool Approximately(Vector2 a, Vector2 b) { return Distance(a, b) < TINY_LENGTH; 
 bool Approximately(Vector3 a, Vector3 b) { return Distance(a, b) < TINY_LENGTH; }
 bool IsFinite(Vector3 vector) { return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z); }
 
-Vector3 Slerp(Vector3 from, Vector3 to, float t) {
-    if (Approximately(from, Zero) || Approximately(to, Zero)) return Lerp(from, to, t);
-    return RotateTowards(Normalized(from), to, Angle(from, to) * Clamp01(t)) * Lerp(Length(from), Length(to), t);
-}
-
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return Approach(current, target, maxDistance);
-}
-
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
-    return Approach(current, target, maxDistance);
+    const float distance = Distance(current, target);
+    return distance == 0 || distance <= maxDistance ? target : current + (target - current) / distance * maxDistance;
 }
 
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees) {
@@ -165,8 +145,6 @@ float Angle(Vector3 from, Vector3 to) {
     if (from == Zero || to == Zero) return 0;
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * Rad2Deg;
 }
-
-float SignedAngle(Vector2 from, Vector2 to) { return SignedAngle(Vector3(from, 0), Vector3(to, 0), Forward); }
 
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
 

@@ -77,8 +77,6 @@ struct Bounds {
     Vector3 Min() const { return center - extents; }
     Vector3 Max() const { return center + extents; }
     Vector3 Size() const { return extents * 2.0f; }
-    bool Contains(Vector3 point) const;
-    bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const;
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
@@ -196,9 +194,6 @@ inline Vector2 Lerp(Vector2 from, Vector2 to, float t) { return LerpUnclamped(fr
 inline Vector3 Lerp(Vector3 from, Vector3 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 inline Vector4 Lerp(Vector4 from, Vector4 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 inline Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-/// Turns the direction and blends the length.
-Vector3 Slerp(Vector3 from, Vector3 to, float t);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
 /// Keeps the length of `current`.
 Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees);
@@ -206,8 +201,6 @@ Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees);
 /// In [0, 180]; 0 when either vector is zero.
 float Angle(Vector2 from, Vector2 to);
 float Angle(Vector3 from, Vector3 to);
-/// Positive anticlockwise.
-float SignedAngle(Vector2 from, Vector2 to);
 /// Positive in the sense in which AngleAxis turns about `axis`.
 float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 Project(Vector3 vector, Vector3 onto);

@@ -56,11 +56,4 @@ Vector3 OnUnitSphere() {
     return {OnUnitCircle() * std::sqrt(1 - z * z), z};
 }
 
-Quaternion Rotation() {
-    const float share = Value();
-    const Vector2 first = OnUnitCircle() * std::sqrt(share);
-    const Vector2 second = OnUnitCircle() * std::sqrt(1 - share);
-    return {first.x, first.y, second.x, second.y};
-}
-
 } // namespace engine::Random

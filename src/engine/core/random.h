@@ -24,7 +24,6 @@ inline float Range(Vector2 range) { return Range(range.x, range.y); }
 Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 Vector3 OnUnitSphere();
-Quaternion Rotation();
 
 /// One element of a list that is not empty.
 template <class List>
