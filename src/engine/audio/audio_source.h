@@ -20,7 +20,6 @@ public:
     bool IsPlaying() const;
 
     Ref<AudioClip> Clip() const { return _clip; }
-    void SetClip(Ref<AudioClip> clip) { _clip = clip; }
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     float Pitch() const { return _pitch; }
@@ -28,8 +27,6 @@ public:
     /// 0 is flat, 1 fully placed in the world.
     void SetSpatialBlend(float blend);
     void SetMinDistance(float metres);
-    /// Takes effect with the next Play.
-    void SetLoop(bool loop) { _loop = loop; }
 
 private:
     void OnEnable() override;

@@ -7,11 +7,6 @@ namespace engine {
 
 bool SoundChannel::IsPlaying() const { return Global<AudioMixer>().Find(*this) != nullptr; }
 
-const Sound* SoundChannel::GetSound() const {
-    const AudioMixer::Voice* voice = Global<AudioMixer>().Find(*this);
-    return voice ? voice->sound : nullptr;
-}
-
 void SoundChannel::Stop() const {
     if (AudioMixer::Voice* voice = Global<AudioMixer>().Find(*this)) Global<AudioMixer>().Stop(*voice);
 }

@@ -11,8 +11,6 @@ class SoundChannel {
 public:
     bool IsPlaying() const;
     explicit operator bool() const { return IsPlaying(); }
-    /// The library entry being played, if any.
-    const Sound* GetSound() const;
     void Stop() const;
 
 private:

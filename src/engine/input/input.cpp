@@ -57,9 +57,7 @@ void MoveMouseWithFirstFinger(Devices& devices) {
 
 std::span<const Touch> Touches() { return State().touches.Touches(); }
 void SetMultiTouchEnabled(bool isEnabled) { State().touches.SetMultiTouch(isEnabled); }
-bool IsMultiTouchEnabled() { return State().touches.IsMultiTouch(); }
 void SetSimulateMouseWithTouches(bool isEnabled) { State().simulatesMouse = isEnabled; }
-bool SimulatesMouseWithTouches() { return State().simulatesMouse; }
 
 Vector2 MousePosition() { return State().current.mousePosition; }
 bool IsMouseHeld(EMouseButton button) { return ButtonSwitch(button).isHeld; }
@@ -71,7 +69,6 @@ bool IsCursorLocked() { return State().isCursorLocked; }
 
 bool IsKeyHeld(EKeyCode key) { return KeySwitch(key).isHeld; }
 bool WasKeyPressed(EKeyCode key) { return KeySwitch(key).wasPressed; }
-bool WasKeyReleased(EKeyCode key) { return KeySwitch(key).wasReleased; }
 bool WasAnyKeyPressed() { return std::ranges::any_of(State().current.keys, &Switch::wasPressed); }
 
 float Axis(EInputAxis axis) {

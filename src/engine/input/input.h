@@ -18,10 +18,8 @@ namespace Input {
 std::span<const Touch> Touches();
 /// Off: a finger that lands while another is down is ignored.
 void SetMultiTouchEnabled(bool isEnabled);
-bool IsMultiTouchEnabled();
 /// On: the first finger also acts as the mouse and its left button.
 void SetSimulateMouseWithTouches(bool isEnabled);
-bool SimulatesMouseWithTouches();
 
 Vector2 MousePosition();
 bool IsMouseHeld(EMouseButton button = EMouseButton::Left);
@@ -35,7 +33,6 @@ bool IsCursorLocked();
 
 bool IsKeyHeld(EKeyCode key);
 bool WasKeyPressed(EKeyCode key);
-bool WasKeyReleased(EKeyCode key);
 bool WasAnyKeyPressed();
 /// -1, 0 or 1, from the arrows and WASD.
 float Axis(EInputAxis axis);
