@@ -23,11 +23,8 @@ CharacterJoint::~CharacterJoint() = default;
 void CharacterJoint::SetConnectedBody(Rigidbody* body) {
     Disengage();
     _connectedBody = body;
-    _linkBreakForce.reset();
     if (body) _restRotation = Math::Inverse(body->Rotation()) * GetTransform().Rotation();
 }
-
-void CharacterJoint::SetBreakForce(float force) { _linkBreakForce = force; }
 
 void CharacterJoint::OnCreate() {
     _body = GetObject().GetComponent<Rigidbody>();
@@ -43,10 +40,7 @@ void CharacterJoint::OnDisable() {
 }
 
 void CharacterJoint::Prepare() {
-    const float breakForce = _linkBreakForce.value_or(_breakForce);
-    if (breakForce <= 0 || (_constraint && !_constraint->isEnabled())) SetConnectedBody(nullptr);
     if (!_constraint) Engage();
-    if (_constraint) _constraint->setBreakingImpulseThreshold(breakForce * Time::StepLength());
 }
 
 void CharacterJoint::Engage() {

@@ -4,7 +4,6 @@
 #include "engine/scene/component.h"
 
 #include <memory>
-#include <optional>
 
 class btGeneric6DofSpring2Constraint;
 
@@ -20,10 +19,7 @@ public:
     ~CharacterJoint() override;
 
     Rigidbody* ConnectedBody() const { return _connectedBody; }
-    /// Makes a new link, of the authored strength.
     void SetConnectedBody(Rigidbody* body);
-    /// The present link parts at the first step in which it bears this much; at 0 in any case.
-    void SetBreakForce(float force);
 
 private:
     friend class PhysicsWorld;
@@ -47,17 +43,14 @@ private:
     Vector2 _bendLimits{-40, 40};
     float _sideLimit = 30;
     float _twistLimit = 20;
-    float _breakForce = Math::Infinity;
 
     Ref<Rigidbody> _body;
     /// The object's rotation relative to the connected body when they were connected.
     Quaternion _restRotation = Math::Identity;
-    std::optional<float> _linkBreakForce;
     std::unique_ptr<btGeneric6DofSpring2Constraint> _constraint;
 
     ENGINE_COMPONENT(CharacterJoint, (Component),
-                     (_connectedBody, _anchor, _twistAxis, _bendAxis, _bendLimits, _sideLimit, _twistLimit,
-                      _breakForce))
+                     (_connectedBody, _anchor, _twistAxis, _bendAxis, _bendLimits, _sideLimit, _twistLimit))
 };
 
 } // namespace engine

@@ -127,11 +127,6 @@ RoundedBox SphereCollider::Measure(Vector3 scale) const {
     return {.radius = Math::Max(radii.x, Math::Max(radii.y, radii.z))};
 }
 
-void CapsuleCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshape();
-}
-
 void CapsuleCollider::SetHeight(float height) {
     _height = height;
     Reshape();

@@ -109,7 +109,6 @@ public:
     ENGINE_NESTED_ENUM(EDirection, X, Y, Z)
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
     /// From tip to tip.
     float Height() const { return _height; }
     void SetHeight(float height);

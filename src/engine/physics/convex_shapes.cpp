@@ -8,12 +8,6 @@ namespace {
 constexpr float TOUCH_DISTANCE = 1e-4f;
 constexpr int MAX_ADVANCES = 32;
 
-Vector3 ClosestOnSegment(Vector3 point, Vector3 from, Vector3 to) {
-    const Vector3 along = to - from;
-    const float sqrLength = Math::SqrLength(along);
-    return sqrLength > 0 ? from + along * Math::Clamp01(Math::Dot(point - from, along) / sqrLength) : from;
-}
-
 // A convex shape lies wholly behind the plane through its closest point, so the sphere can always advance to that
 // plane. This is Newton's method on the distance, and arrives in a few rounds.
 template <class Shape>
@@ -56,23 +50,6 @@ Bounds RoundedBox::WorldBounds() const {
     return {pose.position, reach};
 }
 
-Vector3 Triangle::ClosestPoint(Vector3 point) const {
-    const Vector3 normal = Math::Cross(b - a, c - a);
-    const auto isInside = [&](Vector3 from, Vector3 to) {
-        return Math::Dot(Math::Cross(to - from, point - from), normal) > 0;
-    };
-    if (isInside(a, b) && isInside(b, c) && isInside(c, a)) {
-        return point - normal * (Math::Dot(point - a, normal) / Math::SqrLength(normal));
-    }
-    Vector3 closest = ClosestOnSegment(point, a, b);
-    for (const Vector3& other : {ClosestOnSegment(point, b, c), ClosestOnSegment(point, c, a)}) {
-        if (Math::SqrLength(other - point) < Math::SqrLength(closest - point)) closest = other;
-    }
-    return closest;
-}
-
 std::optional<SweepHit> Cast(const Sweep& sweep, const RoundedBox& shape) { return Advance(sweep, shape); }
-
-std::optional<SweepHit> Cast(const Sweep& sweep, const Triangle& shape) { return Advance(sweep, shape); }
 
 } // namespace engine

@@ -17,12 +17,6 @@ struct RoundedBox {
     Bounds WorldBounds() const;
 };
 
-struct Triangle {
-    Vector3 a, b, c;
-
-    Vector3 ClosestPoint(Vector3 point) const;
-};
-
 /// A sphere moving along a ray; a radius of 0 is the ray alone.
 struct Sweep {
     Ray ray;
@@ -38,6 +32,5 @@ struct SweepHit {
 
 /// A sphere that overlaps the shape at the start hits at distance 0; a ray that starts inside misses.
 std::optional<SweepHit> Cast(const Sweep& sweep, const RoundedBox& shape);
-std::optional<SweepHit> Cast(const Sweep& sweep, const Triangle& shape);
 
 } // namespace engine

@@ -45,10 +45,6 @@ std::optional<RaycastHit> SphereCast(Ray ray, float radius, float distance, Laye
     return hit;
 }
 
-int RaycastAll(Ray ray, std::span<RaycastHit> hits, float distance, LayerMask mask, EQueryTriggers triggers) {
-    return SphereCastAll(ray, 0, hits, distance, mask, triggers);
-}
-
 int SphereCastAll(Ray ray, float radius, std::span<RaycastHit> hits, float distance, LayerMask mask,
                   EQueryTriggers triggers) {
     if (hits.empty() || !(distance >= 0) || !Math::IsFinite(ray.origin + ray.direction + radius)) return 0;
@@ -81,8 +77,6 @@ int OverlapSphere(Vector3 center, float radius, std::span<Collider*> colliders, 
     });
     return static_cast<int>(count);
 }
-
-Vector3 Gravity() { return Global<PhysicsWorld>().Gravity(); }
 
 LayerMask CollisionMask(int layer) { return Global<PhysicsWorld>().CollisionMask(layer); }
 

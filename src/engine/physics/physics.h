@@ -33,9 +33,7 @@ std::optional<RaycastHit> SphereCast(Ray ray, float radius, float distance = Mat
                                      LayerMask mask = LayerMask::Everything(),
                                      EQueryTriggers triggers = EQueryTriggers::Collide);
 
-/// These write one hit per collider, nearest first, and return how many. A full buffer keeps the nearest.
-int RaycastAll(Ray ray, std::span<RaycastHit> hits, float distance = Math::Infinity,
-               LayerMask mask = LayerMask::Everything(), EQueryTriggers triggers = EQueryTriggers::Collide);
+/// Writes one hit per collider, nearest first, and returns how many. A full buffer keeps the nearest.
 int SphereCastAll(Ray ray, float radius, std::span<RaycastHit> hits, float distance = Math::Infinity,
                   LayerMask mask = LayerMask::Everything(), EQueryTriggers triggers = EQueryTriggers::Collide);
 
@@ -43,7 +41,6 @@ int SphereCastAll(Ray ray, float radius, std::span<RaycastHit> hits, float dista
 int OverlapSphere(Vector3 center, float radius, std::span<Collider*> colliders,
                   LayerMask mask = LayerMask::Everything(), EQueryTriggers triggers = EQueryTriggers::Collide);
 
-Vector3 Gravity();
 /// The layers that `layer` collides with.
 LayerMask CollisionMask(int layer);
 

@@ -250,12 +250,6 @@ void Rigidbody::Rebuild() {
     body.setDamping(1 - std::exp(-_drag), 1 - std::exp(-_angularDrag - (isJointed ? JOINTED_ANGULAR_DRAG : 0)));
     body.setSleepingThresholds(isJointed ? CREEP_SPEED : SLEEP_SPEED,
                                isJointed ? CREEP_ANGULAR_SPEED : SLEEP_ANGULAR_SPEED);
-    if (_isContinuous && !_colliders.empty()) {
-        const RoundedBox shape = _colliders.front()->Shape();
-        const float thickness = shape.radius + Math::Min(shape.extents.x, Math::Min(shape.extents.y, shape.extents.z));
-        body.setCcdSweptSphereRadius(thickness * 0.8f);
-        body.setCcdMotionThreshold(thickness);
-    }
 }
 
 void Rigidbody::FinishStep(float seconds) {

@@ -106,8 +106,6 @@ private:
     float _angularDrag = 0.5f;
     bool _useGravity = true;
     bool _isKinematic = false;
-    /// Sweeps the body along each step, so that a small fast one cannot pass through a wall.
-    bool _isContinuous = false;
     EAxes _freezePosition = EAxes::None;
     EAxes _freezeRotation = EAxes::None;
     float _maxAngularVelocity = 20;
@@ -127,8 +125,8 @@ private:
     std::vector<CharacterJoint*> _engagedJoints;
 
     ENGINE_COMPONENT(Rigidbody, (Component),
-                     (_mass, _drag, _angularDrag, _useGravity, _isKinematic, _isContinuous, _freezePosition,
-                      _freezeRotation, _maxAngularVelocity))
+                     (_mass, _drag, _angularDrag, _useGravity, _isKinematic, _freezePosition, _freezeRotation,
+                      _maxAngularVelocity))
 };
 
 } // namespace engine

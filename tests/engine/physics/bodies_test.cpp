@@ -1,6 +1,5 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/character_joint.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "support/engine_test.h"
@@ -78,20 +77,6 @@ TEST_F(BodiesTest, MovesAddUpStopAtWallsAndKeepFrozenAxes) {
     EXPECT_LT(Math::Angle(body.Rotation(), Math::Euler(0, 90, 0)), 0.1f);
 }
 
-TEST_F(BodiesTest, MeshesAreHitStoodOnAndSimulatedAsHulls) {
-    const Vector3 a{-1, 0, -1}, b{0, 0, 1}, c{1, 0, -1}, tip{0, 1, 0};
-    auto& ground = Spawn(R"({"position": [0, 1, 0], "scale": 10})").AddComponent<MeshCollider>();
-    ground.SetTriangles({{a, b, c}});
-    EXPECT_NEAR(Physics::Raycast({{3, 5, -8}, Math::Down}).value().distance, 4, 1e-3f);
-    EXPECT_FALSE(Physics::Raycast({{8, 5, 8}, Math::Down}));
-    EXPECT_NEAR(Math::Distance(ground.ClosestPoint({0, 3, 15}), {0, 1, 10}), 0, 1e-3f);
-
-    GameObject& rock = Spawn(R"({"position": [0, 2, 0], "Rigidbody": {}})");
-    rock.AddComponent<MeshCollider>().SetTriangles({{a, b, c}, {a, b, tip}});
-    RunSeconds(3);
-    EXPECT_NEAR(rock.GetTransform().Position().y, 1, 0.05f);
-}
-
 TEST_F(BodiesTest, IgnoredLayersPassThroughEachOther) {
     Global<PhysicsWorld>().IgnoreCollisions(LayerMask::Of({"Debris"}), LayerMask::Of({"Default"}));
     SpawnFloor();
@@ -117,7 +102,7 @@ TEST_F(BodiesTest, APoseThatIsNotANumberHarmsNoOtherBody) {
     EXPECT_NEAR(broken.Position().y, 0.5f, 0.02f);
 }
 
-TEST_F(BodiesTest, AJointAddedAtRunTimeHoldsBreaksAndHoldsAgain) {
+TEST_F(BodiesTest, AJointAddedAtRunTimeHoldsLetsGoAndHoldsAgain) {
     Rigidbody& hook = SpawnBody({0, 5, 0}, R"("_isKinematic": true)");
     Rigidbody& weight = SpawnBody({0, 4, 0});
     auto& joint = weight.GetObject().AddComponent<CharacterJoint>();
@@ -127,11 +112,9 @@ TEST_F(BodiesTest, AJointAddedAtRunTimeHoldsBreaksAndHoldsAgain) {
         joint.SetConnectedBody(&hook);
         RunSeconds(1);
         EXPECT_NEAR(weight.Position().y, 4, 0.02f);
-        joint.SetBreakForce(life == 0 ? 0 : 5);
-        weight.AddForce(Math::Down);
+        joint.SetConnectedBody(nullptr);
         RunSeconds(1);
         EXPECT_LT(weight.Position().y, 1);
-        EXPECT_FALSE(joint.ConnectedBody());
     }
     joint.SetConnectedBody(&hook);
     RunFrames(3);
