@@ -4,7 +4,6 @@
 #include "engine/input/screen.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/render_scene.h"
-#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -18,20 +17,10 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-Camera::Camera() = default;
-Camera::~Camera() = default;
-
 void Camera::OnEnable() { Global<RenderScene>().cameras.Add(this); }
 void Camera::OnDisable() { Global<RenderScene>().cameras.Remove(this); }
 
-Texture* Camera::TargetTexture() const {
-    if (!_targetTexture && _targetSize.x > 0 && _targetSize.y > 0) {
-        _targetTexture = std::make_unique<Texture>(_targetSize.x, _targetSize.y);
-    }
-    return _targetTexture.get();
-}
-
-Vector2 Camera::PixelSize() const { return TargetTexture() ? Vector2(_targetSize) : Screen::Size(); }
+Vector2 Camera::PixelSize() const { return Screen::Size(); }
 
 Vector2 Camera::HalfExtents() const {
     const Vector2 pixels = PixelSize();

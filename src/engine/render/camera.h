@@ -4,12 +4,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
 
-class Texture;
 struct Viewpoint;
 
 /// What a base camera does to the picture before it draws.
@@ -20,14 +18,11 @@ ENGINE_ENUM(ECameraClear, Skybox, SolidColor, Depth, Nothing)
 enum class ECameraRenderType { Base, Overlay };
 ENGINE_ENUM(ECameraRenderType, Base, Overlay)
 
-/// Looks along its z axis and draws the layers of its culling mask to the screen or to a texture.
+/// Looks along its z axis and draws the layers of its culling mask to the screen.
 class Camera : public Component {
 public:
     /// The first enabled camera that is marked `_isMain`, or none.
     static Camera* Main();
-
-    Camera();
-    ~Camera() override;
 
     /// Degrees from the bottom edge to the top edge.
     float FieldOfView() const { return _fieldOfView; }
@@ -52,8 +47,6 @@ public:
     const std::vector<Ref<Camera>>& Stack() const { return _stack; }
     bool IsStacked() const { return _renderType == ECameraRenderType::Overlay && IsActiveAndEnabled(); }
 
-    /// What the camera draws to in place of the screen; none unless it has a `_targetSize`.
-    Texture* TargetTexture() const;
     Vector2 PixelSize() const;
 
     /// x and y in pixels from the lower left corner, z the depth in metres. Behind the camera z is negative, and x and
@@ -87,12 +80,10 @@ private:
     bool _isMain = false;
     ECameraRenderType _renderType = ECameraRenderType::Base;
     std::vector<Ref<Camera>> _stack;
-    Vector2Int _targetSize{0};
-    mutable std::unique_ptr<Texture> _targetTexture;
 
     ENGINE_COMPONENT(Camera, (Component),
                      (_fieldOfView, _nearClip, _farClip, _depth, _clearFlags, _backgroundColor, _cullingMask,
-                      _foregroundLayers, _postProcessing, _isMain, _renderType, _stack, _targetSize))
+                      _foregroundLayers, _postProcessing, _isMain, _renderType, _stack))
 };
 
 } // namespace engine

@@ -26,10 +26,7 @@ void Volume::BlendInto(PostEffects& effects) const {
         effects.vignette = Math::Lerp(from, _vignetteColor.WithAlpha(_vignette), _weight);
     }
     if (_glitch > 0) effects.glitch = Math::Lerp(effects.glitch, _glitch, _weight);
-    if (_grayscale > 0) {
-        effects.grayscale = Math::Lerp(effects.grayscale, Math::Clamp01(_grayscale), _weight);
-        effects.grayscaleWeights = Math::Lerp(effects.grayscaleWeights, _grayscaleWeights, _weight);
-    }
+    if (_grayscale > 0) effects.grayscale = Math::Lerp(effects.grayscale, Math::Clamp01(_grayscale), _weight);
 }
 
 } // namespace engine

@@ -37,9 +37,8 @@ private:
     Color _vignetteColor = Color::Black;
     float _glitch = 0;
     float _grayscale = 0;
-    Vector3 _grayscaleWeights = PostEffects().grayscaleWeights;
 
-    ENGINE_COMPONENT(Volume, (Component), (_weight, _vignette, _vignetteColor, _glitch, _grayscale, _grayscaleWeights))
+    ENGINE_COMPONENT(Volume, (Component), (_weight, _vignette, _vignetteColor, _glitch, _grayscale))
 };
 
 } // namespace engine

@@ -202,21 +202,14 @@ TEST_F(DrawingTest, TheShownPartsOfAFigureShareDrawsAndLookAsTheyDoApart) {
     for (size_t i = 0; i < apart.pixels.size(); ++i) ASSERT_TRUE(IsNear(joined.pixels[i], apart.pixels[i]));
 }
 
-TEST_F(DrawingTest, ACamerasTextureIsUprightAndAWrittenTextureFollowsItsWrites) {
-    Square(RED, 4, "Preview").GetTransform().SetPosition({0, 2, 4});
+TEST_F(DrawingTest, AWrittenTextureFollowsItsWrites) {
     camera->SetCullingMask({});
-    const Ref<Camera> preview =
-        Spawn(R"({"Camera": {"_fieldOfView": 90, "_targetSize": [32, 32]}})").GetComponent<Camera>();
-    const Texture* shown = preview->TargetTexture();
-    Graphics::DrawingInterface().Add(this, [&shown](DrawList2D& list) {
+    Texture written(1, 2, ETextureFormat::Alpha);
+    Graphics::DrawingInterface().Add(this, [&written](DrawList2D& list) {
         const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, SIDE}, {0, 0}}, {{SIDE, SIDE}, {1, 0}}, {{SIDE, 0}, {1, 1}}};
         list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3},
-                 {.texture = shown, .clip = Rect{0, 0, 50, SIDE}});
+                 {.texture = &written, .clip = Rect{0, 0, 50, SIDE}});
     });
-    EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 16), RED));
-
-    Texture written(1, 2, ETextureFormat::Alpha);
-    shown = &written;
     written.Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
     EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 60), Color::Black));
     written.Write(0, 1, 1, 1, std::array<std::uint8_t, 1>{255});

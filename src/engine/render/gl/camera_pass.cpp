@@ -72,7 +72,7 @@ void CameraPass::Draw(const Camera& camera, const MeshPass::Options& options) {
 
     if (!std::exchange(_isDepthClear, false)) _device.ClearDepth();
     _lighting.Gather(scene.lights.All(), _queue.View().eye);
-    UploadView(_queue.View(), options.upsideDown);
+    UploadView(_queue.View());
     _meshes.Prepare(_queue.Meshes(), _queue.View(), options);
     _sprites.Prepare(_queue);
 
@@ -84,17 +84,15 @@ void CameraPass::Draw(const Camera& camera, const MeshPass::Options& options) {
     _sprites.Draw(SpriteRun::Placement::InAir);
 }
 
-void CameraPass::EndStack(const Camera& base, bool upsideDown) {
+void CameraPass::EndStack(const Camera& base) {
     if (!_isSkyPending) return;
-    UploadView(base.View(), upsideDown);
+    UploadView(base.View());
     DrawPendingSky();
 }
 
-void CameraPass::UploadView(const Viewpoint& view, bool upsideDown) {
+void CameraPass::UploadView(const Viewpoint& view) {
     const Environment& environment = Environment::Current();
-    Matrix4 flip(1);
-    flip[1][1] = upsideDown ? -1 : 1;
-    const ViewBlock block{flip * view.viewProjection,
+    const ViewBlock block{view.viewProjection,
                           {view.eye, Time::Now()},
                           environment.ambientSky.Linear(),
                           environment.ambientEquator.Linear(),

@@ -19,10 +19,10 @@ public:
     void BeginStack(const Camera& base);
     void Draw(const Camera& camera, const MeshPass::Options& options);
     /// Draws the sky if no camera saw anything.
-    void EndStack(const Camera& base, bool upsideDown);
+    void EndStack(const Camera& base);
 
 private:
-    void UploadView(const Viewpoint& view, bool upsideDown);
+    void UploadView(const Viewpoint& view);
     void DrawPendingSky();
 
     Device& _device;

@@ -27,7 +27,6 @@ bool WantsEffects(const Camera* base) {
 DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality, const DrawList2D& interface) {
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
     SortCameras();
-    for (const Camera* camera : _textureCameras) DrawToTexture(*camera, quality);
     DrawToScreen(size, quality);
     _flat.Draw(interface, size);
     return _device.TakeStatistics();
@@ -46,24 +45,15 @@ Picture FrameRenderer::Read(Vector2Int size) const {
 }
 
 void FrameRenderer::SortCameras() {
-    _textureCameras.clear();
     _screenCameras.clear();
     for (const Camera* camera : Global<RenderScene>().cameras) {
         if (camera->RenderType() != ECameraRenderType::Base) continue;
-        auto& cameras = camera->TargetTexture() ? _textureCameras : _screenCameras;
-        cameras.insert(std::ranges::upper_bound(cameras, camera->Depth(), {}, &Camera::Depth), camera);
+        _screenCameras.insert(std::ranges::upper_bound(_screenCameras, camera->Depth(), {}, &Camera::Depth), camera);
     }
     // Whatever lies under a camera that clears the colour would only be painted over.
     const auto topmostClear = std::find_if(_screenCameras.rbegin(), _screenCameras.rend(),
                                            [](const Camera* camera) { return camera->ClearsColor(); });
     if (topmostClear != _screenCameras.rend()) _screenCameras.erase(_screenCameras.begin(), topmostClear.base() - 1);
-}
-
-void FrameRenderer::DrawToTexture(const Camera& camera, const QualityLevel& quality) {
-    const Camera* const only[] = {&camera};
-    camera.TargetTexture()->BeginDrawing(quality.antiAliasing);
-    DrawStacks(only, quality, true);
-    camera.TargetTexture()->EndDrawing();
 }
 
 void FrameRenderer::DrawToScreen(Vector2Int size, const QualityLevel& quality) {
@@ -83,21 +73,21 @@ void FrameRenderer::DrawToScreen(Vector2Int size, const QualityLevel& quality) {
         BindWindow(size);
     }
     if (all.empty() || !all.front()->ClearsColor()) _device.Clear(Color::Black);
-    DrawStacks(below, quality, false);
+    DrawStacks(below, quality);
     DrawVignette(effects.vignette);
     if (isIndirect) CopyToWindow(size, effects);
-    DrawStacks(all.subspan(below.size()), quality, false);
+    DrawStacks(all.subspan(below.size()), quality);
 }
 
-void FrameRenderer::DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality, bool upsideDown) {
-    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones, upsideDown};
+void FrameRenderer::DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality) {
+    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
     for (const Camera* base : bases) {
         _cameras.BeginStack(*base);
         _cameras.Draw(*base, options);
         for (const Camera* overlay : base->Stack()) {
             if (overlay && overlay->IsStacked()) _cameras.Draw(*overlay, options);
         }
-        _cameras.EndStack(*base, upsideDown);
+        _cameras.EndStack(*base);
     }
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 struct PostEffects;
 struct QualityLevel;
 
-/// Draws a whole frame: cameras with a texture, cameras on the screen, their effects, then the interface.
+/// Draws a whole frame: the cameras, their effects, then the interface.
 class FrameRenderer {
 public:
     DrawStatistics Draw(Vector2Int size, const QualityLevel& quality, const DrawList2D& interface);
@@ -22,9 +22,8 @@ public:
 
 private:
     void SortCameras();
-    void DrawToTexture(const Camera& camera, const QualityLevel& quality);
     void DrawToScreen(Vector2Int size, const QualityLevel& quality);
-    void DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality, bool upsideDown);
+    void DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality);
     void CopyToWindow(Vector2Int size, const PostEffects& effects);
     void DrawVignette(Color color);
 
@@ -35,7 +34,6 @@ private:
     Material _vignette{"shaders/vignette.glsl"};
     /// The cameras' picture, when it cannot go straight to the window.
     std::unique_ptr<Texture> _picture;
-    std::vector<const Camera*> _textureCameras;
     std::vector<const Camera*> _screenCameras;
 };
 

@@ -102,7 +102,7 @@ bool MeshPass::Bind(const Item& item) {
     program->Set(Uniform::Marks, draw.marks);
 
     (draw.material->IsDoubleSided() ? glDisable : glEnable)(GL_CULL_FACE);
-    glFrontFace(IsMirror(draw.transform) == _options.upsideDown ? GL_CW : GL_CCW);
+    glFrontFace(IsMirror(draw.transform) ? GL_CCW : GL_CW);
     UseDepthSlice(item.slice);
     draw.mesh->Bind(draw.blendShapes);
     return true;

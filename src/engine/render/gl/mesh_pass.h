@@ -20,7 +20,6 @@ public:
         /// Layers that show through everything in the world.
         std::uint32_t layersOnTop = 0;
         bool fourBones = true;
-        bool upsideDown = false;
     };
 
     MeshPass(Device& device, const Lighting& lighting) : _device(device), _lighting(lighting) {}

@@ -30,7 +30,6 @@ public:
     void SetStopAction(EParticleStopAction action) { _stopAction = action; }
     void SetDuration(float seconds) { _emission.duration = seconds; }
     /// The speed of the fastest new particles; the slowest keep their share of it.
-    float StartSpeed() const { return _motion.speed.y; }
     void SetStartSpeed(float speed);
 
     void Collect(DrawQueue& queue) override;
