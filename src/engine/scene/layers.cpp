@@ -29,6 +29,4 @@ void LayerMask::Read(const Json& json, FieldReader&) {
     for (const Json& name : json.AsArray()) *this = *this | Of({name.AsString()});
 }
 
-void Layer::Read(const Json& json, FieldReader&) { index = Layers::Index(json.AsString()); }
-
 } // namespace engine

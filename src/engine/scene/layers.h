@@ -38,12 +38,4 @@ struct LayerMask {
     void Read(const Json& json, FieldReader& reader);
 };
 
-/// One layer, which content gives by name.
-struct Layer {
-    int index = 0;
-
-    operator int() const { return index; }
-    void Read(const Json& json, FieldReader& reader);
-};
-
 } // namespace engine

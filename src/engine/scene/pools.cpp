@@ -15,11 +15,6 @@ public:
         }
     }
 
-    Routine DespawnRoutine(float seconds) {
-        co_await Seconds(seconds);
-        Pools::Despawn(GetObject());
-    }
-
     Ref<Pool> pool;
     bool isOut = false;
 
@@ -134,14 +129,6 @@ void Pools::Despawn(GameObject& instance) {
         pool->Despawn(instance);
     } else {
         instance.Destroy();
-    }
-}
-
-void Pools::DespawnAfter(GameObject& instance, float seconds) {
-    if (PooledInstance* mark = instance.GetComponent<PooledInstance>()) {
-        if (mark->isOut || !mark->pool) Routines::Start(mark->DespawnRoutine(seconds), mark);
-    } else {
-        instance.DestroyAfter(seconds);
     }
 }
 

@@ -74,8 +74,6 @@ Ref<T> Spawn(const T& original, const Placement& placement = {}) {
 
 /// Giving back twice does nothing; an object that came from no pool is destroyed.
 void Despawn(GameObject& instance);
-/// Forgotten if the instance is given back sooner.
-void DespawnAfter(GameObject& instance, float seconds);
 
 /// For the frame loop: ends the pools whose template has been unloaded.
 void DropOrphans();

@@ -77,6 +77,7 @@ void BringToLife(Scene& scene) {
         component.GetObject().Release(component);
     }
     if (!sceneContexts.empty()) sceneContexts.front()->Install(contexts);
+    // A copy, since what a root makes as it comes to life joins the scene's roots.
     const std::vector<Transform*> roots = scene.Roots();
     for (Transform* root : roots) root->GetObject().Release();
     Context::InitializeAll(contexts);

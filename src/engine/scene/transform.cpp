@@ -39,8 +39,6 @@ void Transform::SetPose(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Transform& Transform::Root() { return _parent ? _parent->Root() : *this; }
-
 bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
 }
@@ -65,10 +63,6 @@ void Transform::SetParent(Transform* parent, EKeep keep) {
         SetLocalScale({DivideScale(scale.x, outer.x), DivideScale(scale.y, outer.y), DivideScale(scale.z, outer.z)});
     }
     _object.OnReparented();
-}
-
-int Transform::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
 void Transform::SetSiblingIndex(int index) {

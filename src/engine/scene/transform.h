@@ -68,7 +68,6 @@ public:
     Vector3 InverseTransformDirection(Vector3 direction) const { return Math::Inverse(Rotation()) * direction; }
 
     Transform* Parent() const { return _parent; }
-    Transform& Root();
     /// Copy the list before re-parenting what is in it.
     const std::vector<Transform*>& Children() const { return _children; }
     /// Also true of itself.
@@ -77,9 +76,7 @@ public:
     void SetParent(Transform* parent, EKeep keep = EKeep::WorldPose);
     /// By the latest re-parenting.
     EKeep Kept() const { return _kept; }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// The nearest descendant of that name. In "Arm/Hand", each name is looked for below the one before.
     Ref<Transform> Find(std::string_view path) const;

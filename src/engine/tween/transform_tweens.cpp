@@ -55,9 +55,6 @@ Tween Tween::LocalX(Ref<Transform> transform, float to, float duration) {
 Tween Tween::LocalY(Ref<Transform> transform, float to, float duration) {
     return LocalAxis(transform, 1, to, duration);
 }
-Tween Tween::LocalZ(Ref<Transform> transform, float to, float duration) {
-    return LocalAxis(transform, 2, to, duration);
-}
 
 Tween Tween::Rotation(Ref<Transform> transform, Quaternion to, float duration) {
     return Property(transform, &Transform::Rotation, &Transform::SetRotation, to, duration);

@@ -69,10 +69,6 @@ Tween Tween::AppendCallback(Action callback) const {
     return Change([&](TweenState& sequence) { Append(DelayedCall(sequence.owner, 0, std::move(callback))); });
 }
 
-Tween Tween::InsertCallback(float time, Action callback) const {
-    return Change([&](TweenState& sequence) { Insert(time, DelayedCall(sequence.owner, 0, std::move(callback))); });
-}
-
 Tween Tween::Ease(engine::Ease ease) const {
     return Change([&](TweenState& tween) {
         tween.ease = ease;
@@ -114,10 +110,6 @@ Tween Tween::OnStart(Action callback) const {
     return Change([&](TweenState& tween) { tween.onStart = std::move(callback); });
 }
 
-Tween Tween::OnUpdate(Action callback) const {
-    return Change([&](TweenState& tween) { tween.onUpdate = std::move(callback); });
-}
-
 Tween Tween::OnComplete(Action callback) const {
     return Change([&](TweenState& tween) { tween.onComplete = std::move(callback); });
 }
@@ -125,16 +117,6 @@ Tween Tween::OnComplete(Action callback) const {
 bool Tween::IsActive() const {
     const auto state = _state.lock();
     return state && state->IsActive();
-}
-
-float Tween::Duration() const { return IsActive() ? static_cast<float>(_state.lock()->Length()) : 0; }
-
-void Tween::Pause() const {
-    Change([](TweenState& tween) { tween.isPaused = true; });
-}
-
-void Tween::Resume() const {
-    Change([](TweenState& tween) { tween.isPaused = false; });
 }
 
 void Tween::Kill() const {

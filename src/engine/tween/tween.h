@@ -80,7 +80,6 @@ public:
     static Tween LocalPosition(Ref<Transform> transform, Vector3 to, float duration);
     static Tween LocalX(Ref<Transform> transform, float to, float duration);
     static Tween LocalY(Ref<Transform> transform, float to, float duration);
-    static Tween LocalZ(Ref<Transform> transform, float to, float duration);
     static Tween Rotation(Ref<Transform> transform, Quaternion to, float duration);
     static Tween LocalRotation(Ref<Transform> transform, Quaternion to, float duration);
     /// Turns by Euler angles about the transform's own axes; they may exceed a full turn.
@@ -101,7 +100,6 @@ public:
     Tween Insert(float time, Tween step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action callback) const;
-    Tween InsertCallback(float time, Action callback) const;
 
     /// OutQuad unless set; linear for a sequence or a shake.
     Tween Ease(engine::Ease ease) const;
@@ -116,16 +114,11 @@ public:
     Tween Target(Owner target) const;
     Tween Id(TweenKey id) const;
     Tween OnStart(Action callback) const;
-    Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
 
     bool IsActive() const;
     explicit operator bool() const { return IsActive(); }
-    /// With its delay and all its loops.
-    float Duration() const;
 
-    void Pause() const;
-    void Resume() const;
     /// Stops where it is, without callbacks.
     void Kill() const;
     /// Jumps to the end and runs the callbacks on the way. An endless loop just stops.

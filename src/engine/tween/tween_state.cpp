@@ -32,7 +32,6 @@ void TweenState::Seek(double time) {
     const double position = hasEnded ? duration : played - pass * duration;
     Show(IsReversed() ? duration - position : position);
 
-    if (onUpdate && IsActive()) onUpdate();
     if (!hasEnded || !IsActive()) return;
     isComplete = true;
     if (onComplete) onComplete();

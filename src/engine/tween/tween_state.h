@@ -30,7 +30,7 @@ struct TweenState {
     Tween::Owner owner, target;
     const void* targetKey = nullptr;
     const void* idKey = nullptr;
-    Tween::Action begin, onStart, onUpdate, onComplete;
+    Tween::Action begin, onStart, onComplete;
     std::function<void(float)> apply;
     Ease ease = Ease::Unset;
     std::optional<Curve> curve;

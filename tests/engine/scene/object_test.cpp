@@ -107,19 +107,17 @@ TEST_F(ObjectTest, ReparentingUnderAScaledParentKeepsTheWorldPose) {
     EXPECT_NEAR(child.Position().y, 1, 1e-4f);
 }
 
-TEST_F(ObjectTest, APoolReusesInstancesRecyclesTheOldestAndForgetsAnOutdatedDelay) {
+TEST_F(ObjectTest, APoolReusesInstancesAndRecyclesTheOldest) {
     GameObject& original = DefineTemplate("spark", R"({"Tracer": {}})");
     Pool& pool = Pools::For(original);
     pool.Configure({.capacity = 2, .recyclesOldest = true});
     const Ref<GameObject> first = pool.Spawn();
     EXPECT_EQ(TakeTrace(), "create enable spawn ");
-    Pools::DespawnAfter(*first, 0.1f);
     pool.Spawn();
     TakeTrace();
     EXPECT_EQ(pool.Spawn({{1, 2, 3}, Math::Identity}), first);
     EXPECT_EQ(TakeTrace(), "despawn disable enable spawn ");
     EXPECT_EQ(first->GetTransform().Position(), Vector3(1, 2, 3));
-    RunSeconds(0.2f);
     EXPECT_EQ(pool.SpawnedCount(), 2);
 }
 
@@ -240,16 +238,6 @@ TEST_F(ObjectTest, AnInstanceThatReturnsWhileItIsBeingSpawnedStaysReturned) {
         EXPECT_FALSE(pool.Spawn()->IsActiveSelf());
         EXPECT_EQ(TakeTrace(), expected);
     }
-}
-
-TEST_F(ObjectTest, ADelayGivenToAReturnedInstanceDoesNotCutItsNextLifeShort) {
-    Pool& pool = Pools::For(DefineTemplate("spark", "{}"));
-    const Ref<GameObject> instance = pool.Spawn();
-    Pools::Despawn(*instance);
-    Pools::DespawnAfter(*instance, 0.1f);
-    EXPECT_EQ(pool.Spawn(), instance);
-    RunSeconds(0.2f);
-    EXPECT_TRUE(instance->IsActiveSelf());
 }
 
 TEST_F(ObjectTest, APoolEndsWithItsTemplateAndLeavesNothingBehind) {

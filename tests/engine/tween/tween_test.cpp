@@ -61,13 +61,13 @@ TEST_F(TweenTest, ACurveIsStretchedOverTheDuration) {
 TEST_F(TweenTest, JoinStartsWithTheLastAppendedIntervalOrStep) {
     const Tween sequence = Tween::Sequence(this).Append(Move(_x, 4, 1)).AppendInterval(1).Join(Move(_y, 8, 2));
     sequence.Append(Tween::Sequence(this).Append(Move(_x, 0, 1))).AppendCallback(Note('e'));
-    sequence.InsertCallback(0, Note('b')).OnComplete(Note('c'));
+    sequence.OnComplete(Note('c'));
     Pass(2);
     EXPECT_EQ(Vector2(_x, _y), Vector2(4, 4));
     Pass(1.5f);
     EXPECT_EQ(Vector2(_x, _y), Vector2(2, 8));
     Pass(0.5f);
-    EXPECT_EQ(_notes, "bec");
+    EXPECT_EQ(_notes, "ec");
     EXPECT_FALSE(sequence);
 }
 
@@ -134,7 +134,7 @@ TEST_F(TweenTest, DiesWithItsTargetAlsoInsideASequence) {
 }
 
 TEST_F(TweenTest, AnExceptionEndsOnlyItsOwnTween) {
-    Move(_x, 4, 1).OnUpdate([] { throw std::runtime_error("expected"); });
+    Tween::Value(this, 0.0f, 4.0f, 1, [](float) { throw std::runtime_error("expected"); });
     Move(_y, 4, 1);
     Pass(1);
     EXPECT_EQ(_y, 4);
