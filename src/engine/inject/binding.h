@@ -15,7 +15,7 @@ struct Binding {
         void* (*convert)(void* instance);
     };
 
-    enum class ESource { New, Instance, Function, NewComponent, Template, SubContainer };
+    enum class ESource { New, Instance, NewComponent, Template, SubContainer };
 
     TypeId type;
     std::vector<Contract> contracts;
@@ -32,7 +32,6 @@ struct Binding {
     void (*callConstructs)(void* instance, Injection& injection) = nullptr;
     void* (*fromObject)(Object& object) = nullptr;
     const std::type_info* componentType = nullptr;
-    std::function<Resolved(Container&)> function;
     std::function<void(Container&)> installSubContainer;
     /// The template to copy, or the object to put a new component on.
     Ref<GameObject> object;
@@ -90,15 +89,6 @@ public:
         const std::shared_ptr<Asset> copy = Assets::Copy(original);
         _binding.instanceStorage = copy;
         return FromInstance(static_cast<T&>(*copy));
-    }
-    /// `function(Container&)` gives a T& or a Ref<T> that something else owns.
-    template <class Function>
-    Binder& FromFunction(Function function) {
-        _binding.function = [function = std::move(function)](Container& container) {
-            const Ref<T> made = function(container);
-            return Resolved{made.Get(), made.GetLifetime()};
-        };
-        return From(Binding::ESource::Function);
     }
     /// A new component on a new object, which is named after the class unless a name is given.
     Binder& OnNewObject(std::string name = {}) {

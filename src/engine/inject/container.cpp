@@ -161,7 +161,6 @@ Resolved Container::Provide(Binding& binding, TypeId contract) {
 // Each source records its instance before injecting it, which is what lets Construct functions form a cycle.
 Resolved Container::Create(Binding& binding) {
     switch (binding.source) {
-        case Binding::ESource::Function: return binding.instance = binding.function(*this);
         case Binding::ESource::NewComponent: return CreateComponent(binding);
         case Binding::ESource::Template: return CreateFromTemplate(binding);
         case Binding::ESource::SubContainer: return CreateInSubContainer(binding);

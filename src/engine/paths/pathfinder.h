@@ -22,7 +22,6 @@ public:
     /// A scan is begun, then advanced once a frame until that answers false. Requests wait for it.
     void BeginScan();
     bool AdvanceScan();
-    bool IsScanning() const { return _isScanning; }
 
 private:
     friend class Seeker;

@@ -6,7 +6,6 @@ Rect AnchorsOf(EAnchor anchor) {
     switch (anchor) {
         case EAnchor::Stretch: return {0, 0, 1, 1};
         case EAnchor::StretchX: return {0, 0.5f, 1, 0};
-        case EAnchor::StretchY: return {0.5f, 0, 0, 1};
         case EAnchor::TopStretch: return {0, 1, 1, 0};
         case EAnchor::BottomStretch: return {0, 0, 1, 0};
         case EAnchor::LeftStretch: return {0, 0, 0, 1};

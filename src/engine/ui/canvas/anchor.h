@@ -9,10 +9,10 @@ namespace engine {
 /// Where a rectangle is fastened to its parent. The `…Stretch` edges run along the whole of that side.
 enum class EAnchor {
     TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-    Stretch, StretchX, StretchY, TopStretch, BottomStretch, LeftStretch, RightStretch,
+    Stretch, StretchX, TopStretch, BottomStretch, LeftStretch, RightStretch,
 };
 ENGINE_ENUM(EAnchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-            Stretch, StretchX, StretchY, TopStretch, BottomStretch, LeftStretch, RightStretch)
+            Stretch, StretchX, TopStretch, BottomStretch, LeftStretch, RightStretch)
 // clang-format on
 
 enum class EAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

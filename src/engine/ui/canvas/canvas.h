@@ -9,7 +9,6 @@ namespace engine {
 class Canvas : public UIElement {
 public:
     /// Higher is in front.
-    int SortingOrder() const { return _sortingOrder.value_or(0); }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
     Canvas& RootCanvas();

@@ -11,7 +11,6 @@ public:
     void SetAlpha(float alpha) { _alpha = Math::Clamp01(alpha); }
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
-    bool BlocksPointer() const { return _blocksPointer; }
     void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
     void Affect(Inheritance& inheritance) const override;

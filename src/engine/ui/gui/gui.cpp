@@ -132,11 +132,6 @@ void Label(std::string_view text, Color color) {
     ImGui::PopStyleColor();
 }
 
-void Space(float height) {
-    const Cell cell;
-    ImGui::Dummy({cell.width, height});
-}
-
 bool Button(std::string_view text) {
     const Cell cell(text);
     return ImGui::Button(Caption(text).c_str(), {cell.width, 0});

@@ -55,7 +55,6 @@ struct [[nodiscard]] Disabled {
 };
 
 void Label(std::string_view text, Color color = Color::White);
-void Space(float height);
 /// True in the frame of the click.
 bool Button(std::string_view text);
 bool Button(const Rect& rect, std::string_view text);

@@ -19,7 +19,6 @@ public:
     float MinValue() const { return _minValue; }
     float MaxValue() const { return _maxValue; }
     void SetRange(float min, float max);
-    void SetWholeNumbers(bool isWhole) { _wholeNumbers = isWhole; }
 
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
