@@ -32,26 +32,25 @@ VARYING vec3 vBindPosition;
 
 uniform vec3 uSunColor;
 uniform int uLampCount;
-uniform vec4 uLamps[4 * 3]; // position and 1 / range², colour and cone offset, scaled cone axis
+uniform vec4 uLamps[4 * 2]; // position and 1 / range², colour
 
 vec3 Ambient(vec3 normal) {
     return uAmbientEquator.rgb + (uAmbientSky.rgb - uAmbientEquator.rgb) * max(normal.y, 0.0) +
            (uAmbientGround.rgb - uAmbientEquator.rgb) * max(-normal.y, 0.0);
 }
 
-vec3 Lamp(vec4 place, vec4 color, vec4 axis, vec3 position, vec3 normal) {
+vec3 Lamp(vec4 place, vec4 color, vec3 position, vec3 normal) {
     vec3 toLamp = place.xyz - position;
     float distanceSquared = max(dot(toLamp, toLamp), 1e-4);
     toLamp *= inversesqrt(distanceSquared);
     float reach = max(1.0 - sqrt(distanceSquared * place.w), 0.0);
-    float cone = clamp(dot(toLamp, axis.xyz) + color.w, 0.0, 1.0);
-    return color.rgb * (reach * reach * cone * max(dot(normal, toLamp) * 0.8 + 0.2, 0.0));
+    return color.rgb * (reach * reach * max(dot(normal, toLamp) * 0.8 + 0.2, 0.0));
 }
 
 vec3 Shade(vec3 albedo, vec3 position, vec3 normal) {
     // The sun wraps a little way round, which keeps facets on the shaded side apart.
     vec3 light = Ambient(normal) + uSunColor * max(dot(normal, uToSun.xyz) * 0.8 + 0.2, 0.0);
-    for (int i = 0; i < uLampCount * 3; i += 3) light += Lamp(uLamps[i], uLamps[i + 1], uLamps[i + 2], position, normal);
+    for (int i = 0; i < uLampCount * 2; i += 2) light += Lamp(uLamps[i], uLamps[i + 1], position, normal);
     vec3 sheen = vec3(0.0);
 #ifdef SHEEN
     vec3 toEye = normalize(uEye.xyz - position);

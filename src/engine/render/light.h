@@ -6,8 +6,8 @@
 
 namespace engine {
 
-enum class ELightType { Directional, Point, Spot };
-ENGINE_ENUM(ELightType, Directional, Point, Spot)
+enum class ELightType { Directional, Point };
+ENGINE_ENUM(ELightType, Directional, Point)
 
 /// Lights vertices, without shadows. A draw gets the brightest directional light and the four nearest others.
 class Light : public Component {
@@ -17,11 +17,9 @@ public:
     void SetColor(Color color) { _color = color; }
     float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
-    /// Metres at which a point or spot light has faded to nothing.
+    /// Metres at which a point light has faded to nothing.
     float Range() const { return _range; }
     void SetRange(float metres) { _range = metres; }
-    /// Degrees across the whole cone.
-    float SpotAngle() const { return _spotAngle; }
     LayerMask LitLayers() const { return _litLayers; }
     void SetLitLayers(LayerMask layers) { _litLayers = layers; }
 
@@ -36,10 +34,9 @@ private:
     Color _color;
     float _intensity = 1;
     float _range = 10;
-    float _spotAngle = 45;
     LayerMask _litLayers = LayerMask::Everything();
 
-    ENGINE_COMPONENT(Light, (Component), (_type, _color, _intensity, _range, _spotAngle, _litLayers))
+    ENGINE_COMPONENT(Light, (Component), (_type, _color, _intensity, _range, _litLayers))
 };
 
 } // namespace engine

@@ -106,7 +106,7 @@ TEST_F(DrawingTest, CopiesAndOverridesChangeOneRendererOnly) {
     EXPECT_EQ(shared->GetColor("_BaseColor"), RED);
 }
 
-TEST_F(DrawingTest, LightsKeepToTheirLayersRangeAndConeAndFogToItsDistances) {
+TEST_F(DrawingTest, LightsKeepToTheirLayersAndRangeAndFogToItsDistances) {
     Square(Color::White, 4).SharedMaterial()->SetFloat("_Unlit", 0);
     Environment::Current() = {Color::Black, Color::Black, Color::Black};
     const std::pair<const char*, bool> lights[] = {
@@ -114,8 +114,6 @@ TEST_F(DrawingTest, LightsKeepToTheirLayersRangeAndConeAndFogToItsDistances) {
         {R"("_type": "Directional", "_litLayers": ["Enemy"])", false},
         {R"("_range": 20)", true},
         {R"("_range": 3)", false},
-        {R"("_type": "Spot", "_range": 20, "_spotAngle": 80)", true},
-        {R"("_type": "Spot", "_range": 20, "_spotAngle": 10)", false},
     };
     for (const auto& [fields, reaches] : lights) {
         GameObject& light = Spawn(fmt::format(R"({{"Light": {{{}}}}})", fields));

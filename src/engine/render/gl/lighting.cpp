@@ -26,16 +26,7 @@ void Lighting::Gather(std::span<Light* const> lights, Vector3 eye) {
 
 void Lighting::AddLamp(const Light& light) {
     if (light.Range() <= 0) return;
-    Lamp lamp{
-        light.GetTransform().Position(), light.Range(), {light.Radiance(), 1}, Math::Zero, light.LitLayers().bits};
-    if (light.LightType() == ELightType::Spot) {
-        // The light fades from full at six tenths of the cone's angle to nothing at its edge.
-        const float halfAngle = light.SpotAngle() * 0.5f * Math::Deg2Rad;
-        const float steepness = 1 / Math::Max(std::cos(halfAngle * 0.6f) - std::cos(halfAngle), 1e-4f);
-        lamp.coneAxis = -light.GetTransform().Forward() * steepness;
-        lamp.colorAndConeOffset.w = -std::cos(halfAngle) * steepness;
-    }
-    _lamps.push_back(lamp);
+    _lamps.push_back({light.GetTransform().Position(), light.Range(), light.Radiance(), light.LitLayers().bits});
 }
 
 Lighting::Selection Lighting::Select(const Bounds& bounds, int layer) const {
@@ -45,10 +36,9 @@ Lighting::Selection Lighting::Select(const Bounds& bounds, int layer) const {
     for (const Lamp& lamp : _lamps) {
         if (!(lamp.layers & layerBit)) continue;
         if (Math::Distance(bounds.ClosestPoint(lamp.position), lamp.position) >= lamp.range) continue;
-        Vector4* packed = &selection.lamps[selection.lampCount * 3];
+        Vector4* packed = &selection.lamps[selection.lampCount * 2];
         packed[0] = {lamp.position, 1 / (lamp.range * lamp.range)};
-        packed[1] = lamp.colorAndConeOffset;
-        packed[2] = {lamp.coneAxis, 0};
+        packed[1] = {lamp.color, 0};
         if (++selection.lampCount == MAX_LAMPS_PER_DRAW) break;
     }
     return selection;

@@ -19,7 +19,7 @@ public:
     struct Selection {
         Vector3 sunColor{0};
         int lampCount = 0;
-        Vector4 lamps[MAX_LAMPS_PER_DRAW * 3];
+        Vector4 lamps[MAX_LAMPS_PER_DRAW * 2];
     };
 
     void Gather(std::span<Light* const> lights, Vector3 eye);
@@ -30,8 +30,7 @@ private:
     struct Lamp {
         Vector3 position;
         float range;
-        Vector4 colorAndConeOffset;
-        Vector3 coneAxis;
+        Vector3 color;
         std::uint32_t layers;
     };
 

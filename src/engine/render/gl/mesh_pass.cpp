@@ -97,7 +97,7 @@ bool MeshPass::Bind(const Item& item) {
     program->Set(Uniform::Zoom, item.zoom);
     program->Set(Uniform::SunColor, lights.sunColor);
     program->Set(Uniform::LampCount, lights.lampCount);
-    program->Set(Uniform::Lamps, std::span(lights.lamps, lights.lampCount * 3));
+    program->Set(Uniform::Lamps, std::span(lights.lamps, lights.lampCount * 2));
     program->Set(Uniform::MarkCount, static_cast<int>(draw.marks.size() / 2));
     program->Set(Uniform::Marks, draw.marks);
 
