@@ -122,15 +122,16 @@ TEST_F(WidgetsTest, DraggingAListCancelsTheClickThenCoastsToItsEnd) {
 }
 
 TEST_F(WidgetsTest, SlidersAndTogglesAnnounceOnlyRealChanges) {
-    Build(R"({"name": "Stars", "template": "ui/kit/slider", "Slider": {"_maxValue": 5, "_wholeNumbers": true}},
+    Build(R"({"name": "Stars", "template": "ui/kit/slider", "Slider": {"_maxValue": 5}},
              {"name": "Sound", "template": "ui/kit/toggle", "RectTransform": {"_anchor": "Top"}})");
     std::vector<float> values;
     Get<Slider>("Stars").ValueChanged.Add(this, [&](float value) { values.push_back(value); });
     Finger(Began, {234, 480});
     Finger(Moved, {236, 480});
+    Finger(Moved, {236, 480});
     Finger(Ended, {530, 480});
     Get<Slider>("Stars").SetValueSilently(1);
-    EXPECT_THAT(values, ElementsAre(2, 5));
+    EXPECT_THAT(values, ElementsAre(testing::FloatNear(2, 1e-3f), testing::FloatNear(2.028f, 1e-3f), 5));
 
     Tap("Sound");
     EXPECT_TRUE(Get<Toggle>("Sound").IsOn());

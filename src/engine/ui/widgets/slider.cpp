@@ -13,9 +13,7 @@ void Slider::SetValue(float value) {
     if (_value != before) ValueChanged(_value);
 }
 
-void Slider::SetValueSilently(float value) {
-    _value = Math::Clamp(_wholeNumbers ? Math::Round(value) : value, _minValue, _maxValue);
-}
+void Slider::SetValueSilently(float value) { _value = Math::Clamp(value, _minValue, _maxValue); }
 
 void Slider::SetRange(float min, float max) {
     _minValue = min;

@@ -28,12 +28,11 @@ private:
     float _value = 0;
     float _minValue = 0;
     float _maxValue = 1;
-    bool _wholeNumbers = false;
     /// Both are optional. The handle's anchors travel across its parent.
     Ref<Image> _fill;
     Ref<RectTransform> _handle;
 
-    ENGINE_COMPONENT(Slider, (Widget), (_value, _minValue, _maxValue, _wholeNumbers, _fill, _handle))
+    ENGINE_COMPONENT(Slider, (Widget), (_value, _minValue, _maxValue, _fill, _handle))
 };
 
 } // namespace engine
