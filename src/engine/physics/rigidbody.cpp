@@ -28,8 +28,7 @@ btVector3 FreeAxes(EAxes frozen) {
     return {factor(EAxes::X), factor(EAxes::Y), factor(EAxes::Z)};
 }
 
-bool IgnoresMass(EForceMode mode) { return mode == EForceMode::Acceleration || mode == EForceMode::VelocityChange; }
-bool IsInstant(EForceMode mode) { return mode == EForceMode::Impulse || mode == EForceMode::VelocityChange; }
+bool IsInstant(EForceMode mode) { return mode == EForceMode::Impulse; }
 
 Pose PoseOf(const Transform& transform) { return {transform.Position(), transform.Rotation()}; }
 
@@ -137,8 +136,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, EForceMode m
     btRigidBody* body = PrepareForPush(force + position);
     if (!body) return;
     const float seconds = IsInstant(mode) ? 1 : Time::StepLength();
-    const btVector3 impulse = ToBullet(force) * seconds * (IgnoresMass(mode) ? body->getMass() : 1);
-    body->applyImpulse(impulse, ToBullet(position) - body->getCenterOfMassPosition());
+    body->applyImpulse(ToBullet(force) * seconds, ToBullet(position) - body->getCenterOfMassPosition());
     LimitVelocities(*body, _maxAngularVelocity);
 }
 
@@ -146,8 +144,8 @@ void Rigidbody::AddTorque(Vector3 torque, EForceMode mode) {
     btRigidBody* body = PrepareForPush(torque);
     if (!body) return;
     const btVector3 push = ToBullet(torque) * (IsInstant(mode) ? 1 : Time::StepLength());
-    const btVector3 change = IgnoresMass(mode) ? push : body->getInvInertiaTensorWorld() * push;
-    body->setAngularVelocity(body->getAngularVelocity() + change * body->getAngularFactor());
+    body->setAngularVelocity(body->getAngularVelocity() +
+                             body->getInvInertiaTensorWorld() * push * body->getAngularFactor());
     LimitVelocities(*body, _maxAngularVelocity);
 }
 

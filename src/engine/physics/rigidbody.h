@@ -15,9 +15,9 @@ class CharacterJoint;
 class Collider;
 class SimulatedBody;
 
-/// Force and Acceleration act for the length of the next step; Acceleration and VelocityChange ignore the mass.
-enum class EForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
-ENGINE_ENUM(EForceMode, Force, Impulse, VelocityChange, Acceleration)
+/// A force acts for the length of the next step, an impulse at once.
+enum class EForceMode { Force, Impulse };
+ENGINE_ENUM(EForceMode, Force, Impulse)
 
 /// World axes.
 enum class EAxes { None = 0, X = 1, Y = 2, Z = 4, All = 7 };

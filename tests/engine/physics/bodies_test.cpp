@@ -36,10 +36,7 @@ TEST_F(BodiesTest, ABodyLandsOnceSleepsAndFallsWhenTheFloorGoes) {
 }
 
 TEST_F(BodiesTest, ForcesGivenRightAfterActivationHoldInEachMode) {
-    const std::pair<EForceMode, float> cases[] = {{EForceMode::Force, 10 * STEP / 2},
-                                                  {EForceMode::Acceleration, 10 * STEP},
-                                                  {EForceMode::Impulse, 5},
-                                                  {EForceMode::VelocityChange, 10}};
+    const std::pair<EForceMode, float> cases[] = {{EForceMode::Force, 10 * STEP / 2}, {EForceMode::Impulse, 5}};
     for (const auto& [mode, speed] : cases) {
         Rigidbody& body = SpawnBody(Math::Zero, R"("_mass": 2, "_useGravity": false, "_isKinematic": true)");
         body.AddForce({99, 0, 0}, mode);
