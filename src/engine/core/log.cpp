@@ -43,6 +43,11 @@ void SetFilter(ELogLevel least) {
     Global<State>().filter = least;
 }
 
+ELogLevel Filter() {
+    const std::scoped_lock lock(mutex);
+    return Global<State>().filter;
+}
+
 void ForceFilter(ELogLevel least) {
     const std::scoped_lock lock(mutex);
     Global<State>().forcedFilter = least;

@@ -37,6 +37,7 @@ void Error(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
 
 /// The least level that is printed.
 void SetFilter(ELogLevel least);
+ELogLevel Filter();
 /// Overrules the filter, for --verbose and for tools.
 void ForceFilter(ELogLevel least);
 

@@ -57,6 +57,7 @@ void MoveMouseWithFirstFinger(Devices& devices) {
 
 std::span<const Touch> Touches() { return State().touches.Touches(); }
 void SetMultiTouchEnabled(bool isEnabled) { State().touches.SetMultiTouch(isEnabled); }
+bool IsMultiTouchEnabled() { return State().touches.IsMultiTouch(); }
 void SetSimulateMouseWithTouches(bool isEnabled) { State().simulatesMouse = isEnabled; }
 
 Vector2 MousePosition() { return State().current.mousePosition; }

@@ -18,6 +18,7 @@ namespace Input {
 std::span<const Touch> Touches();
 /// Off: a finger that lands while another is down is ignored.
 void SetMultiTouchEnabled(bool isEnabled);
+bool IsMultiTouchEnabled();
 /// On: the first finger also acts as the mouse and its left button.
 void SetSimulateMouseWithTouches(bool isEnabled);
 

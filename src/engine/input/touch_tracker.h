@@ -16,6 +16,7 @@ public:
     /// Drops the waiting reports and cancels every finger in the next frame.
     void CancelAll();
     void SetMultiTouch(bool isEnabled) { _isMultiTouch = isEnabled; }
+    bool IsMultiTouch() const { return _isMultiTouch; }
 
     void BeginFrame();
     std::span<const Touch> Touches() const { return _touches; }

@@ -86,6 +86,7 @@ Picture Screenshot() {
 
 DrawStatistics Statistics() { return Global<State>().statistics; }
 
+int QualityLevel() { return Global<State>().qualityLevel; }
 void SetQualityLevel(int level) { Global<State>().qualityLevel = level; }
 
 Event<DrawList2D&>& DrawingInterface() { return Global<State>().drawingInterface; }

@@ -29,6 +29,7 @@ Picture Screenshot();
 DrawStatistics Statistics();
 
 /// An index into the pipeline's quality levels. A window on a software driver always draws at the lowest.
+int QualityLevel();
 void SetQualityLevel(int level);
 
 /// Raised for each frame that is drawn, to collect what lies over the cameras: first the interface, then the tools.
