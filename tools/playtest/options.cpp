@@ -45,6 +45,8 @@ void ReadOption(std::string_view name, std::string_view value, Options& options)
         options.report = value;
     } else if (name == "--shots") {
         options.shotsFolder = value;
+    } else if (name == "--sound") {
+        options.soundFile = value;
     } else if (name == "--from-level") {
         options.fromLevel = ReadNumber(value, 0, 1'000'000);
     } else if (name == "--weapon") {
@@ -69,8 +71,8 @@ const char* const Options::USAGE =
     R"(Plays the real game on a virtual clock, without a display. The same seed gives the same run.
 
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
-         [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose] [--developer-panel]
-         (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
+         [--sound FILE] [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
+         [--developer-panel] (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
   --script FILE     runs one command a line ("-" reads them from the standard input):
@@ -83,6 +85,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
 Nothing is drawn without --shots or a script's shot, and the report's draw calls and triangles are then 0.
+Nothing is heard without --sound, which writes the mix of the whole run to FILE as a WAV (stereo, 44.1 kHz,
+32-bit float, so that a mix past full scale shows as such).
 )";
 
 Options Options::Parse(std::span<char*> arguments) {

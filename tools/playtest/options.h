@@ -29,6 +29,7 @@ struct Options {
     int height = 960;
     std::string report;
     std::string shotsFolder;
+    std::string soundFile;
     std::optional<int> fromLevel;
     std::string weapon;
     bool allowsErrors = false;

@@ -39,6 +39,7 @@ std::string MakeTemporaryFolder() {
 Session::Session(const Options& options)
     : _options(options),
       _temporaryFolder(options.dataFolder.empty() ? MakeTemporaryFolder() : ""),
+      _sound(options.soundFile.empty() ? nullptr : std::make_unique<SoundRecorder>(options.soundFile)),
       _startedAt(WallSeconds()) {}
 
 Session::~Session() {
@@ -60,6 +61,7 @@ void Session::Step() {
     // The disk answers within a frame, so that a run does not depend on its speed.
     PreferencesStore::Current().WaitForDisk();
     _report.gameSeconds += delta;
+    if (_sound) _sound->Record(delta);
     _recorder.Update();
     SampleDrawing();
 }
@@ -111,6 +113,7 @@ void Session::Launch(const std::function<void()>& prepare) {
                                  .seed = static_cast<uint64_t>(_options.seed) + _launchCount * 1000};
     if (!_options.contentFolder.empty()) options.contentFolders = {_options.contentFolder};
     _application = std::make_unique<Application>(options);
+    if (_sound) SoundRecorder::Listen();
     _bot = std::make_unique<Bot>(options.seed, _options.spendsMoney);
 
     Log::ForceFilter(_options.isVerbose ? ELogLevel::Info : ELogLevel::Warning);

@@ -7,6 +7,7 @@
 #include "level_recorder.h"
 #include "options.h"
 #include "report.h"
+#include "sound_recorder.h"
 
 namespace playtest {
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Bot> _bot;
     Report _report;
     LevelRecorder _recorder{_report};
+    std::unique_ptr<SoundRecorder> _sound;
     int _launchCount = 0;
     double _startedAt;
     double _loadingMs = 0;
