@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -11,15 +12,20 @@ namespace {
 
 AudioMixer& Mixer() { return Global<AudioMixer>(); }
 
-void MakeRoomFor(const Sound& sound) {
+/// False when a single play of the sound has already started on this frame: the same hit on every zombie of a blast,
+/// or of every pellet of a shot, would otherwise start in step and add up to one sound many times as loud. A loop,
+/// which would then never be heard, always starts.
+bool MakeRoomFor(const Sound& sound) {
     AudioMixer::Voice* oldest = nullptr;
     int plays = 0;
     for (AudioMixer::Voice& voice : Mixer().Voices()) {
         if (voice.sound != &sound) continue;
+        if (!sound.loops && voice.startFrame == Time::FrameCount()) return false;
         ++plays;
         if (!oldest || voice.serial < oldest->serial) oldest = &voice;
     }
     if (oldest && plays >= sound.maxPlays) Mixer().Stop(*oldest);
+    return true;
 }
 
 } // namespace
@@ -65,8 +71,7 @@ Routine AudioManager::PrepareRoutine() {
 }
 
 SoundChannel AudioManager::Launch(const Sound& sound, Playback playback) {
-    if (sound.takes.empty()) return {};
-    MakeRoomFor(sound);
+    if (sound.takes.empty() || !MakeRoomFor(sound)) return {};
     playback.volume = sound.volume;
     playback.pitch = Random::Range(sound.pitch);
     playback.loops = sound.loops;

@@ -13,7 +13,8 @@ class AudioManager : public Component {
 public:
     const SoundLibrary* Library() const { return _library; }
 
-    // Each gives an empty channel when none is free.
+    // Each gives an empty channel when none is free, or when a single play of the sound has
+    // already started on this frame.
     SoundChannel Play(const Sound& sound);
     SoundChannel Play(const Sound& sound, Vector3 position);
     SoundChannel Play(const Sound& sound, Ref<Transform> follows);

@@ -31,7 +31,7 @@ SoundChannel AudioMixer::Play(const Object* owner, const AudioClip& clip, const 
                               const Sound* sound) {
     Voice* voice = NextFreeVoice();
     if (!voice) return {};
-    *voice = {playback, owner, sound, ++_lastSerial, clip.Length()};
+    *voice = {playback, owner, sound, ++_lastSerial, clip.Length(), Time::FrameCount()};
     Place(*voice);
     Prepare(clip);
     if (_device) _device->Start(IndexOf(*voice), _buffers[clip.Path()], playback.loops);

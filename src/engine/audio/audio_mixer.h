@@ -44,6 +44,7 @@ public:
         std::uint64_t serial = 0;
         /// Seconds of the clip, which pass faster at a higher pitch.
         float remaining = 0;
+        std::int64_t startFrame = 0;
     };
 
     /// Without this call, or when it fails, nothing is heard.

@@ -86,10 +86,23 @@ TEST_F(AudioTest, APlayEndsOnTimeWithoutADeviceAndWhileTimeStands) {
 TEST_F(AudioTest, TheOldestPlayMakesRoomAndItsHandleGoesStale) {
     Begin(EAudioOutput::None);
     std::vector<SoundChannel> channels(AudioMixer::VOICE_COUNT + 1);
-    for (SoundChannel& channel : channels) channel = _manager->Play(_sound);
+    for (SoundChannel& channel : channels) {
+        channel = _manager->Play(_sound);
+        RunFrames();
+    }
     channels.front().Stop();
     EXPECT_TRUE(channels.back());
     EXPECT_EQ(std::ranges::count_if(channels, &SoundChannel::IsPlaying), 3);
+}
+
+TEST_F(AudioTest, ASoundStartsOnceAFrameHoweverOftenItIsPlayed) {
+    Begin(EAudioOutput::Loopback);
+    const Vector2 once = HearAt(Math::Zero);
+    EXPECT_TRUE(_manager->Play(_sound));
+    EXPECT_FALSE(_manager->Play(_sound, Vector3{1, 0, 0}));
+    EXPECT_NEAR(Listen().x, once.x, once.x / 50);
+    RunFrames();
+    EXPECT_TRUE(_manager->Play(_sound));
 }
 
 TEST_F(AudioTest, LoopsEndByTransformOrWithIt) {
