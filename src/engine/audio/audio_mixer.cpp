@@ -54,7 +54,7 @@ AudioMixer::Voice* AudioMixer::Find(SoundChannel channel) {
 
 void AudioMixer::SetMuted(bool isMuted) {
     _isMuted = isMuted;
-    if (_device) _device->SetMasterGain(isMuted ? 0 : 1);
+    if (_device) _device->SetMasterGain(isMuted ? 0 : MIX_GAIN);
 }
 
 void AudioMixer::SetPaused(bool isPaused) {

@@ -33,6 +33,9 @@ struct Playback {
 class AudioMixer {
 public:
     static constexpr int VOICE_COUNT = 64;
+    /// Every clip is mastered up to nearly the same peak, and a shot, its hit and a severed part start on one frame.
+    /// The mix leaves them the room to add up, about 4 dB, rather than leaning on the speakers' limiter.
+    static constexpr float MIX_GAIN = 0.63f;
 
     /// One of the plays that can run at once.
     struct Voice {

@@ -149,5 +149,23 @@ TEST_F(AudioTest, TheGamesLibraryLoadsAndDecodes) {
     EXPECT_GT(Listen().x, 0.1);
 }
 
+TEST_F(AudioTest, AHeadshotStaysUnderFullScale) {
+    Begin(EAudioOutput::Loopback);
+    const auto manager =
+        Spawn(R"({"AudioManager": {"_library": "configs/sound_library"}})").GetComponent<AudioManager>();
+    RunSeconds(5);
+    float peak = 0;
+    for (int shot = 0; shot < 6; ++shot) {
+        for (const char* name : {"shot_smg", "impact_headshot", "part_separate", "casing"})
+            manager->Play(*manager->Library()->Find(name));
+        std::vector<float> samples(AudioDevice::LOOPBACK_RATE / 4 * 2);
+        Global<AudioMixer>().Device()->Render(samples);
+        for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+        RunFrames();
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LT(peak, 1.0f);
+}
+
 } // namespace
 } // namespace engine
