@@ -75,6 +75,8 @@ void AudioDevice::Start(int voice, Buffer buffer, bool loops) {
 
 void AudioDevice::Stop(int voice) { alSourceStop(_sources[voice]); }
 
+void AudioDevice::Fade(int voice) { alSourcef(_sources[voice], AL_GAIN, 0); }
+
 void AudioDevice::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
 void AudioDevice::SetPaused(bool isPaused) {

@@ -30,6 +30,8 @@ public:
     void Adjust(int voice, float gain, float pitch, Vector3 direction);
     void Start(int voice, Buffer buffer, bool loops);
     void Stop(int voice);
+    /// Silences the voice over the device's next update, where a stop would cut it off with a click.
+    void Fade(int voice);
     void SetMasterGain(float gain);
     void SetPaused(bool isPaused);
 

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float LOWEST_PITCH = 0.01f;
+/// Longer than the device takes to fade a voice out, which is one of its updates.
+constexpr float FADE_SECONDS = 0.06f;
 
 float Pitch(const Playback& playback) { return Math::Max(LOWEST_PITCH, playback.pitch); }
 
@@ -15,6 +17,7 @@ float Pitch(const Playback& playback) { return Math::Max(LOWEST_PITCH, playback.
 
 bool AudioMixer::Open(EAudioOutput output) {
     _buffers.clear();
+    _fades = {};
     _device.reset();
     _device = AudioDevice::Open(output, VOICE_COUNT);
     SetMuted(_isMuted);
@@ -34,6 +37,7 @@ SoundChannel AudioMixer::Play(const Object* owner, const AudioClip& clip, const 
     *voice = {playback, owner, sound, ++_lastSerial, clip.Length(), Time::FrameCount()};
     Place(*voice);
     Prepare(clip);
+    _fades[IndexOf(*voice)] = 0;
     if (_device) _device->Start(IndexOf(*voice), _buffers[clip.Path()], playback.loops);
 
     SoundChannel channel;
@@ -44,7 +48,9 @@ SoundChannel AudioMixer::Play(const Object* owner, const AudioClip& clip, const 
 
 void AudioMixer::Stop(Voice& voice) {
     voice = {};
-    if (_device) _device->Stop(IndexOf(voice));
+    if (!_device) return;
+    _device->Fade(IndexOf(voice));
+    _fades[IndexOf(voice)] = FADE_SECONDS;
 }
 
 AudioMixer::Voice* AudioMixer::Find(SoundChannel channel) {
@@ -63,6 +69,10 @@ void AudioMixer::SetPaused(bool isPaused) {
 
 void AudioMixer::Update(const Pose& listener) {
     _listener = listener;
+    for (int index = 0; index < VOICE_COUNT; ++index) {
+        float& fade = _fades[index];
+        if (fade > 0 && (fade -= Time::UnscaledDelta()) <= 0 && _device) _device->Stop(index);
+    }
     for (Voice& voice : _voices) {
         if (voice.serial == 0) continue;
         const Playback& playback = voice.playback;

@@ -81,6 +81,8 @@ private:
     std::unique_ptr<AudioDevice> _device;
     std::map<std::string, AudioDevice::Buffer> _buffers;
     std::array<Voice, VOICE_COUNT> _voices;
+    /// Seconds until the device stops a voice that is fading out, or 0.
+    std::array<float, VOICE_COUNT> _fades{};
     Pose _listener;
     std::uint64_t _lastSerial = 0;
     int _lastVoice = 0;

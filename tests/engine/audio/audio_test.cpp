@@ -105,6 +105,22 @@ TEST_F(AudioTest, ASoundStartsOnceAFrameHoweverOftenItIsPlayed) {
     EXPECT_TRUE(_manager->Play(_sound));
 }
 
+TEST_F(AudioTest, AStoppedSoundFadesOutRatherThanBreakingOff) {
+    Begin(EAudioOutput::Loopback);
+    _sound.loops = true;
+    const SoundChannel channel = _manager->Play(_sound);
+    std::vector<float> before(AudioDevice::LOOPBACK_RATE / 5 * 2), after(AudioDevice::LOOPBACK_RATE / 20 * 2);
+    Global<AudioMixer>().Device()->Render(before);
+    channel.Stop();
+    Global<AudioMixer>().Device()->Render(after);
+    // A click is a step from the last sample before the stop to silence.
+    EXPECT_GT(std::abs(after[0]) + std::abs(after[2]),
+              0.3f * (std::abs(before.end()[-2]) + std::abs(before.end()[-4])));
+    EXPECT_LT(std::abs(after.end()[-2]), 1e-4f);
+    RunSeconds(0.1f);
+    EXPECT_LT(Listen().x, 1e-4);
+}
+
 TEST_F(AudioTest, LoopsEndByTransformOrWithIt) {
     Begin(EAudioOutput::None);
     _sound.loops = true;
