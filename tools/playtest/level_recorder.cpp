@@ -41,6 +41,11 @@ std::string LevelRecorder::TakeViewWorthAPicture() {
     return fmt::format("level_{:02}_checkpoint_{}", _run.number, _checkpointNumber);
 }
 
+std::string LevelRecorder::Where() const {
+    if (!GameProbe::IsRunActive()) return fmt::format("outside a fight, after level {}", _run.number);
+    return fmt::format("level {}, checkpoint {}", _run.number, _checkpointNumber);
+}
+
 void LevelRecorder::Attach(game::LevelsController& levels) {
     _levels = levels;
     levels.LevelUnloaded.Add(this, [this] { _isLoadingLevel = true; });
@@ -62,6 +67,7 @@ void LevelRecorder::OnFinished(game::GameLevelDataController::StateId state) {
     WatchHealth();
     _run.result = EnumName(state);
     _run.seconds = static_cast<float>(_report.gameSeconds - _runStartedAt);
+    _run.heapMb = static_cast<float>(HeapInUseMb());
     _report.levels.push_back(_run);
     ++_progress;
 }

@@ -24,6 +24,8 @@ public:
     bool IsLoadingLevel() const { return _isLoadingLevel; }
     /// A name for the picture, once for each checkpoint, when its fight is under way.
     std::string TakeViewWorthAPicture();
+    /// The level and checkpoint of the fight under way, or the last level played.
+    std::string Where() const;
 
 private:
     void Attach(game::LevelsController& levels);

@@ -49,6 +49,8 @@ void ReadOption(std::string_view name, std::string_view value, Options& options)
         options.soundFile = value;
     } else if (name == "--from-level") {
         options.fromLevel = ReadNumber(value, 0, 1'000'000);
+    } else if (name == "--allocation-stacks") {
+        options.allocationStacks = ReadNumber(value, 1, 1000);
     } else if (name == "--weapon") {
         options.weapon = value;
     } else if (name == "--script") {
@@ -72,7 +74,8 @@ const char* const Options::USAGE =
 
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
          [--sound FILE] [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
-         [--developer-panel] (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
+         [--developer-panel] [--draw] [--allocation-stacks N]
+         (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
   --script FILE     runs one command a line ("-" reads them from the standard input):
@@ -84,7 +87,13 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
   --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
-Nothing is drawn without --shots or a script's shot, and the report's draw calls and triangles are then 0.
+  --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the
+                         most (slow); the frame's allocations then include drawing's
+  --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
+
+Quiet frames are those of a fight in which nothing is copied or taken from a pool, and no shot, hit or death happens.
+Without --draw, frames are drawn only for --shots or a script's shot, once every 1.5 s of a fight, and the report's draw
+calls and triangles are then 0.
 Nothing is heard without --sound, which writes the mix of the whole run to FILE as a WAV (stereo, 44.1 kHz,
 32-bit float, so that a mix past full scale shows as such).
 )";
@@ -102,6 +111,8 @@ Options Options::Parse(std::span<char*> arguments) {
             options.isVerbose = true;
         } else if (name == "--no-spending") {
             options.spendsMoney = false;
+        } else if (name == "--draw") {
+            options.drawsEveryFrame = true;
         } else if (++index < arguments.size()) {
             ReadOption(name, arguments[index], options);
         } else {

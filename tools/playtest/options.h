@@ -36,6 +36,9 @@ struct Options {
     bool hasDeveloperPanel = false;
     bool isVerbose = false;
     bool spendsMoney = true;
+    bool drawsEveryFrame = false;
+    /// How many of the commonest call stacks of allocations in quiet frames to print; none are traced at 0.
+    int allocationStacks = 0;
 };
 
 } // namespace playtest

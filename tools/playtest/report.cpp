@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -20,15 +21,8 @@ Json Describe(const LevelResult& level) {
                          {"weapon", level.weapon},
                          {"seconds", Rounded(level.seconds)},
                          {"kills", level.kills},
-                         {"lowest_health", Rounded(level.lowestHealth)}};
-}
-
-Json Summarize(std::vector<float> samples) {
-    if (samples.empty()) samples.push_back(0);
-    std::ranges::sort(samples);
-    return Json::Members{{"mean", Rounded(std::reduce(samples.begin(), samples.end(), 0.0) / samples.size())},
-                         {"p99", Rounded(samples[(samples.size() - 1) * 99 / 100])},
-                         {"max", Rounded(samples.back())}};
+                         {"lowest_health", Rounded(level.lowestHealth)},
+                         {"heap_mb", Rounded(level.heapMb)}};
 }
 
 double PeakMemoryMb() {
@@ -39,10 +33,28 @@ double PeakMemoryMb() {
 
 } // namespace
 
+double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+
+void FrameTimes::Add(double ms) {
+    ++_counts[std::clamp(static_cast<int>(ms * 1000), 0, MOST_MICROSECONDS)];
+    ++_count;
+    _sumMs += ms;
+    _maxMs = std::max(_maxMs, ms);
+}
+
+Json FrameTimes::Summarize() const {
+    const int64_t rank = std::max<int64_t>(_count - 1, 0) * 99 / 100;
+    int p99 = 0;
+    for (int64_t below = 0; p99 < MOST_MICROSECONDS && below + _counts[p99] <= rank; ++p99) below += _counts[p99];
+    return Json::Members{{"mean", Rounded(_sumMs / static_cast<double>(std::max<int64_t>(_count, 1)))},
+                         {"p99", Rounded(std::min(p99 / 1000.0, _maxMs))},
+                         {"max", Rounded(_maxMs)}};
+}
+
 Json Report::ToJson() const {
     Json::Array played;
     for (const LevelResult& level : levels) played.push_back(Describe(level));
-    const double frames = static_cast<double>(std::max<size_t>(frameMs.size(), 1));
+    const double frames = static_cast<double>(std::max<int64_t>(frameMs.Count(), 1));
     return Json::Members{{"levels", played},
                          {"exceptions", exceptions},
                          {"errors", errors},
@@ -50,12 +62,20 @@ Json Report::ToJson() const {
                          {"wall_seconds", Rounded(wallSeconds)},
                          {"boot_ms", Rounded(bootMs)},
                          {"level_load_ms_max", Rounded(levelLoadMsMax)},
-                         {"frame_ms", Summarize(frameMs)},
+                         {"frame_ms", frameMs.Summarize()},
                          {"physics_ms_mean", Rounded(physicsMs / frames)},
                          {"allocations_per_frame", Rounded(static_cast<double>(allocations) / frames)},
                          {"share_of_frames_without_allocation", Rounded(framesWithoutAllocation / frames)},
-                         {"draw_calls_max", drawCallsMax},
-                         {"triangles_max", trianglesMax},
+                         {"quiet_frames", quietFrames},
+                         {"quiet_frames_with_allocation", quietFramesWithAllocation},
+                         {"allocations_in_quiet_frames", allocationsInQuietFrames},
+                         {"frames_drawn", framesDrawn},
+                         {"frames_over_draw_budget", framesOverDrawBudget},
+                         {"draw_calls_max", drawCalls.amount},
+                         {"draw_calls_max_at", drawCalls.where},
+                         {"triangles_max", triangles.amount},
+                         {"triangles_max_at", triangles.where},
+                         {"heap_in_use_mb", Rounded(HeapInUseMb())},
                          {"peak_rss_mb", Rounded(PeakMemoryMb())}};
 }
 

@@ -17,6 +17,29 @@ struct LevelResult {
     int kills = 0;
     /// Of the full health, from 0 to 1.
     float lowestHealth = 1;
+    /// The heap in use when it ended, in megabytes.
+    float heapMb = 0;
+};
+
+/// The heap in use, in megabytes: what the process has asked of malloc and not yet freed.
+double HeapInUseMb();
+
+/// Frame times to the microsecond, in the same memory however long the run.
+class FrameTimes {
+public:
+    void Add(double ms);
+    void Clear() { *this = {}; }
+    int64_t Count() const { return _count; }
+    engine::Json Summarize() const;
+
+private:
+    static constexpr int MOST_MICROSECONDS = 50'000;
+
+    /// The last counts every longer frame.
+    std::vector<uint32_t> _counts = std::vector<uint32_t>(MOST_MICROSECONDS + 1);
+    int64_t _count = 0;
+    double _sumMs = 0;
+    double _maxMs = 0;
 };
 
 /// What a playtest measured. Frame figures are the main thread's CPU time in fights, without drawing.
@@ -30,12 +53,28 @@ struct Report {
     double wallSeconds = 0;
     double bootMs = 0;
     double levelLoadMsMax = 0;
-    std::vector<float> frameMs;
+    FrameTimes frameMs;
     double physicsMs = 0;
     int64_t allocations = 0;
     int framesWithoutAllocation = 0;
-    int drawCallsMax = 0;
-    int trianglesMax = 0;
+    /// Frames of a fight in which nothing was made, fired, hit or killed, and what they allocated.
+    int quietFrames = 0;
+    int quietFramesWithAllocation = 0;
+    int64_t allocationsInQuietFrames = 0;
+
+    /// The most of any frame drawn, and the level and checkpoint where it was.
+    struct Peak {
+        int amount = 0;
+        std::string where;
+
+        void Note(int drawn, const std::string& at) {
+            if (drawn > amount) *this = {drawn, at};
+        }
+    };
+    int framesDrawn = 0;
+    int framesOverDrawBudget = 0;
+    Peak drawCalls;
+    Peak triangles;
 };
 
 } // namespace playtest

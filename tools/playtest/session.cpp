@@ -21,6 +21,8 @@ namespace {
 constexpr double STALL_SECONDS = 120;
 constexpr double SECONDS_BETWEEN_DRAW_SAMPLES = 1.5;
 constexpr int MOST_LOSSES_IN_A_ROW = 12;
+constexpr int MOST_DRAW_CALLS = 120;
+constexpr int MOST_TRIANGLES = 80'000;
 
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -51,12 +53,23 @@ Session::~Session() {
 void Session::Step() {
     const float delta = 1.0f / static_cast<float>(_options.framesPerSecond);
     const double physicsBefore = Global<PhysicsWorld>().SimulationSeconds();
+    if (_options.allocationStacks > 0) AllocationStacks::Drop();
+    _activity.Begin();
     const int64_t allocationsBefore = AllocationCount();
     const double cpuBefore = CpuMs();
     _application->Frame(delta);
     const double cpuMs = CpuMs() - cpuBefore;
-    Measure(cpuMs, (Global<PhysicsWorld>().SimulationSeconds() - physicsBefore) * 1000,
-            AllocationCount() - allocationsBefore);
+    // A phone draws within the frame, so drawing's allocations are the frame's.
+    if (_options.drawsEveryFrame) {
+        Graphics::SetQualityLevel(0);
+        Graphics::Draw();
+    }
+    const int64_t allocations = AllocationCount() - allocationsBefore;
+    const bool isQuiet = _activity.WasQuiet();
+    if (_options.allocationStacks > 0 && isQuiet && GameProbe::IsRunActive()) AllocationStacks::Keep();
+    Measure(cpuMs, (Global<PhysicsWorld>().SimulationSeconds() - physicsBefore) * 1000, allocations, isQuiet);
+    if (_options.drawsEveryFrame) NoteDrawing();
+    _activity.Follow();
 
     // The disk answers within a frame, so that a run does not depend on its speed.
     PreferencesStore::Current().WaitForDisk();
@@ -92,8 +105,9 @@ void Session::WinLevels(int count) {
     for (int wins = 0, losses = 0; wins < count;) {
         PlayUntil([this, played = _report.levels.size()] { return _report.levels.size() > played; });
         const LevelResult& level = _report.levels.back();
-        fmt::print("level {:3} {:6} {:5} {:16} {:5.1f} s {:3} kills, lowest health {:3.0f} %\n", level.number,
-                   level.type, level.result, level.weapon, level.seconds, level.kills, level.lowestHealth * 100);
+        fmt::print("level {:3} {:6} {:5} {:16} {:5.1f} s {:3} kills, lowest health {:3.0f} %, heap {:.1f} MB\n",
+                   level.number, level.type, level.result, level.weapon, level.seconds, level.kills,
+                   level.lowestHealth * 100, level.heapMb);
         const bool isWin = level.result == "Win";
         wins += isWin;
         losses = isWin ? 0 : losses + 1;
@@ -108,6 +122,7 @@ void Session::End(bool isKilled) {
 }
 
 void Session::Launch(const std::function<void()>& prepare) {
+    if (_options.allocationStacks > 0) AllocationStacks::Start();
     const double cpuBefore = CpuMs();
     Application::Options options{.dataFolder = _temporaryFolder.empty() ? _options.dataFolder : _temporaryFolder,
                                  .seed = static_cast<uint64_t>(_options.seed) + _launchCount * 1000};
@@ -140,26 +155,36 @@ void Session::SaveShot(const std::string& name) {
 }
 
 void Session::ForgetFrames() {
-    _report.frameMs.clear();
+    _report.frameMs.Clear();
     _report.physicsMs = 0;
     _report.allocations = _report.framesWithoutAllocation = 0;
+    _report.quietFrames = _report.quietFramesWithAllocation = 0;
+    _report.allocationsInQuietFrames = 0;
 }
 
 const Report& Session::Finish() {
     End(false);
+    if (_options.allocationStacks > 0) {
+        fmt::print("Allocations in quiet frames:\n{}", AllocationStacks::Describe(_options.allocationStacks));
+    }
     _report.wallSeconds = WallSeconds() - _startedAt;
     return _report;
 }
 
-void Session::Measure(double cpuMs, double physicsMs, int64_t allocations) {
+void Session::Measure(double cpuMs, double physicsMs, int64_t allocations, bool isQuiet) {
     if (_report.bootMs == 0) {
         _loadingMs += cpuMs;
         if (game::GameController::IsGameReady()) _report.bootMs = std::exchange(_loadingMs, 0);
     } else if (GameProbe::IsRunActive()) {
-        _report.frameMs.push_back(static_cast<float>(cpuMs));
+        _report.frameMs.Add(cpuMs);
         _report.physicsMs += physicsMs;
         _report.allocations += allocations;
         _report.framesWithoutAllocation += allocations == 0;
+        if (isQuiet) {
+            ++_report.quietFrames;
+            _report.quietFramesWithAllocation += allocations > 0;
+            _report.allocationsInQuietFrames += allocations;
+        }
     } else {
         _loadingMs = _recorder.IsLoadingLevel() ? _loadingMs + cpuMs : 0;
         _report.levelLoadMsMax = std::max(_report.levelLoadMsMax, _loadingMs);
@@ -170,7 +195,7 @@ void Session::Measure(double cpuMs, double physicsMs, int64_t allocations) {
 void Session::SampleDrawing() {
     if (_options.shotsFolder.empty() || _options.mode == Options::EMode::Script) return;
     if (const std::string view = _recorder.TakeViewWorthAPicture(); !view.empty()) SaveShot(view);
-    if (!GameProbe::IsRunActive() || _report.gameSeconds < _nextDrawSample) return;
+    if (_options.drawsEveryFrame || !GameProbe::IsRunActive() || _report.gameSeconds < _nextDrawSample) return;
     _nextDrawSample = _report.gameSeconds + SECONDS_BETWEEN_DRAW_SAMPLES;
     Graphics::Draw();
     NoteDrawing();
@@ -178,8 +203,12 @@ void Session::SampleDrawing() {
 
 void Session::NoteDrawing() {
     const DrawStatistics drawn = Graphics::Statistics();
-    _report.drawCallsMax = std::max(_report.drawCallsMax, drawn.drawCalls);
-    _report.trianglesMax = std::max(_report.trianglesMax, drawn.triangles);
+    ++_report.framesDrawn;
+    _report.framesOverDrawBudget += drawn.drawCalls > MOST_DRAW_CALLS || drawn.triangles > MOST_TRIANGLES;
+    if (drawn.drawCalls <= _report.drawCalls.amount && drawn.triangles <= _report.triangles.amount) return;
+    const std::string where = _recorder.Where();
+    _report.drawCalls.Note(drawn.drawCalls, where);
+    _report.triangles.Note(drawn.triangles, where);
 }
 
 } // namespace playtest

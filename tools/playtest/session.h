@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity.h"
 #include "bot/bot.h"
 #include "engine/system/application.h"
 #include "level_recorder.h"
@@ -39,7 +40,7 @@ public:
     const Report& Finish();
 
 private:
-    void Measure(double cpuMs, double physicsMs, int64_t allocations);
+    void Measure(double cpuMs, double physicsMs, int64_t allocations, bool isQuiet);
     void SampleDrawing();
     void NoteDrawing();
 
@@ -50,6 +51,7 @@ private:
     Report _report;
     LevelRecorder _recorder{_report};
     std::unique_ptr<SoundRecorder> _sound;
+    ActivityWatcher _activity;
     int _launchCount = 0;
     double _startedAt;
     double _loadingMs = 0;

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+int64_t copyCount = 0;
+
 /// Snapshots of the components that a change concerns, stacked because callbacks make further changes.
 struct ComponentSnapshots {
     std::vector<Component*> stack;
@@ -122,7 +124,10 @@ Component& GameObject::AddHeldComponent(const TypeInfo& type) {
     return component;
 }
 
+int64_t GameObject::CopyCount() { return copyCount; }
+
 GameObject& GameObject::CopyHeld(const Placement& placement) const {
+    ++copyCount;
     CopyMap copies;
     GameObject& copy = CopyTree(*this, placement, copies);
     copies.CopyFields();

@@ -31,6 +31,8 @@ struct Placement {
 class GameObject final : public Object, public ComponentSearch {
 public:
     static GameObject& Create(std::string name, const Placement& placement = {});
+    /// How many trees have been copied since the process began, for tools that watch what a frame does.
+    static int64_t CopyCount();
     ~GameObject() override;
 
     const std::string& Name() const { return _name; }

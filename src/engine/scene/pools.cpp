@@ -22,6 +22,8 @@ public:
 };
 ENGINE_REGISTER(PooledInstance)
 
+int64_t reuseCount = 0;
+
 struct PoolList {
     std::vector<std::unique_ptr<Pool>> pools;
 };
@@ -57,6 +59,7 @@ Ref<GameObject> Pool::Spawn(const Placement& placement) {
         instance.Release();
     } else {
         _despawned.pop_back();
+        ++reuseCount;
         Reuse(instance, placement);
     }
     // Its own callbacks may give it back at any point.
@@ -131,6 +134,8 @@ void Pools::Despawn(GameObject& instance) {
         instance.Destroy();
     }
 }
+
+int64_t Pools::ReuseCount() { return reuseCount; }
 
 void Pools::DropOrphans() {
     std::erase_if(Global<PoolList>().pools, [](const auto& pool) {

@@ -75,6 +75,9 @@ Ref<T> Spawn(const T& original, const Placement& placement = {}) {
 /// Giving back twice does nothing; an object that came from no pool is destroyed.
 void Despawn(GameObject& instance);
 
+/// How many instances have gone out again after being given back, since the process began.
+int64_t ReuseCount();
+
 /// For the frame loop: ends the pools whose template has been unloaded.
 void DropOrphans();
 
