@@ -40,7 +40,7 @@ thread_local int64_t allocations = 0;
 thread_local Tracing tracing;
 
 // Unused under the sanitizers, whose operator new is their own.
-[[maybe_unused]] void Record() {
+[[gnu::noinline, maybe_unused]] void Record() {
     if (!tracing.isOn || tracing.isRecording) return;
     // Whatever the recording allocates is not counted or traced.
     tracing.isRecording = true;

@@ -9,8 +9,8 @@ bool EventBase::HasSubscribers() const {
 }
 
 void EventBase::RemoveAll(const Object* receiver) {
-    if (!_handlers) return;
-    std::erase_if(Edit(), [owner = LifetimeOf(receiver)](const Handler& each) { return each.owner == owner; });
+    const auto isOwned = [owner = LifetimeOf(receiver)](const Handler& each) { return each.owner == owner; };
+    if (_handlers && std::ranges::any_of(*_handlers, isOwned)) std::erase_if(Edit(), isOwned);
 }
 
 void EventBase::Append(Handler handler) {
@@ -32,8 +32,12 @@ void EventBase::RemoveLast(Lifetime owner, const MethodBytes& method) {
 std::vector<EventBase::Handler>& EventBase::Edit() {
     if (!_handlers) {
         _handlers = std::make_shared<std::vector<Handler>>();
+    } else if (_handlers.use_count() > 1 && _spare && _spare.use_count() == 1) {
+        // A raise holds the list: change a copy, in the list that an earlier raise has finished with.
+        *_spare = *_handlers;
+        std::swap(_spare, _handlers);
     } else if (_handlers.use_count() > 1) {
-        _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
+        _spare = std::exchange(_handlers, std::make_shared<std::vector<Handler>>(*_handlers));
     }
     return *_handlers;
 }

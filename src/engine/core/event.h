@@ -35,7 +35,10 @@ public:
     bool HasSubscribers() const;
     /// Removes every handler of one receiver, lambdas included.
     void RemoveAll(const Object* receiver);
-    void Clear() { _handlers.reset(); }
+    void Clear() {
+        _handlers.reset();
+        _spare.reset();
+    }
 
 protected:
     using MethodBytes = std::array<char, 2 * sizeof(void*)>;
@@ -59,8 +62,10 @@ protected:
     void Append(Handler handler);
     void RemoveLast(Lifetime owner, const MethodBytes& method);
 
-    // A raise shares the list, and a change during it copies: that is the snapshot.
+    // A raise shares the list, and a change during it copies: that is the snapshot. The list that was replaced is
+    // kept to take the next copy, so that handlers that come and go during raises allocate nothing once warm.
     std::shared_ptr<std::vector<Handler>> _handlers;
+    std::shared_ptr<std::vector<Handler>> _spare;
 
 private:
     std::vector<Handler>& Edit();
@@ -106,6 +111,8 @@ public:
         for (const Handler& handler : *snapshot) {
             if (handler.owner.IsAlive()) reinterpret_cast<Thunk>(handler.thunk)(handler, arguments...);
         }
+        // Replaced during this raise and held by no other raise: the spare lets go of its closures.
+        if (snapshot == _spare && snapshot.use_count() == 2) snapshot->clear();
     }
 
 private:

@@ -13,6 +13,9 @@ class RunningRoutine : public Object {
 public:
     RunningRoutine(Routine routine, Lifetime host) : _root(std::move(routine)), _top(_root.Frame()), _host(host) {}
 
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* routine, std::size_t size) noexcept { Recycler::Give(routine, size); }
+
     bool IsRunning() const { return _top && !_isStopped; }
     Lifetime Host() const { return _host; }
     const std::source_location& WaitingAt() const { return _waitingAt; }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycler.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ struct RoutineFrame {
             owner = static_cast<const Object*>(&first)->GetLifetime();
         }
     }
+
+    // Coroutine frames are made and dropped all the time.
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Give(frame, size); }
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -89,7 +89,9 @@ void GridGraph::LinkNodes() {
 }
 
 void GridGraph::LabelRegions() {
-    std::vector<int> open;
+    // Kept from scan to scan, since graphs are scanned while zombies walk.
+    thread_local std::vector<int> open;
+    open.clear();
     int region = 0;
     for (int seed = 0; seed < NodeCount(); ++seed) {
         if (_nodes[seed].region != UNLABELLED_REGION) continue;

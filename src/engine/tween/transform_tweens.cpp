@@ -65,7 +65,7 @@ Tween Tween::LocalRotation(Ref<Transform> transform, Quaternion to, float durati
 }
 
 Tween Tween::LocalRotateBy(Ref<Transform> transform, Vector3 degrees, float duration) {
-    const auto from = std::make_shared<Quaternion>();
+    const auto from = std::allocate_shared<Quaternion>(Recycler::Allocator<Quaternion>());
     return Make(
         transform, duration, [=] { *from = transform->LocalRotation(); },
         [=](float t) { transform->SetLocalRotation(*from * Math::Euler(degrees * t)); });
@@ -80,7 +80,7 @@ Tween Tween::Scale(Ref<Transform> transform, float to, float duration) {
 }
 
 Tween Tween::ShakePosition(Ref<Transform> transform, const Shake& shake, float duration) {
-    const auto rest = std::make_shared<Vector3>();
+    const auto rest = std::allocate_shared<Vector3>(Recycler::Allocator<Vector3>());
     const auto apply = [=, path = ShakePath(shake, duration)](float t) {
         const Vector3 offset = PointOnPath(path, t);
         transform->SetLocalPosition(*rest + (shake.snapping ? glm::round(offset) : offset));

@@ -19,8 +19,8 @@ void ForEachMatch(TweenKey key, Visitor visit) {
 
 } // namespace
 
-Tween Tween::Make(Owner owner, float duration, Action begin, std::function<void(float)> apply) {
-    const auto state = std::make_shared<TweenState>();
+Tween Tween::Make(Owner owner, float duration, Action begin, Apply apply) {
+    const auto state = std::allocate_shared<TweenState>(Recycler::Allocator<TweenState>());
     state->owner = state->target = owner;
     state->targetKey = TweenKey(owner).address;
     state->duration = Span(duration);

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/small_function.h"
 #include "engine/tween/ease.h"
 
 #include <functional>
@@ -45,7 +46,8 @@ struct Shake {
 /// A handle that is empty, or whose tween has ended, ignores every call.
 class Tween {
 public:
-    using Action = std::function<void()>;
+    using Action = SmallFunction<void()>;
+    using Apply = SmallFunction<void(float)>;
     using Owner = Ref<Object>;
 
     static constexpr int FOREVER = -1;
@@ -61,7 +63,7 @@ public:
     /// Like Value, but asks `get` for the first value at the moment the tween starts.
     template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
     static Tween To(Owner owner, Getter get, Setter set, std::type_identity_t<T> to, float duration) {
-        const auto from = std::make_shared<T>();
+        const auto from = std::allocate_shared<T>(Recycler::Allocator<T>());
         return Make(
             owner, duration, [=]() mutable { *from = get(); }, [=](float t) mutable { set(Blend(*from, to, t)); });
     }
@@ -138,7 +140,7 @@ public:
     }
 
 private:
-    static Tween Make(Owner owner, float duration, Action begin, std::function<void(float)> apply);
+    static Tween Make(Owner owner, float duration, Action begin, Apply apply);
 
     static int Blend(int from, int to, float t);
     static Quaternion Blend(Quaternion from, Quaternion to, float t) { return Math::SlerpUnclamped(from, to, t); }

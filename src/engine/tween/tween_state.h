@@ -31,7 +31,7 @@ struct TweenState {
     const void* targetKey = nullptr;
     const void* idKey = nullptr;
     Tween::Action begin, onStart, onComplete;
-    std::function<void(float)> apply;
+    Tween::Apply apply;
     Ease ease = Ease::Unset;
     std::optional<Curve> curve;
     ETweenClock clock = ETweenClock::Frame;
@@ -59,7 +59,7 @@ private:
     void Rewind();
 
     /// In order of their start.
-    std::vector<Step> _steps;
+    std::vector<Step, Recycler::Allocator<Step>> _steps;
     double _pass = 0;
     bool _hasStarted = false;
     bool _isCompleting = false;

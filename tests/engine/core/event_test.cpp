@@ -56,4 +56,26 @@ TEST(Event, RaisesOverASnapshotAndSurvivesItsOwnDestruction) {
     EXPECT_EQ(heard, "r1");
 }
 
+// Lists replaced during a raise are kept and reused, which must not disturb a raise that still walks one.
+TEST(Event, EachRaiseCallsTheHandlersItBeganWithThroughNestedChanges) {
+    std::string heard;
+    Receiver b(heard, 'b');
+    Event<> event;
+    int depth = 0;
+    const Object owner;
+    event.Add(&owner, [&] {
+        heard += 'L';
+        if (depth == 2) return;
+        ++depth;
+        if (depth == 1) event();
+        event.RemoveAll(&b);
+        if (depth == 2) event();
+        event.Add(&b, &Receiver::OnAnything);
+        --depth;
+    });
+    event.Add(&b, &Receiver::OnAnything);
+    for (int raise = 0; raise < 3; ++raise) event();
+    EXPECT_EQ(heard, "LLLbbLLLbbLLLbb");
+}
+
 } // namespace
