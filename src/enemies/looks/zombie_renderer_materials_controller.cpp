@@ -13,8 +13,10 @@ namespace {
 constexpr float IS_GRAY_FACTOR = 1;
 constexpr float NOT_GRAY_FACTOR = 0;
 
-std::vector<Material*> MaterialsWith(NameHash property, Renderers renderers) {
-    std::vector<Material*> materials;
+/// Into the same list at each call, which is good until the next.
+std::span<Material* const> MaterialsWith(NameHash property, Renderers renderers) {
+    static std::vector<Material*> materials;
+    materials.clear();
     for (const Renderer* renderer : renderers) {
         if (!renderer) continue;
         for (Material* material : renderer->SharedMaterials()) {

@@ -33,7 +33,7 @@ void ZombieVisualController::SetGray(const RendererList& renderers, bool isGray,
 
 void ZombieVisualController::OnReborn() {
     DespawnMaterials();
-    const RendererList renderers = AllRenderers();
+    const RendererList& renderers = AllRenderers();
     _zombieRendererMaterialsPool.SpawnMaterials(_zombie, renderers);
     MaterialsSpawned();
     ZombieRendererMaterialsController::Restore(renderers, _zombie);
@@ -51,11 +51,11 @@ void ZombieVisualController::DespawnMaterials() {
     MaterialsDespawned();
 }
 
-RendererList ZombieVisualController::AllRenderers() const {
-    RendererList renderers;
-    _zombie.GetAllRenderers(renderers, false);
-    _zombiePartsController.GetAllRenderers(renderers, true);
-    return renderers;
+const RendererList& ZombieVisualController::AllRenderers() {
+    _renderers.clear();
+    _zombie.GetAllRenderers(_renderers, false);
+    _zombiePartsController.GetAllRenderers(_renderers, true);
+    return _renderers;
 }
 
 } // namespace enemies

@@ -32,11 +32,13 @@ private:
     void OnReborn();
     void OnDied();
     void DespawnMaterials();
-    RendererList AllRenderers() const;
+    /// Gathered again at each call, into the same list.
+    const RendererList& AllRenderers();
 
     Zombie& _zombie;
     ZombiePartsController& _zombiePartsController;
     ZombieRendererMaterialsPool& _zombieRendererMaterialsPool;
+    RendererList _renderers;
 };
 
 } // namespace enemies

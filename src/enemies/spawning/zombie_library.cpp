@@ -15,11 +15,14 @@ Ref<ZombieConfig> ZombieLibrary::RandomConfig() const {
     }
     const float largest = std::ranges::max(_templates, {}, &ZombieProbability::Probability).Probability;
     const float threshold = Random::Range(0.0f, largest);
-    std::vector<Ref<ZombieConfig>> candidates;
-    for (const ZombieProbability& entry : _templates) {
-        if (entry.Probability >= threshold) candidates.push_back(entry.Config);
+    // One of the entries at or above the threshold, each as likely, without gathering them: a spawn allocates nothing.
+    const auto isCandidate = [threshold](const ZombieProbability& entry) { return entry.Probability >= threshold; };
+    const int count = static_cast<int>(std::ranges::count_if(_templates, isCandidate));
+    if (count == 0) return nullptr;
+    for (int pick = Random::Range(0, count); const ZombieProbability& entry : _templates) {
+        if (isCandidate(entry) && pick-- == 0) return entry.Config;
     }
-    return candidates.empty() ? nullptr : Random::Pick(candidates);
+    return nullptr;
 }
 
 void ZombieLibrary::Validate() const {

@@ -52,8 +52,13 @@ void DamageSummarizer::Initialize() {
 }
 
 void DamageSummarizer::LateTick() {
-    for (const ui::DamageValueModel& damage : std::exchange(_damages, {})) Damaged(damage);
-    for (const DamagesInfo& bucket : std::exchange(_summarizedDamages, {})) Damaged(bucket.GetSummarizedDamage());
+    // Handed over through second lists, so that all keep their room.
+    std::swap(_damages, _raisedDamages);
+    std::swap(_summarizedDamages, _raisedSummaries);
+    for (const ui::DamageValueModel& damage : _raisedDamages) Damaged(damage);
+    for (const DamagesInfo& bucket : _raisedSummaries) Damaged(bucket.GetSummarizedDamage());
+    _raisedDamages.clear();
+    _raisedSummaries.clear();
 }
 
 void DamageSummarizer::Dispose() {

@@ -69,6 +69,8 @@ private:
     // Of this frame.
     std::vector<ui::DamageValueModel> _damages;
     std::vector<DamagesInfo> _summarizedDamages;
+    std::vector<ui::DamageValueModel> _raisedDamages;
+    std::vector<DamagesInfo> _raisedSummaries;
     std::vector<PlannedDamagesInfo> _plannedDamages;
 };
 

@@ -12,7 +12,10 @@ void DamageValuesController::OnDamaged(const DamageValueModel& model) {
 }
 
 void DamageValuesController::LateTick() {
-    for (const DamageValueModel& model : std::exchange(_damages, {})) Damaged(model);
+    // Handed over through a second list, so that both keep their room.
+    std::swap(_damages, _raised);
+    for (const DamageValueModel& model : _raised) Damaged(model);
+    _raised.clear();
 }
 
 } // namespace ui

@@ -27,6 +27,7 @@ private:
     player::DamageSummarizer& _damageSummarizer;
     player::PlayerEffectsRemoteConfig& _remoteConfig;
     std::vector<DamageValueModel> _damages;
+    std::vector<DamageValueModel> _raised;
 };
 
 } // namespace ui
