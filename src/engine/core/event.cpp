@@ -38,6 +38,9 @@ std::vector<EventBase::Handler>& EventBase::Edit() {
         std::swap(_spare, _handlers);
     } else if (_handlers.use_count() > 1) {
         _spare = std::exchange(_handlers, std::make_shared<std::vector<Handler>>(*_handlers));
+    } else if (_spare && _spare.use_count() == 1) {
+        // No raise holds the spare: it lets go of its closures and keeps its room.
+        _spare->clear();
     }
     return *_handlers;
 }

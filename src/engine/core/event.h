@@ -111,8 +111,6 @@ public:
         for (const Handler& handler : *snapshot) {
             if (handler.owner.IsAlive()) reinterpret_cast<Thunk>(handler.thunk)(handler, arguments...);
         }
-        // Replaced during this raise and held by no other raise: the spare lets go of its closures.
-        if (snapshot == _spare && snapshot.use_count() == 2) snapshot->clear();
     }
 
 private:
