@@ -88,7 +88,7 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
   --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the
-                         most (slow); the frame's allocations then include drawing's
+                         most, and the wall-clock time of frames with drawing (slow)
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
 Quiet frames are those of a fight in which nothing is copied or taken from a pool, and no shot, hit or death happens.

@@ -55,28 +55,32 @@ Json Report::ToJson() const {
     Json::Array played;
     for (const LevelResult& level : levels) played.push_back(Describe(level));
     const double frames = static_cast<double>(std::max<int64_t>(frameMs.Count(), 1));
-    return Json::Members{{"levels", played},
-                         {"exceptions", exceptions},
-                         {"errors", errors},
-                         {"game_seconds", Rounded(gameSeconds)},
-                         {"wall_seconds", Rounded(wallSeconds)},
-                         {"boot_ms", Rounded(bootMs)},
-                         {"level_load_ms_max", Rounded(levelLoadMsMax)},
-                         {"frame_ms", frameMs.Summarize()},
-                         {"physics_ms_mean", Rounded(physicsMs / frames)},
-                         {"allocations_per_frame", Rounded(static_cast<double>(allocations) / frames)},
-                         {"share_of_frames_without_allocation", Rounded(framesWithoutAllocation / frames)},
-                         {"quiet_frames", quietFrames},
-                         {"quiet_frames_with_allocation", quietFramesWithAllocation},
-                         {"allocations_in_quiet_frames", allocationsInQuietFrames},
-                         {"frames_drawn", framesDrawn},
-                         {"frames_over_draw_budget", framesOverDrawBudget},
-                         {"draw_calls_max", drawCalls.amount},
-                         {"draw_calls_max_at", drawCalls.where},
-                         {"triangles_max", triangles.amount},
-                         {"triangles_max_at", triangles.where},
-                         {"heap_in_use_mb", Rounded(HeapInUseMb())},
-                         {"peak_rss_mb", Rounded(PeakMemoryMb())}};
+    return Json::Members{
+        {"levels", played},
+        {"exceptions", exceptions},
+        {"errors", errors},
+        {"game_seconds", Rounded(gameSeconds)},
+        {"wall_seconds", Rounded(wallSeconds)},
+        {"boot_ms", Rounded(bootMs)},
+        {"level_load_ms_max", Rounded(levelLoadMsMax)},
+        {"frame_ms", frameMs.Summarize()},
+        {"physics_ms_mean", Rounded(physicsMs / frames)},
+        {"allocations_per_frame", Rounded(static_cast<double>(allocations) / frames)},
+        {"share_of_frames_without_allocation", Rounded(framesWithoutAllocation / frames)},
+        {"quiet_frames", quietFrames},
+        {"quiet_frames_with_allocation", quietFramesWithAllocation},
+        {"allocations_in_quiet_frames", allocationsInQuietFrames},
+        {"drawn_frame_ms", drawnFrameMs.Summarize()},
+        {"drawing_allocations_per_frame", Rounded(static_cast<double>(drawingAllocations) /
+                                                  static_cast<double>(std::max<int64_t>(drawnFrameMs.Count(), 1)))},
+        {"frames_drawn", framesDrawn},
+        {"frames_over_draw_budget", framesOverDrawBudget},
+        {"draw_calls_max", drawCalls.amount},
+        {"draw_calls_max_at", drawCalls.where},
+        {"triangles_max", triangles.amount},
+        {"triangles_max_at", triangles.where},
+        {"heap_in_use_mb", Rounded(HeapInUseMb())},
+        {"peak_rss_mb", Rounded(PeakMemoryMb())}};
 }
 
 } // namespace playtest

@@ -71,6 +71,9 @@ struct Report {
             if (drawn > amount) *this = {drawn, at};
         }
     };
+    /// With --draw: the whole frames of fights, drawing included, and what drawing allocated in them.
+    FrameTimes drawnFrameMs;
+    int64_t drawingAllocations = 0;
     int framesDrawn = 0;
     int framesOverDrawBudget = 0;
     Peak drawCalls;

@@ -56,19 +56,15 @@ void Session::Step() {
     if (_options.allocationStacks > 0) AllocationStacks::Drop();
     _activity.Begin();
     const int64_t allocationsBefore = AllocationCount();
+    const double wallBefore = WallSeconds();
     const double cpuBefore = CpuMs();
     _application->Frame(delta);
     const double cpuMs = CpuMs() - cpuBefore;
-    // A phone draws within the frame, so drawing's allocations are the frame's.
-    if (_options.drawsEveryFrame) {
-        Graphics::SetQualityLevel(0);
-        Graphics::Draw();
-    }
     const int64_t allocations = AllocationCount() - allocationsBefore;
     const bool isQuiet = _activity.WasQuiet();
     if (_options.allocationStacks > 0 && isQuiet && GameProbe::IsRunActive()) AllocationStacks::Keep();
     Measure(cpuMs, (Global<PhysicsWorld>().SimulationSeconds() - physicsBefore) * 1000, allocations, isQuiet);
-    if (_options.drawsEveryFrame) NoteDrawing();
+    if (_options.drawsEveryFrame) DrawFrame(wallBefore);
     _activity.Follow();
 
     // The disk answers within a frame, so that a run does not depend on its speed.
@@ -160,6 +156,8 @@ void Session::ForgetFrames() {
     _report.allocations = _report.framesWithoutAllocation = 0;
     _report.quietFrames = _report.quietFramesWithAllocation = 0;
     _report.allocationsInQuietFrames = 0;
+    _report.drawnFrameMs.Clear();
+    _report.drawingAllocations = 0;
 }
 
 const Report& Session::Finish() {
@@ -189,6 +187,18 @@ void Session::Measure(double cpuMs, double physicsMs, int64_t allocations, bool 
         _loadingMs = _recorder.IsLoadingLevel() ? _loadingMs + cpuMs : 0;
         _report.levelLoadMsMax = std::max(_report.levelLoadMsMax, _loadingMs);
     }
+}
+
+/// As a phone of low power would, on the software driver; the time is the wall clock's, since it draws on threads.
+void Session::DrawFrame(double frameStartedAt) {
+    const int64_t allocationsBefore = AllocationCount();
+    Graphics::SetQualityLevel(0);
+    Graphics::Draw();
+    if (GameProbe::IsRunActive()) {
+        _report.drawnFrameMs.Add((WallSeconds() - frameStartedAt) * 1000);
+        _report.drawingAllocations += AllocationCount() - allocationsBefore;
+    }
+    NoteDrawing();
 }
 
 /// Drawing is slow and takes memory, so its figures are only taken along with pictures.

@@ -41,6 +41,7 @@ public:
 
 private:
     void Measure(double cpuMs, double physicsMs, int64_t allocations, bool isQuiet);
+    void DrawFrame(double frameStartedAt);
     void SampleDrawing();
     void NoteDrawing();
 
