@@ -79,7 +79,6 @@ Json Report::ToJson() const {
         {"draw_calls_max_at", drawCalls.where},
         {"triangles_max", triangles.amount},
         {"triangles_max_at", triangles.where},
-        {"heap_in_use_mb", Rounded(HeapInUseMb())},
         {"peak_rss_mb", Rounded(PeakMemoryMb())}};
 }
 
