@@ -12,7 +12,7 @@
 
 namespace playtest {
 
-int64_t ActivityWatcher::Spawns() { return GameObject::CopyCount() + Pools::ReuseCount(); }
+int64_t ActivityWatcher::Spawns() { return GameObject::CopyCount() + Pools::ReuseCount() + Assets::EnqueuedCount(); }
 
 void ActivityWatcher::Begin() {
     _eventsBefore = _events;

@@ -13,8 +13,8 @@ class DamageApplier;
 namespace playtest {
 
 /// Tells the frames in which the game rightly makes things from the quiet ones: a frame is busy when it copies an
-/// object or takes one from a pool (zombies, effects, decals, damage numbers), fires the player's gun, lands a hit or
-/// kills.
+/// object, takes one from a pool or asks for one to be loaded (zombies, effects, decals, damage numbers), fires the
+/// player's gun, lands a hit or kills.
 class ActivityWatcher : public Object {
 public:
     /// Before the frame.

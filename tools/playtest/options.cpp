@@ -91,7 +91,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                          most, and the wall-clock time of frames with drawing (slow)
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
-Quiet frames are those of a fight in which nothing is copied or taken from a pool, and no shot, hit or death happens.
+Quiet frames are those of a fight in which nothing is copied, taken from a pool or asked to be loaded, and no shot, hit
+or death happens.
 Without --draw, frames are drawn only for --shots or a script's shot, once every 1.5 s of a fight, and the report's draw
 calls and triangles are then 0.
 Nothing is heard without --sound, which writes the mix of the whole run to FILE as a WAV (stereo, 44.1 kHz,

@@ -32,6 +32,7 @@ public:
     std::map<std::string, LoadedTemplate> templates;
     std::unordered_map<const Object*, int> loadCounts;
     std::vector<std::function<void()>> pendingLoads;
+    int64_t enqueuedCount = 0;
     bool mayHaveUnused = false;
 };
 
@@ -157,7 +158,12 @@ std::vector<std::string> Assets::TemplatesIn(std::string_view folder) {
     return names;
 }
 
-void Assets::Enqueue(std::function<void()> load) { Store().pendingLoads.push_back(std::move(load)); }
+void Assets::Enqueue(std::function<void()> load) {
+    Store().pendingLoads.push_back(std::move(load));
+    ++Store().enqueuedCount;
+}
+
+int64_t Assets::EnqueuedCount() { return Store().enqueuedCount; }
 
 void Assets::Retain(const Object& loaded) { ++Store().loadCounts[CountedObject(loaded)]; }
 

@@ -72,6 +72,8 @@ std::vector<std::string> TemplatesIn(std::string_view folder);
 
 /// Runs the load at the start of the next frame.
 void Enqueue(std::function<void()> load);
+/// How many loads have been queued since the process began, for tools that watch what a frame does.
+int64_t EnqueuedCount();
 void Retain(const Object& loaded);
 /// Gives back one counted load. A template that nothing else holds goes at the end of the frame.
 void Release(const Object& loaded);
