@@ -25,7 +25,7 @@ struct FreeLists {
     FreeLists(const FreeLists&) = delete;
     FreeLists& operator=(const FreeLists&) = delete;
     ~FreeLists() {
-        for (FreeBlock* list : lists) {
+        for (FreeBlock*& list : lists) {
             while (list) ::operator delete(std::exchange(list, list->next));
         }
     }
