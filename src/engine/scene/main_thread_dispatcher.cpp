@@ -1,21 +1,70 @@
 #include "engine/scene/main_thread_dispatcher.h"
 
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
 namespace engine {
 
 ENGINE_REGISTER(MainThreadDispatcher)
 
-void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-    const std::scoped_lock lock(_mutex);
-    _queue.push_back(std::move(action));
+namespace {
+
+/// The enabled dispatchers, the current one last. A plain static rather than a Global, since another thread may be the
+/// first to reach it; it empties itself as the dispatchers go.
+struct Dispatchers {
+    // Also guards every dispatcher's queue, so that a thread that dispatches never meets one that is going away.
+    std::mutex mutex;
+    std::vector<MainThreadDispatcher*> enabled;
+};
+
+Dispatchers& Registry() {
+    static Dispatchers dispatchers;
+    return dispatchers;
+}
+
+} // namespace
+
+MainThreadDispatcher::~MainThreadDispatcher() {
+    const std::scoped_lock lock(Registry().mutex);
+    std::erase(Registry().enabled, this);
+}
+
+void MainThreadDispatcher::Dispatch(std::function<void()> action) {
+    {
+        auto& [mutex, enabled] = Registry();
+        const std::scoped_lock lock(mutex);
+        if (!enabled.empty()) return enabled.back()->_queue.push_back(std::move(action));
+    }
+    Guarded(action);
+}
+
+void MainThreadDispatcher::OnEnable() {
+    const std::scoped_lock lock(Registry().mutex);
+    Registry().enabled.push_back(this);
+}
+
+void MainThreadDispatcher::OnDisable() {
+    auto& [mutex, enabled] = Registry();
+    const std::scoped_lock lock(mutex);
+    const bool wasCurrent = enabled.back() == this;
+    std::erase(enabled, this);
+    if (enabled.empty() || _queue.empty()) return;
+    // This one's actions came after all of an older dispatcher's, and before all of a newer one's.
+    std::vector<std::function<void()>>& heir = enabled.back()->_queue;
+    heir.insert(wasCurrent ? heir.end() : heir.begin(), std::make_move_iterator(_queue.begin()),
+                std::make_move_iterator(_queue.end()));
+    _queue.clear();
 }
 
 void MainThreadDispatcher::OnUpdate() {
-    std::vector<std::function<void()>> due;
     {
-        const std::scoped_lock lock(_mutex);
-        due.swap(_queue);
+        const std::scoped_lock lock(Registry().mutex);
+        if (_queue.empty()) return;
+        _queue.swap(_running);
     }
-    for (const auto& action : due) Guarded(action);
+    for (const std::function<void()>& action : _running) Guarded(action);
+    _running.clear();
 }
 
 } // namespace engine

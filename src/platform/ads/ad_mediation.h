@@ -15,7 +15,8 @@ struct AdInfo {
     double revenue;
 };
 
-/// The ads of one full-screen format. Its events are raised on the main thread, in order, and never inside a call.
+/// The ads of one full-screen format. Its events are raised in order and never inside a call, on any thread; its calls
+/// are made on the main thread.
 class IFullScreenAds {
 public:
     Event<> Loaded;

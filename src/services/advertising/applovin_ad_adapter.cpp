@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/scene/main_thread_dispatcher.h"
 #include "foundation/routines/routines_runner.h"
 #include "services/advertising/advertisement_dev_tools.h"
 #include "services/consent/consent_provider.h"
@@ -109,22 +110,22 @@ void ApplovinAdAdapter::SetUpInterstitials() {
     ads.Loaded.Add(this, [this] {
         LogInfo("Interstitial loaded");
         _interstitialRetryAttempt = 0;
-        InterstitialLoaded();
+        OnMainThread([this] { InterstitialLoaded(); });
     });
     ads.LoadFailed.Add(this, [this] {
         LogInfo("Interstitial failed to load");
-        _routinesRunner.StartRoutine(ReloadRoutine(++_interstitialRetryAttempt, &ApplovinAdAdapter::LoadInterstitial));
+        Reload(++_interstitialRetryAttempt, &ApplovinAdAdapter::LoadInterstitial);
     });
     ads.Displayed.Add(this, [this] {
         LogInfo("Interstitial started");
-        InterstitialCallbacks().started();
+        OnMainThread([this] { InterstitialCallbacks().started(); });
     });
     ads.Clicked.Add(this, [this] {
         LogInfo("Interstitial clicked");
-        InterstitialCallbacks().clicked();
+        OnMainThread([this] { InterstitialCallbacks().clicked(); });
     });
-    ads.DisplayFailed.Add(this, [this] { EndInterstitial(InterstitialCallbacks().fail); });
-    ads.Hidden.Add(this, [this] { EndInterstitial(InterstitialCallbacks().success); });
+    ads.DisplayFailed.Add(this, [this] { EndInterstitial(&AdCallbacks::fail); });
+    ads.Hidden.Add(this, [this] { EndInterstitial(&AdCallbacks::success); });
     ads.RevenuePaid.Add(this, &ApplovinAdAdapter::OnRevenuePaid);
 }
 
@@ -133,19 +134,19 @@ void ApplovinAdAdapter::SetUpRewardedAds() {
     ads.Loaded.Add(this, [this] {
         LogInfo("Rewarded loaded");
         _rewardedRetryAttempt = 0;
-        RewardedLoaded();
+        OnMainThread([this] { RewardedLoaded(); });
     });
     ads.LoadFailed.Add(this, [this] {
         LogInfo("Fail to load Rewarded");
-        _routinesRunner.StartRoutine(ReloadRoutine(++_rewardedRetryAttempt, &ApplovinAdAdapter::LoadRewarded));
+        Reload(++_rewardedRetryAttempt, &ApplovinAdAdapter::LoadRewarded);
     });
     ads.Displayed.Add(this, [this] {
         LogInfo("Rewarded started");
-        RewardedCallbacks().started();
+        OnMainThread([this] { RewardedCallbacks().started(); });
     });
     ads.Clicked.Add(this, [this] {
         LogInfo("Rewarded clicked");
-        RewardedCallbacks().clicked();
+        OnMainThread([this] { RewardedCallbacks().clicked(); });
     });
     ads.ReceivedReward.Add(this, [this] {
         LogInfo("Rewarded Received Reward");
@@ -153,11 +154,11 @@ void ApplovinAdAdapter::SetUpRewardedAds() {
     });
     ads.DisplayFailed.Add(this, [this] {
         LogInfo("Failed to display Rewarded");
-        EndRewarded({});
+        EndRewarded(nullptr);
     });
     ads.Hidden.Add(this, [this] {
         LogInfo("Rewarded dismissed");
-        EndRewarded(_isRewarded ? RewardedCallbacks().success : RewardedCallbacks().dismiss);
+        EndRewarded(_isRewarded ? &AdCallbacks::success : &AdCallbacks::dismiss);
     });
     ads.RevenuePaid.Add(this, &ApplovinAdAdapter::OnRevenuePaid);
 }
@@ -169,20 +170,35 @@ void ApplovinAdAdapter::LoadRewarded() {
     LogInfo("Try to load Rewarded");
 }
 
-// The next ad is requested first, so that a caller who throws cannot leave the game without one.
-void ApplovinAdAdapter::EndInterstitial(Callback<> outcome) {
-    LoadInterstitial();
-    outcome();
-    InterstitialCallbacks().completion();
+void ApplovinAdAdapter::OnMainThread(std::function<void()> step) {
+    MainThreadDispatcher::Dispatch(Callback<>(this, std::move(step)));
 }
 
-void ApplovinAdAdapter::EndRewarded(Callback<> outcome) {
-    LoadRewarded();
-    outcome();
-    RewardedCallbacks().completion();
+// The next ad is requested in a step of its own, so that a callback that throws cannot leave the game without one.
+void ApplovinAdAdapter::EndInterstitial(Outcome outcome) {
+    OnMainThread([this, outcome] {
+        const AdCallbacks callbacks = InterstitialCallbacks();
+        (callbacks.*outcome)();
+        callbacks.completion();
+    });
+    OnMainThread([this] { LoadInterstitial(); });
 }
 
-Routine ApplovinAdAdapter::ReloadRoutine(int attempt, void (ApplovinAdAdapter::*load)()) {
+void ApplovinAdAdapter::EndRewarded(Outcome outcome) {
+    OnMainThread([this, outcome] {
+        const AdCallbacks callbacks = RewardedCallbacks();
+        if (outcome) (callbacks.*outcome)();
+        callbacks.completion();
+    });
+    OnMainThread([this] { LoadRewarded(); });
+}
+
+// The wait runs on the project's routine host, which only the main thread may touch.
+void ApplovinAdAdapter::Reload(int attempt, Load load) {
+    OnMainThread([this, attempt, load] { _routinesRunner.StartRoutine(ReloadRoutine(attempt, load)); });
+}
+
+Routine ApplovinAdAdapter::ReloadRoutine(int attempt, Load load) {
     co_await Seconds(std::ldexp(1.0f, attempt));
     (this->*load)();
 }

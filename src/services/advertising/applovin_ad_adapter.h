@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/ads/ad_mediation.h"
 #include "services/advertising/ad_adapter.h"
 #include "services/advertising/applovin_ad_config.h"
@@ -12,7 +14,8 @@ namespace services {
 
 class IConsentProvider;
 
-/// Keeps one interstitial and one rewarded ad of the mediation service loaded, and shows them.
+/// Keeps one interstitial and one rewarded ad of the mediation service loaded, and shows them. The service may call
+/// back on any thread: the adapter keeps its counts there, and passes on to the main thread all that reaches the game.
 class ApplovinAdAdapter final : public BaseAdAdapter, public IInitializable, public IDisposable {
 public:
     ApplovinAdAdapter(const ApplovinAdConfig& config, foundation::ProjectRoutinesRunner& routinesRunner,
@@ -38,9 +41,16 @@ private:
     void SetUpRewardedAds();
     void LoadInterstitial();
     void LoadRewarded();
-    void EndInterstitial(Callback<> outcome);
-    void EndRewarded(Callback<> outcome);
-    Routine ReloadRoutine(int attempt, void (ApplovinAdAdapter::*load)());
+
+    using Load = void (ApplovinAdAdapter::*)();
+    using Outcome = Callback<> AdCallbacks::*;
+    /// Runs the step on the main thread at the dispatcher's next update, for as long as the adapter lives.
+    void OnMainThread(std::function<void()> step);
+    /// Call the show's outcome, if any, and its completion; then load the next ad.
+    void EndInterstitial(Outcome outcome);
+    void EndRewarded(Outcome outcome);
+    void Reload(int attempt, Load load);
+    Routine ReloadRoutine(int attempt, Load load);
     void OnRevenuePaid(const platform::AdInfo& ad);
 
     const ApplovinAdConfig& _config;
@@ -50,7 +60,8 @@ private:
     // Load failures in a row.
     int _interstitialRetryAttempt = 0;
     int _rewardedRetryAttempt = 0;
-    bool _isRewarded = false;
+    // Set on the service's thread, cleared on the main thread at each show.
+    std::atomic<bool> _isRewarded = false;
 
     ENGINE_CLASS(ApplovinAdAdapter, (BaseAdAdapter))
 };

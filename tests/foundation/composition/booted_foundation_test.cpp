@@ -1,4 +1,5 @@
 #include "engine/paths/pathfinder.h"
+#include "engine/scene/main_thread_dispatcher.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/scene.h"
 #include "engine/system/preferences.h"
@@ -32,6 +33,12 @@ TEST_F(BootedFoundationTest, TheLoadingSceneGivesWayToTheGame) {
     bool isAnswered = false;
     SpriteAtlas::Requested()("configs/ui/atlas", {this, [&] { isAnswered = true; }});
     EXPECT_TRUE(RunUntil([&] { return isAnswered; }));
+
+    bool isDispatched = false;
+    MainThreadDispatcher::Dispatch([&] { isDispatched = true; });
+    EXPECT_FALSE(isDispatched) << "the game scene has a dispatcher of its own";
+    RunFrames();
+    EXPECT_TRUE(isDispatched);
 }
 
 TEST_F(BootedFoundationTest, ReloadingTheLevelTakesBackEffectsAndWhatWasSpawnedByReference) {
