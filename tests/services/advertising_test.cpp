@@ -1,6 +1,12 @@
+#include <thread>
+
+#include "engine/scene/main_thread_dispatcher.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/ads/ad_mediation.h"
+#include "platform/stand_ins/service_journal.h"
 #include "services/advertising/advertisement.h"
 #include "services/advertising/advertisement_config.h"
+#include "services/advertising/applovin_ad_adapter.h"
 #include "services/advertising/empty_ad_adapter.h"
 #include "support/game/services_test.h"
 
@@ -140,4 +146,120 @@ TEST_F(AdvertisingTest, TheEmptyAdapterRewardsAtOnceAndNoAdapterNever) {
     EXPECT_THAT(Calls("DevToDev", "ad_watch"),
                 ElementsAre(HasSubstr("watched"), HasSubstr("started"), HasSubstr("not_available")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cant show rewarded ad")));
+}
+
+/// The network calls back on a thread of its own, and a scene's dispatcher brings what the game hears to the main
+/// thread.
+class OffThreadAdsTest : public AdvertisingTest {
+protected:
+    void SetUp() override {
+        Settings().ads.offMainThread = true;
+        Spawn(R"({"MainThreadDispatcher": {}})");
+    }
+
+    /// Notes a callback of the network, or what follows from one, with where it ran and the frames since the last
+    /// callback.
+    void Mark(std::string_view what, bool isCallback = false) {
+        const int64_t frame = Time::FrameCount();
+        const bool isMain = std::this_thread::get_id() == _mainThread;
+        trace.push_back(isCallback
+                            ? fmt::format("{} {}", what, isMain ? "main" : "elsewhere")
+                            : fmt::format("{} {} +{}", what, isMain ? "main" : "elsewhere", frame - _lastCallback));
+        if (isCallback) _lastCallback = frame;
+    }
+
+    void HearCallbacks(platform::IFullScreenAds& ads) {
+        ads.Displayed.Add(this, [this] { Mark("Displayed", true); });
+        ads.Clicked.Add(this, [this] { Mark("Clicked", true); });
+        ads.ReceivedReward.Add(this, [this] { Mark("ReceivedReward", true); });
+        ads.Hidden.Add(this, [this] { Mark("Hidden", true); });
+        ads.Loaded.Add(this, [this] { Mark("Loaded", true); });
+        ads.LoadFailed.Add(this, [this] { Mark("LoadFailed", true); });
+    }
+
+    /// Notes each load of that format that the network is asked for.
+    void HearLoads(std::string_view format) {
+        platform::ServiceJournal::Recorded().Add(this, [this, format](const Json& line) {
+            if (line.Find("call")->AsString() == "Load" && line.Find("name")->AsString() == format) {
+                Mark("Load");
+                loadTimes.push_back(Time::Now());
+            }
+        });
+    }
+
+    std::vector<std::string> trace;
+    std::vector<float> loadTimes;
+
+private:
+    std::thread::id _mainThread = std::this_thread::get_id();
+    int64_t _lastCallback = 0;
+};
+
+TEST_F(OffThreadAdsTest, TheShowIsToldOnTheMainThreadAtTheNextUpdateInTheOrderOfTheCallbacks) {
+    Launch();
+    IAdAdapter& adapter = Resolve<ApplovinAdAdapter>();
+    HearCallbacks(platform::IAdMediation::Instance().RewardedAds());
+    HearLoads("REWARDED");
+    adapter.RewardedLoaded.Add(this, [this] { Mark("RewardedLoaded"); });
+    const auto noting = [this](const char* what) { return Callback<>(this, [this, what] { Mark(what); }); };
+    adapter.ShowRewarded("win_view", {.started = noting("started"),
+                                      .clicked = noting("clicked"),
+                                      .success = noting("success"),
+                                      .dismiss = noting("dismiss"),
+                                      .fail = noting("fail"),
+                                      .completion = noting("completion")});
+    Tap("Picture");
+    Tap("Continue");
+    Wait(1);
+
+    EXPECT_THAT(trace, ElementsAre("Displayed elsewhere", "started main +1", "Clicked elsewhere", "clicked main +0",
+                                   "ReceivedReward elsewhere", "Hidden elsewhere", "success main +1",
+                                   "completion main +1", "Load main +1", "Loaded elsewhere", "RewardedLoaded main +1"));
+}
+
+TEST_F(OffThreadAdsTest, TheFacadeRecordsWhatTheCallbacksTell) {
+    Launch();
+    const struct {
+        EAdType type;
+        std::vector<std::string> taps;
+        bool isSuccess;
+        const char* action;
+    } cases[] = {{EAdType::REWARDED, {"Picture", "Continue"}, true, "clicked"},
+                 {EAdType::REWARDED, {"Close"}, false, "canceled"},
+                 {EAdType::INTERSTITIAL, {"Continue"}, true, "watched"}};
+    for (const auto& show : cases) {
+        SCOPED_TRACE(show.action);
+        results.clear();
+        const bool isShown = show.type == EAdType::REWARDED ? Ads().ShowRewardedVideo("win_view", Note())
+                                                            : Ads().ShowInterstitial("win_view", Note());
+        ASSERT_TRUE(isShown);
+        for (const std::string& name : show.taps) Tap(name);
+        EXPECT_THAT(results, ElementsAre(show.isSuccess));
+        EXPECT_THAT(Calls("AppMetrica", "video_ads_watch").back(),
+                    HasSubstr(fmt::format(R"("action":"{}")", show.action)));
+        Wait(1);
+    }
+}
+
+TEST_F(OffThreadAdsTest, FailedLoadsBackOffOnTheMainThreadUntilOneSucceeds) {
+    Settings().ads.fill = false;
+    HearLoads("REWARDED");
+    Launch();
+    Wait(16);
+    Settings().ads.fill = true;
+    Wait(17);
+    ASSERT_TRUE(Ads().IsRewardedAvailable());
+    Settings().ads.fill = false;
+    Ads().ShowRewardedVideo("win_view", Note());
+    Tap("Close");
+    Wait(3);
+
+    std::vector<float> waits;
+    for (size_t load = 1; load < loadTimes.size(); ++load) waits.push_back(loadTimes[load] - loadTimes[load - 1]);
+    // Each answer takes 0.3 s, and a frame passes before the wait begins.
+    const float answer = Settings().ads.delay + FRAME;
+    ASSERT_THAT(waits, SizeIs(6));
+    for (const int load : {0, 1, 2, 3}) EXPECT_NEAR(waits[load], answer + std::ldexp(1.0f, load + 1), 0.05f) << load;
+    EXPECT_NEAR(waits[5], answer + 2, 0.05f);
+    EXPECT_THAT(trace, Each(StartsWith("Load main")));
 }

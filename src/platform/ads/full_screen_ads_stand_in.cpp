@@ -1,8 +1,20 @@
 #include "platform/ads/full_screen_ads_stand_in.h"
 
+#include <thread>
+
 #include "platform/stand_ins/stand_in_sheet.h"
 
 namespace platform {
+
+template <class... Arguments>
+void FullScreenAdsStandIn::Deliver(Event<Arguments...>& event, const std::type_identity_t<Arguments>&... arguments) {
+    const auto raise = [&] { Guarded([&] { event(arguments...); }); };
+    if (Settings().ads.offMainThread) {
+        std::thread(raise).join();
+    } else {
+        raise();
+    }
+}
 
 void FullScreenAdsStandIn::Load(const std::string& adUnitId) {
     Record("Load", Format());
@@ -20,32 +32,32 @@ void FullScreenAdsStandIn::Show(const std::string& adUnitId, const std::string& 
 Routine FullScreenAdsStandIn::LoadRoutine(std::string adUnitId) {
     co_await RealSeconds(Settings().ads.delay);
     _isLoaded = !adUnitId.empty() && Settings().ads.fill && !Settings().offline;
-    (_isLoaded ? Loaded : LoadFailed)();
+    Deliver(_isLoaded ? Loaded : LoadFailed);
 }
 
 Routine FullScreenAdsStandIn::FailToShow() {
     co_await NextFrame();
-    DisplayFailed();
+    Deliver(DisplayFailed);
 }
 
 Routine FullScreenAdsStandIn::ShowRoutine(AdInfo ad) {
     _isScreenTaken = true;
     StandInSheet& card = StandInSheet::Open(_isRewarded ? "ui/stand_ins/rewarded_ad" : "ui/stand_ins/ad");
-    card.PictureClicked.Add(this, [this] { Clicked(); });
+    card.PictureClicked.Add(this, [this] { Deliver(Clicked); });
     co_await NextFrame();
 
     const float timeScale = Time::Scale();
     Time::SetScale(0);
-    Guarded([&] { Displayed(); });
-    Guarded([&] { RevenuePaid(ad); });
+    Deliver(Displayed);
+    Deliver(RevenuePaid, ad);
 
     const bool isWatched = co_await CountDown(card);
-    if (isWatched && _isRewarded) Guarded([&] { ReceivedReward(); });
+    if (isWatched && _isRewarded) Deliver(ReceivedReward);
     co_await card.WaitForAnswer();
 
     if (Time::Scale() == 0) Time::SetScale(timeScale);
     _isScreenTaken = false;
-    Hidden();
+    Deliver(Hidden);
 }
 
 Task<bool> FullScreenAdsStandIn::CountDown(StandInSheet& card) {

@@ -24,6 +24,10 @@ private:
     Routine FailToShow();
     Routine ShowRoutine(AdInfo ad);
     Task<bool> CountDown(StandInSheet& card);
+    /// Raises the event, from another thread when the settings say so. The main thread waits for it meanwhile, so that
+    /// nothing here needs a lock.
+    template <class... Arguments>
+    void Deliver(Event<Arguments...>& event, const std::type_identity_t<Arguments>&... arguments);
 
     bool _isRewarded;
     bool& _isScreenTaken;

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// Base of the local stand-ins for outside services. They answer later, on the main thread, and journal every call.
+/// Base of the local stand-ins for outside services. They answer later, on the main thread unless their settings say
+/// otherwise, and journal every call.
 class StandIn : public Object {
 protected:
     explicit StandIn(std::string_view service) : _service(service) {}

@@ -38,8 +38,10 @@ struct AdsBehaviour : ServiceBehaviour {
     bool displayFails = false;
     int seconds = 3;
     double revenue = 0;
+    /// The callbacks of full-screen ads come from another thread, as a real network's may.
+    bool offMainThread = false;
 
-    ENGINE_DERIVED_RECORD(AdsBehaviour, (ServiceBehaviour), (fill, displayFails, seconds, revenue))
+    ENGINE_DERIVED_RECORD(AdsBehaviour, (ServiceBehaviour), (fill, displayFails, seconds, revenue, offMainThread))
 };
 
 enum class EPayment { Succeeds, Declined, Deferred };
