@@ -40,6 +40,21 @@ TEST_F(MainThreadDispatcherTest, ActionsFromAnotherThreadRunOnTheMainThreadInOrd
     EXPECT_THAT(notes, ElementsAre("first", "second", "queued while running"));
 }
 
+TEST_F(MainThreadDispatcherTest, ActionsDispatchedWhileFramesRunAllArriveInOrder) {
+    Spawn(R"({"MainThreadDispatcher": {}})");
+    constexpr int COUNT = 1000;
+    std::vector<int> order;
+    std::thread sender([&order] {
+        for (int action = 0; action < COUNT; ++action) {
+            MainThreadDispatcher::Dispatch([&order, action] { order.push_back(action); });
+        }
+    });
+    const bool isDone = RunUntil([&order] { return order.size() == COUNT; });
+    sender.join();
+    ASSERT_TRUE(isDone);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+}
+
 TEST_F(MainThreadDispatcherTest, TheLatestDispatcherTakesTheActionsAndHandsThemOnInOrderWhenItGoes) {
     MainThreadDispatcher::Dispatch(Noting("without a dispatcher"));
     EXPECT_THAT(notes, ElementsAre("without a dispatcher"));
