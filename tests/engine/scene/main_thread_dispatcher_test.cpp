@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "engine/scene/main_thread_dispatcher.h"
@@ -44,14 +45,18 @@ TEST_F(MainThreadDispatcherTest, ActionsDispatchedWhileFramesRunAllArriveInOrder
     Spawn(R"({"MainThreadDispatcher": {}})");
     constexpr int COUNT = 1000;
     std::vector<int> order;
-    std::thread sender([&order] {
+    std::atomic<bool> isSent = false;
+    std::thread sender([&order, &isSent] {
         for (int action = 0; action < COUNT; ++action) {
             MainThreadDispatcher::Dispatch([&order, action] { order.push_back(action); });
         }
+        isSent = true;
     });
-    const bool isDone = RunUntil([&order] { return order.size() == COUNT; });
+    // However slowly the sender goes, frames run while it sends.
+    while (!isSent) RunFrames();
     sender.join();
-    ASSERT_TRUE(isDone);
+    RunFrames();
+    ASSERT_EQ(order.size(), COUNT);
     EXPECT_TRUE(std::ranges::is_sorted(order));
 }
 
