@@ -5,6 +5,9 @@ from design import Hideout, Inside, SideStreet
 from ground import Piece, Pose, piece
 
 CORNER_CUT = 0.62  # of the way from a bend to the module's openings: a wide cut shows the next street early
+# The tighter line round a bend, in cells from the corner's way in with x towards the inside of the turn: it leaves the
+# centre line where the next street opens, and heads into that street past the inner corner, so the view turns into it.
+TIGHT_CORNER = ((0, 0.75), (1.2, 1.3))
 
 
 @dataclass
@@ -25,7 +28,7 @@ class Route:
     def __init__(self, location, names, is_first, is_last):
         self.location, self.modules, self.closures = location, [], []
         self.legs = []  # (metres before it, pose at its start) of each straight stretch of the centre line
-        self.corners = []  # metres along the centre line at which a walk changes direction
+        self.corners = []  # of each bend, its tight and its wide points, as (metres along the centre line, pose)
         self.end, self.length = Pose(), 0
         self.cell = piece(location, "corner_right").ways_out["right"].x / 2
         if is_first:
@@ -38,7 +41,10 @@ class Route:
         return pose.at(z=metres - start)
 
     def corners_between(self, start, end):
-        return [self.at(metres) for metres in self.corners if start + 1 < metres < end - 1]
+        """The tight and the wide points of each bend that lies between: the walk turns at those."""
+        lines = [[[pose for metres, pose in line if start + 1 < metres < end - 1] for line in bend]
+                 for bend in self.corners]
+        return [(tight, wide) for tight, wide in lines if tight or wide]
 
     def nearest(self, pose):
         return min((self.at(half / 2) for half in range(round(self.length * 2))), key=pose.distance)
@@ -67,7 +73,13 @@ class Route:
         if taken.yaw:
             bend = self.length + taken.z
             self.legs.append((bend, module.pose.at(0, taken.z, taken.yaw)))
-            self.corners += [bend - CORNER_CUT * taken.z, bend + CORNER_CUT * taken.z]
+            inside = 1 if taken.x > 0 else -1
+            (before_x, before_z), (after_x, after_z) = (
+                (inside * x * self.cell, z * self.cell) for x, z in TIGHT_CORNER)
+            tight = [(self.length + before_z, module.pose.at(before_x, before_z)),
+                     (bend + abs(after_x), module.pose.at(after_x, after_z))]
+            wide = [(metres, self.at(metres)) for metres in (bend - CORNER_CUT * taken.z, bend + CORNER_CUT * taken.z)]
+            self.corners.append((tight, wide))
         self.end = module.pose.at(taken.x, taken.z, taken.yaw)
         self.length += taken.z + abs(taken.x)
 

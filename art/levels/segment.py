@@ -91,9 +91,22 @@ class SegmentBuilder:
     def _walk(self, previous, metres, end):
         """From the stop before, or else from before the gate, both ends included."""
         start = self._pose(previous) if previous else Pose(z=-GATE_PAUSE_DISTANCE)
-        walk = [start, *self.route.corners_between(self._metres(previous) if previous else 0, metres), end]
-        self.walks.append((walk, previous.height if previous else 0))
+        height = previous.height if previous else 0
+        bends = self.route.corners_between(self._metres(previous) if previous else 0, metres)
+        # Each bend is rounded tightly unless that leads through scenery, and then as widely as before.
+        lines = [tight or wide for tight, wide in bends]
+        for index, (tight, wide) in enumerate(bends):
+            before = [start, *(pose for line in lines[:index] for pose in line)][-1]
+            after = [*(pose for line in lines[index + 1:] for pose in line), end][0]
+            if tight and wide and not self._is_clear([before, *tight, after], height):
+                lines[index] = wide
+        walk = [start, *(pose for line in lines for pose in line), end]
+        self.walks.append((walk, height))
         return walk
+
+    def _is_clear(self, walk, height):
+        return not any(box.cuts(start, height + 0.7, end, height + 0.7, BODY_RADIUS)
+                       for start, end in pairwise(walk) for box in self.solids)
 
     def _checkpoint(self, stop, previous):
         pose, keys, patch = self._pose(stop), {}, {}
@@ -207,5 +220,5 @@ class SegmentBuilder:
                 self.faults.append(f"{what} at {position(spot)} stands in the scenery")
         for walk, height in self.walks:
             for start, end in pairwise(walk):
-                if any(box.cuts(start, height + 0.7, end, height + 0.7, BODY_RADIUS) for box in self.solids):
+                if not self._is_clear([start, end], height):
                     self.faults.append(f"the walk from {position(start)} to {position(end)} goes through scenery")
