@@ -8,6 +8,7 @@
 #include "engine/ui/flow/flow_controller.h"
 #include "engine/ui/views/ui_view.h"
 #include "foundation/currency/currencies_controller.h"
+#include "player/weapons/weapon_id.h"
 #include "services/advertising/ad_analytics.h"
 #include "services/analytics/analytics_events_data_saver.h"
 #include "services/analytics/dev2dev/dev2dev_levels_analytics.h"
@@ -32,6 +33,18 @@ TEST_F(EventsTest, AnEventCarriesTheSavedLevelAndSurvivesADamagedRecord) {
     EXPECT_THAT(Calls("Firebase", "item_preview"), ElementsAre(R"({"id":"akm","type":"",)" + level));
     EXPECT_THAT(Calls("DevToDev", "item_preview"), ElementsAre(R"({"id":"akm",)" + level));
     EXPECT_THAT(TakeErrors(), SizeIs(2));
+
+    // The next event carries what was saved since, mended records included.
+    AnalyticsEventsDataSaver::TrySaveEventData("level_common", LevelCommonAnalyticsEventData("normal", 4, "Metro_2", 1),
+                                               false);
+    AnalyticsEventsDataSaver::TrySaveEventData("level_weapon", LevelWeaponAnalyticsEventData(player::EWeaponId::MP5, 2),
+                                               false);
+    CollectorAnalytics::TrackItemPreview("akm", "", "");
+    CollectorAnalytics::TrackItemPreview("mp5", "", "");
+    const std::string next = R"("level_number":4,"level_name":"metro_2","level_try":1,)"
+                             R"("weapon_name":"mp5","weapon_upgrade_level":2})";
+    EXPECT_THAT(Calls("Firebase", "item_preview"), ElementsAre(_, HasSubstr(next), HasSubstr(next)));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(EventsTest, AnEarningReportsTheWholeBalanceRoundedUp) {

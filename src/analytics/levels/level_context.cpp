@@ -5,18 +5,26 @@
 
 namespace analytics {
 
-using services::AnalyticsEventsDataSaver::TryLoadEventData;
+namespace {
+
+using services::AnalyticsEventsDataSaver::SavedEventData;
+
+/// Most events attach the level, so its records are parsed once for each time that they are saved.
+struct LevelContext {
+    SavedEventData<LevelCommonAnalyticsEventData> level;
+    SavedEventData<LevelWeaponAnalyticsEventData> weapon;
+};
+
+} // namespace
 
 void TrackWithLevelContext(const std::string& eventName, EAnalytic services,
                            const services::IAnalyticsEventData& record) {
-    const auto level = TryLoadEventData<LevelCommonAnalyticsEventData>();
-    const auto weapon = TryLoadEventData<LevelWeaponAnalyticsEventData>();
-    Analytic::TrackEvent(eventName, services, {&record, level ? &*level : nullptr, weapon ? &*weapon : nullptr});
+    LevelContext& context = Global<LevelContext>();
+    Analytic::TrackEvent(eventName, services, {&record, context.level.Get(), context.weapon.Get()});
 }
 
 void TrackWithLevel(const std::string& eventName, EAnalytic services, const services::IAnalyticsEventData& record) {
-    const auto level = TryLoadEventData<LevelCommonAnalyticsEventData>();
-    Analytic::TrackEvent(eventName, services, {&record, level ? &*level : nullptr});
+    Analytic::TrackEvent(eventName, services, {&record, Global<LevelContext>().level.Get()});
 }
 
 } // namespace analytics

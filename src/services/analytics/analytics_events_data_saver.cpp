@@ -1,12 +1,11 @@
 #include "services/analytics/analytics_events_data_saver.h"
 
 #include "engine/system/preferences.h"
+#include "engine/system/preferences_store.h"
 
 namespace services::AnalyticsEventsDataSaver {
 
 namespace {
-
-std::string KeyOf(std::string_view prefsSubkey) { return fmt::format("analytics_event_data.{}", prefsSubkey); }
 
 void LogFailure(std::string_view member, const std::exception& exception) {
     Log::Exception(exception);
@@ -14,6 +13,17 @@ void LogFailure(std::string_view member, const std::exception& exception) {
 }
 
 } // namespace
+
+std::string KeyOf(std::string_view prefsSubkey) { return fmt::format("analytics_event_data.{}", prefsSubkey); }
+
+const std::string* StoredText(const std::string& key) {
+    // A value of another kind reads as the empty text, as Preferences::GetString gives it.
+    static const std::string EMPTY;
+    const PreferenceValue* value = PreferencesStore::Current().Find(key);
+    if (!value) return nullptr;
+    const auto* text = std::get_if<std::string>(value);
+    return text ? text : &EMPTY;
+}
 
 bool TrySaveJson(std::string_view prefsSubkey, const Json& record, bool save) {
     try {
