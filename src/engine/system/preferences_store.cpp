@@ -30,16 +30,18 @@ public:
         _thread.join();
     }
 
-    void Submit(PreferenceValues values, std::uint64_t revision) {
+    void Submit(const PreferenceValues& values, std::uint64_t revision) {
         const std::scoped_lock lock(_mutex);
-        _waiting = Snapshot{std::move(values), revision};
+        CopyInto(_waiting.values, values);
+        _waiting.revision = revision;
+        _isWaiting = true;
         hasFailed = false;
         _changed.notify_all();
     }
 
     void Wait() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_waiting && !_isWriting; });
+        _changed.wait(lock, [this] { return !_isWaiting && !_isWriting; });
     }
 
     PreferencesFile file;
@@ -49,30 +51,49 @@ public:
 private:
     struct Snapshot {
         PreferenceValues values;
-        std::uint64_t revision;
+        std::uint64_t revision = 0;
     };
 
+    /// Copies the values over the old ones, key by key, so that the nodes and texts of the keys that stayed, which are
+    /// nearly all from one write to the next, are reused.
+    static void CopyInto(PreferenceValues& snapshot, const PreferenceValues& values) {
+        auto into = snapshot.begin();
+        for (const auto& [key, value] : values) {
+            while (into != snapshot.end() && into->first < key) into = snapshot.erase(into);
+            if (into != snapshot.end() && into->first == key)
+                (into++)->second = value;
+            else
+                snapshot.emplace_hint(into, key, value);
+        }
+        snapshot.erase(into, snapshot.end());
+    }
+
     void Run() {
-        while (const std::optional<Snapshot> snapshot = Next()) {
-            const bool isWritten = file.Write(snapshot->values);
-            if (isWritten) savedRevision = snapshot->revision;
+        while (Next()) {
+            const bool isWritten = file.Write(_writing.values);
+            if (isWritten) savedRevision = _writing.revision;
             hasFailed = !isWritten;
         }
     }
 
-    /// Blocks until there is a snapshot; empty once the last one has been written and the writer is stopping.
-    std::optional<Snapshot> Next() {
+    /// Blocks until there is a snapshot and takes it; false once the last one has been written and the writer is
+    /// stopping. The snapshot written before is handed back, so that the next one reuses its storage.
+    bool Next() {
         std::unique_lock lock(_mutex);
         _isWriting = false;
         _changed.notify_all();
-        _changed.wait(lock, [this] { return _waiting || _isStopping; });
-        _isWriting = _waiting.has_value();
-        return std::exchange(_waiting, std::nullopt);
+        _changed.wait(lock, [this] { return _isWaiting || _isStopping; });
+        _isWriting = std::exchange(_isWaiting, false);
+        if (_isWriting) std::swap(_waiting, _writing);
+        return _isWriting;
     }
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::optional<Snapshot> _waiting;
+    /// Touched by the writing thread alone.
+    Snapshot _writing;
+    Snapshot _waiting;
+    bool _isWaiting = false;
     bool _isWriting = false;
     bool _isStopping = false;
     std::thread _thread;

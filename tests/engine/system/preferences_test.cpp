@@ -83,6 +83,30 @@ TEST_F(PreferencesTest, AStreamOfChangesIsStillWrittenWithinASecond) {
     EXPECT_TRUE(HasKey("frame"));
 }
 
+TEST_F(PreferencesTest, EachWriteHoldsTheValuesOfItsOwnFrame) {
+    // Later writes reuse the storage of earlier ones, also when keys come and go.
+    const auto saveAndCrash = [&](double realSeconds) {
+        Save();
+        EndFrame(realSeconds);
+        Crash();
+    };
+    SetInt("level", 1);
+    SetString("weapon", "a name too long to be kept inline");
+    saveAndCrash(0);
+    SetInt("level", 2);
+    SetString("weapon", "short");
+    saveAndCrash(1);
+    EXPECT_EQ(GetInt("level"), 2);
+    EXPECT_EQ(GetString("weapon"), "short");
+    DeleteKey("level");
+    SetFloat("money", 2.5f);
+    SetString("weapon", "another name that is long enough");
+    saveAndCrash(2);
+    EXPECT_FALSE(HasKey("level"));
+    EXPECT_EQ(GetFloat("money"), 2.5f);
+    EXPECT_EQ(GetString("weapon"), "another name that is long enough");
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideForThePreviousOne) {
     for (const int level : {1, 2}) {
         SetInt("level", level);
