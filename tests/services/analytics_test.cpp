@@ -1,5 +1,6 @@
 #include "analytics/levels/level_event_data.h"
 #include "engine/system/preferences.h"
+#include "platform/stand_ins/service_journal.h"
 #include "services/analytics/analytic.h"
 #include "services/analytics/dev2dev/dev2dev_levels_analytics.h"
 #include "services/analytics/revenue_event_data.h"
@@ -107,4 +108,29 @@ TEST_F(AnalyticsTest, DevToDevHearsALevelsProgressionWithItsWholeSpends) {
     EXPECT_THAT(Calls("DevToDev", "level_progression"),
                 ElementsAre(AllOf(HasSubstr(R"("action":"WIN")"), HasSubstr(R"("progression":100)")),
                             AllOf(HasSubstr(R"("action":"lose")"), HasSubstr(R"("progression":30)"))));
+}
+
+TEST(ServiceJournal, WritesALineAsItsJsonReads) {
+    const DateTime time(2030, 5, 6, 7, 8, 9, EDateKind::Utc);
+    const EventParameters parameters{{"text", "quote \" slash \\ \b\f\n\r\t \x01 \x1f \x7f"},
+                                     {"non-ascii", "é ü 日本"},
+                                     {"broken", std::string("\xff\xfe")},
+                                     {"whole", int64_t{-12}},
+                                     {"flag", false},
+                                     {"float", 0.1f},
+                                     {"round", 2.0f},
+                                     {"large", 1.5e15},
+                                     {"tiny", 1e-5},
+                                     {"", ""}};
+    std::string line = "left over";
+    platform::ServiceJournal::WriteLine(line, time, "Firebase", "LogEvent", "level \"start\"", parameters);
+    const Json expected = Json::Members{{"time", time.ToString()},
+                                        {"service", "Firebase"},
+                                        {"call", "LogEvent"},
+                                        {"name", "level \"start\""},
+                                        {"parameters", parameters.AsJson()}};
+    EXPECT_EQ(line, expected.Dump());
+    platform::ServiceJournal::WriteLine(line, time, "AppMetrica", "SendEventsBuffer", "", {});
+    EXPECT_EQ(line, R"({"time":"2030-05-06 07:08:09","service":"AppMetrica","call":"SendEventsBuffer","name":"",)"
+                    R"("parameters":{}})");
 }

@@ -127,8 +127,10 @@ TEST_F(StartUpTest, OnlyHttpsAndStoreAddressesAreOpened) {
 
 TEST_F(StartUpTest, TheJournalIsBounded) {
     for (int line = 0; line < 40; ++line)
-        platform::ServiceJournal::Record("Test", "Fill", "", std::string(100'000, 'x'));
+        platform::ServiceJournal::Record("Test", "Fill", "", {{"text", std::string(100'000, 'x')}});
     EXPECT_LE(file_size(dataFolder / "services.jsonl"), platform::ServiceJournal::MAX_SIZE);
+    EXPECT_LE(file_size(dataFolder / "services.previous.jsonl"), platform::ServiceJournal::MAX_SIZE);
+    EXPECT_GT(file_size(dataFolder / "services.previous.jsonl"), platform::ServiceJournal::MAX_SIZE * 8 / 10);
 }
 
 TEST_F(StartUpTest, ThePopupFindsItsLanguageAndBreaksItsLines) {

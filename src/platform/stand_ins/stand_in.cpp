@@ -11,7 +11,7 @@ Task<bool> StandIn::Answer(ServiceBehaviour behaviour) {
 }
 
 void StandIn::Record(std::string_view call, std::string_view name, const EventParameters& parameters) const {
-    ServiceJournal::Record(_service, call, name, parameters.AsJson());
+    ServiceJournal::Record(_service, call, name, parameters);
 }
 
 void AnalyticsStandIn::Report(std::string_view call, std::string_view name, const EventParameters& parameters) const {
