@@ -66,6 +66,9 @@ Ref<Zombie> SlotsController::TryGetZombieBySlot(const Slot& slot) const {
 void SlotsController::OnCreate() {
     _slots = GetComponentsInChildren<Slot>();
     for (Slot* slot : _slots) slot->StateChanged.Add(this, &SlotsController::OnSlotStateChanged);
+    // A pass offers each slot at most once, and a slot mostly holds one link, so rearranging seldom grows these.
+    _offeredSlots.reserve(_slots.size());
+    _links.reserve(_slots.size());
 }
 
 // An attacker keeps its link, by which it later finds its slot.
