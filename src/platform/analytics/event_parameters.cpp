@@ -4,7 +4,15 @@
 
 namespace platform {
 
+namespace {
+
+/// Room for the parameters of nearly every event, taken at once rather than doubling from one.
+constexpr size_t USUAL_COUNT = 16;
+
+} // namespace
+
 void EventParameters::Set(std::string_view key, ParameterValue value) {
+    if (_parameters.empty()) _parameters.reserve(USUAL_COUNT);
     const auto found = std::ranges::find(_parameters, key, &Parameter::key);
     if (found == _parameters.end()) {
         _parameters.push_back({std::string(key), std::move(value)});
