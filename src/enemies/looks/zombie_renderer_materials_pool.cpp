@@ -26,8 +26,11 @@ void ZombieRendererMaterialsPool::SpawnMaterials(const Object& target, std::span
         }
         for (Ref<Material>& material : materials) {
             if (!material) continue;
-            std::unique_ptr<Material>& copy = model.copiesByTemplate[material];
-            if (!copy) copy = TakeCopy(*material);
+            auto& [original, copy] = model.copiesByTemplate[material];
+            if (!copy) {
+                original = material->GetLifetime();
+                copy = TakeCopy(*material);
+            }
             material = *copy;
         }
         renderer->SetSharedMaterials(materials);
@@ -41,13 +44,17 @@ void ZombieRendererMaterialsPool::DespawnMaterials(const Object& target, bool de
         if (renderer) renderer->SetSharedMaterials(materials);
     }
     if (destroy) return;
-    for (auto& [original, copy] : entry.mapped().copiesByTemplate) {
-        _createdMaterials[original].push_back(std::move(copy));
+    for (auto& [material, copied] : entry.mapped().copiesByTemplate) {
+        auto& [original, copy] = copied;
+        if (!original.IsAlive()) continue;
+        _createdMaterials[material].copies.push_back(std::move(copy));
     }
 }
 
 std::unique_ptr<Material> ZombieRendererMaterialsPool::TakeCopy(const Material& original) {
-    auto& free = _createdMaterials[&original];
+    Spares& spares = _createdMaterials[&original];
+    if (spares.original != original.GetLifetime()) spares = {original.GetLifetime(), {}};
+    auto& free = spares.copies;
     if (free.empty()) {
         free.push_back(original.Copy());
         free.back()->SetName(original.Name() + CLONE_POSTFIX);

@@ -26,13 +26,20 @@ public:
 private:
     /// What one owner holds.
     struct SpawnedModel {
-        std::map<const Material*, std::unique_ptr<Material>> copiesByTemplate;
+        std::map<const Material*, std::pair<Lifetime, std::unique_ptr<Material>>> copiesByTemplate;
         std::vector<std::pair<Ref<Renderer>, std::vector<Ref<Material>>>> originalMaterials;
     };
 
     std::unique_ptr<Material> TakeCopy(const Material& original);
 
-    std::map<const Material*, std::deque<std::unique_ptr<Material>>> _createdMaterials;
+    /// Copies put back, for the next owner of the same original.
+    struct Spares {
+        /// Tells the original from a later material at the same address, once the original's model has been freed.
+        Lifetime original;
+        std::deque<std::unique_ptr<Material>> copies;
+    };
+
+    std::map<const Material*, Spares> _createdMaterials;
     std::map<const Object*, SpawnedModel> _spawned;
 };
 

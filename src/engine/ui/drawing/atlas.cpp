@@ -41,9 +41,14 @@ void Atlas::RequestPrepacked() {
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {
     if (Math::Max(sprite.Size().x, sprite.Size().y) > LARGEST_PACKED_SIDE) return {&sprite.GetTexture()};
-    auto found = _sprites.find(&sprite.GetTexture());
-    if (found == _sprites.end())
-        found = _sprites.emplace(&sprite.GetTexture(), Add(sprite.GetTexture().Decode())).first;
+    const Texture& texture = sprite.GetTexture();
+    if (texture.Path().empty()) {
+        auto found = _madeAtRunTime.find(&texture);
+        if (found == _madeAtRunTime.end()) found = _madeAtRunTime.emplace(&texture, Add(texture.Decode())).first;
+        return found->second;
+    }
+    auto found = _files.find(texture.Path());
+    if (found == _files.end()) found = _files.emplace(texture.Path(), Add(texture.Decode())).first;
     return found->second;
 }
 

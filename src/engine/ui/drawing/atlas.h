@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -45,7 +46,9 @@ private:
     TextureRegion Add(const Picture& picture);
 
     std::vector<Page> _pages;
-    std::map<const Texture*, TextureRegion> _sprites;
+    /// A texture from a file by its path, so that one freed and loaded again finds its place.
+    std::map<std::string, TextureRegion, std::less<>> _files;
+    std::map<const Texture*, TextureRegion> _madeAtRunTime;
     std::map<std::pair<const Typeface*, unsigned>, AtlasGlyph> _glyphs;
     TextureRegion _disc;
 };
