@@ -3,14 +3,36 @@
 #include "engine/assets/tree_builder.h"
 #include "engine/scene/scene.h"
 
+#include <set>
+
 namespace engine {
 
-/// Owns what has been loaded.
+/// Owns what has been loaded. A file is kept while content that stays loaded, a counted load or a loaded template or
+/// file that asked for it holds it; once nothing does, it is freed at the end of a frame and loaded afresh when asked
+/// again.
 class AssetStore {
 public:
     struct LoadedTemplate {
         Ref<GameObject> root;
         bool staysLoaded = false;
+    };
+
+    /// Entries are never erased, so that pointers to them stay valid; a freed file leaves an empty one.
+    struct LoadedFile {
+        Asset* asset = nullptr;
+        /// The templates and files whose loading asked for this one.
+        std::set<const void*> holders;
+        /// Asked for by content that stays loaded.
+        bool staysLoaded = false;
+    };
+
+    /// What is being loaded, innermost last; null for content that stays loaded.
+    class Loading {
+    public:
+        explicit Loading(const void* holder) { Global<AssetStore>().loading.push_back(holder); }
+        ~Loading() { Global<AssetStore>().loading.pop_back(); }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
     };
 
     ~AssetStore() {
@@ -25,7 +47,17 @@ public:
     static void Name(Asset& asset, std::string path) { asset._path = std::move(path); }
 
     std::vector<std::unique_ptr<Asset>> owned;
-    std::map<std::pair<std::string, TypeId>, Asset*> files;
+    std::map<std::pair<std::string, TypeId>, LoadedFile> files;
+    std::unordered_map<const Asset*, LoadedFile*> fileOf;
+    /// For each template or file, the files that it holds.
+    std::unordered_map<const void*, std::vector<LoadedFile*>> held;
+    std::vector<const void*> loading;
+    /// Set while queued loads run: a file that they ask for outside any template is held by its count.
+    bool isRunningCountedLoads = false;
+    std::vector<LoadedFile*> askedByCountedLoad;
+    std::vector<const LoadedFile*> countedByCountedLoad;
+    /// Files that may have lost their last holder, to be looked at when the frame ends.
+    std::vector<LoadedFile*> mayBeUnused;
     std::map<std::string, Asset*> configs;
     /// By the place in content that describes them, so that loading a template again does not add more.
     std::map<std::string, Asset*> inlineConfigs;
@@ -65,6 +97,7 @@ Asset& ReadConfig(const Json& json, const std::type_info* fallbackType, FieldRea
 
     Asset& asset = Store().Own(std::unique_ptr<Asset>(static_cast<Asset*>(type.create())), reader.File());
     slot = &asset;
+    const AssetStore::Loading staysLoaded(nullptr);
     try {
         type.read(asset, fields, reader);
         asset.OnLoaded();
@@ -80,6 +113,60 @@ Asset& ReadConfig(const Json& json, const std::type_info* fallbackType, FieldRea
 const Object* CountedObject(const Object& loaded) {
     const auto* component = dynamic_cast<const Component*>(&loaded);
     return component ? &component->GetObject() : &loaded;
+}
+
+void Hold(AssetStore::LoadedFile& file) {
+    AssetStore& store = Store();
+    if (!store.loading.empty()) {
+        const void* holder = store.loading.back();
+        if (!holder) {
+            file.staysLoaded = true;
+        } else if (file.holders.insert(holder).second) {
+            store.held[holder].push_back(&file);
+        }
+    } else if (store.isRunningCountedLoads) {
+        store.askedByCountedLoad.push_back(&file);
+    } else {
+        file.staysLoaded = true;
+    }
+}
+
+/// What a template or file held may now be unused.
+void LetGo(const void* holder) {
+    AssetStore& store = Store();
+    const auto found = store.held.find(holder);
+    if (found == store.held.end()) return;
+    for (AssetStore::LoadedFile* file : found->second) {
+        file->holders.erase(holder);
+        store.mayBeUnused.push_back(file);
+    }
+    store.held.erase(found);
+}
+
+bool IsUnused(const AssetStore::LoadedFile& file) {
+    return file.asset && !file.staysLoaded && file.holders.empty() && Assets::LoadCount(*file.asset) == 0;
+}
+
+/// Frees the file, and then what only it held.
+void Free(AssetStore::LoadedFile& file) {
+    AssetStore& store = Store();
+    std::vector<AssetStore::LoadedFile*> unused{&file};
+    while (!unused.empty()) {
+        AssetStore::LoadedFile& next = *unused.back();
+        unused.pop_back();
+        if (!IsUnused(next)) continue;
+        const Asset* asset = std::exchange(next.asset, nullptr);
+        store.fileOf.erase(asset);
+        store.loadCounts.erase(asset);
+        if (const auto found = store.held.find(&next); found != store.held.end()) {
+            for (AssetStore::LoadedFile* dependency : found->second) {
+                dependency->holders.erase(&next);
+                unused.push_back(dependency);
+            }
+            store.held.erase(found);
+        }
+        std::erase_if(store.owned, [&](const std::unique_ptr<Asset>& owned) { return owned.get() == asset; });
+    }
 }
 
 /// Holds the load behind an instance that InstantiateAsync made.
@@ -103,9 +190,14 @@ std::string Asset::Name() const {
 }
 
 Asset& Assets::LoadFile(const std::string& path, TypeId type, std::unique_ptr<Asset> (*load)(const std::string&)) {
-    Asset*& slot = Store().files[{path, type}];
-    if (!slot) FieldReader(path).Run([&] { slot = &Store().Own(load(path), path); });
-    return *slot;
+    AssetStore::LoadedFile& file = Store().files[{path, type}];
+    if (!file.asset) {
+        const AssetStore::Loading loading(&file);
+        FieldReader(path).Run([&] { file.asset = &Store().Own(load(path), path); });
+        Store().fileOf[file.asset] = &file;
+    }
+    Hold(file);
+    return *file.asset;
 }
 
 Asset& Assets::LoadConfig(const std::string& name, const std::type_info* fallbackType) {
@@ -127,6 +219,7 @@ GameObject& Assets::LoadTemplate(const std::string& name, bool staysLoaded) {
     AssetStore::LoadedTemplate& loaded = Store().templates[name];
     loaded.staysLoaded |= staysLoaded;
     if (loaded.root && !loaded.root->IsDestroyed()) return *loaded.root;
+    const AssetStore::Loading loading(loaded.staysLoaded ? nullptr : &loaded);
     return BuildTree(TemplateFile(name), Scenes::Templates(), &loaded.root);
 }
 
@@ -165,13 +258,21 @@ void Assets::Enqueue(std::function<void()> load) {
 
 int64_t Assets::EnqueuedCount() { return Store().enqueuedCount; }
 
-void Assets::Retain(const Object& loaded) { ++Store().loadCounts[CountedObject(loaded)]; }
+void Assets::Retain(const Object& loaded) {
+    AssetStore& store = Store();
+    ++store.loadCounts[CountedObject(loaded)];
+    const auto file = store.fileOf.find(dynamic_cast<const Asset*>(&loaded));
+    if (store.isRunningCountedLoads && file != store.fileOf.end()) store.countedByCountedLoad.push_back(file->second);
+}
 
 void Assets::Release(const Object& loaded) {
     const auto found = Store().loadCounts.find(CountedObject(loaded));
     if (found == Store().loadCounts.end() || --found->second > 0) return;
     Store().loadCounts.erase(found);
     Store().mayHaveUnused = true;
+    if (const auto file = Store().fileOf.find(dynamic_cast<const Asset*>(&loaded)); file != Store().fileOf.end()) {
+        Store().mayBeUnused.push_back(file->second);
+    }
 }
 
 int Assets::LoadCount(const Object& loaded) {
@@ -180,13 +281,33 @@ int Assets::LoadCount(const Object& loaded) {
 }
 
 void Assets::CompleteLoads() {
-    for (const auto& load : std::exchange(Store().pendingLoads, {})) Guarded(load);
+    AssetStore& store = Store();
+    for (const auto& load : std::exchange(store.pendingLoads, {})) {
+        store.isRunningCountedLoads = true;
+        Guarded(load);
+        store.isRunningCountedLoads = false;
+        // A file that a completion asked for without counting it stays, as any other plain load does.
+        for (AssetStore::LoadedFile* file : std::exchange(store.askedByCountedLoad, {})) {
+            if (std::ranges::find(store.countedByCountedLoad, file) == store.countedByCountedLoad.end()) {
+                file->staysLoaded = true;
+            } else {
+                store.mayBeUnused.push_back(file);
+            }
+        }
+        store.countedByCountedLoad.clear();
+    }
 }
 
 void Assets::UnloadUnused() {
-    if (!std::exchange(Store().mayHaveUnused, false)) return;
-    for (const auto& [name, loaded] : Store().templates) {
-        if (loaded.root && !loaded.staysLoaded && LoadCount(*loaded.root) == 0) loaded.root->Destroy();
+    AssetStore& store = Store();
+    // Templates let go of their files a frame before these are looked at, so the objects using them are freed by now.
+    for (AssetStore::LoadedFile* file : std::exchange(store.mayBeUnused, {})) Free(*file);
+    if (!std::exchange(store.mayHaveUnused, false)) return;
+    for (auto& [name, loaded] : store.templates) {
+        if (loaded.root && !loaded.staysLoaded && LoadCount(*loaded.root) == 0) {
+            loaded.root->Destroy();
+            LetGo(&loaded);
+        }
     }
 }
 

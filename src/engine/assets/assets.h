@@ -36,8 +36,10 @@ private:
 template <class T>
 concept FileAsset = requires(const std::string& path) { T::Load(path); };
 
-/// Configs and other files are named by their path in the content folder ("configs/sounds", ".json" being implied) and
-/// stay loaded. Templates are named by their path below templates/ ("zombies/police").
+/// Configs and other files are named by their path in the content folder ("configs/sounds", ".json" being implied).
+/// Templates are named by their path below templates/ ("zombies/police"). Configs, and what scenes and plain loads ask
+/// for, stay loaded; a file that only counted loads and templates loaded on demand asked for leaves with the last of
+/// them, at the end of a frame, and is loaded afresh when asked for again.
 namespace Assets {
 
 // What Load is made of.
@@ -75,7 +77,7 @@ void Enqueue(std::function<void()> load);
 /// How many loads have been queued since the process began, for tools that watch what a frame does.
 int64_t EnqueuedCount();
 void Retain(const Object& loaded);
-/// Gives back one counted load. A template that nothing else holds goes at the end of the frame.
+/// Gives back one counted load. A template or file that nothing else holds goes at the end of the frame.
 void Release(const Object& loaded);
 int LoadCount(const Object& loaded);
 

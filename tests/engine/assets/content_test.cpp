@@ -1,3 +1,5 @@
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/sprite.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -29,16 +31,29 @@ struct Potion : Component {
 };
 ENGINE_REGISTER(Potion)
 
+struct Poster : Asset {
+    Ref<Texture> picture;
+    ENGINE_ASSET(Poster, (), (picture))
+};
+ENGINE_REGISTER(Poster)
+
+struct Placard : Component {
+    Ref<Texture> picture;
+    Ref<Poster> poster;
+    ENGINE_COMPONENT(Placard, (Component), (picture, poster))
+};
+ENGINE_REGISTER(Placard)
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, ATemplateExtendsPatchesAndNestsOthers) {
     Content::Define("configs/sour.json", R"({"dose": {"flavour": "Sour"}})");
     DefineTemplate("cork", R"({"position": [0, 1, 0]})");
     DefineTemplate("base", R"({"Potion": {"dose": {"count": 2, "size": 3}, "refill": "base"},
-                               "children": [{"name": "Neck"}, {"name": "Label"}]})");
+                               "children": [{"name": "Neck"}, {"name": "Placard"}]})");
     GameObject& made = Spawn(R"({"extends": "base", "patch": {
         ".": {"Potion": {"dose": {"size": 5}, "corks": ["Neck/cork"], "recipe": "configs/sour"}},
-        "Neck": {"children": [{"template": "cork"}]}, "Label": null, "Handle?": {"active": false}}})");
+        "Neck": {"children": [{"template": "cork"}]}, "Placard": null, "Handle?": {"active": false}}})");
     const Potion& potion = *made.GetComponent<Potion>();
     EXPECT_EQ(potion.dose.count, 2);
     EXPECT_EQ(potion.dose.size, 5);
@@ -89,6 +104,69 @@ TEST_F(ContentTest, CountedLoadsAnswerLaterAndTheLastReleaseUnloads) {
     Assets::Release(*loaded[1]);
     RunFrames();
     EXPECT_FALSE(loaded[0]);
+}
+
+TEST_F(ContentTest, AFileLeavesWithItsLastHolderAndIsLoadedAfreshWhenAskedAgain) {
+    constexpr const char* SHARED = "textures/ui/aim_zone.png";
+    constexpr const char* ON_POSTER = "textures/ui/ammo_arrow.png";
+    constexpr const char* STAYING = "textures/ui/ammo_bullet.png";
+    Content::Define("configs/poster.json", fmt::format(R"({{"$type": "Poster", "picture": "{}"}})", ON_POSTER));
+    for (const char* name : {"sign", "board"}) {
+        Content::Define(fmt::format("templates/{}.json", name),
+                        fmt::format(R"({{"Placard": {{"picture": "{}", "poster": "configs/poster"}}}})", SHARED));
+    }
+    Content::Define("templates/flag.json", fmt::format(R"({{"Placard": {{"picture": "{}"}}}})", STAYING));
+    const Ref<Texture> staying = Assets::Load<Texture>(STAYING);
+    std::map<std::string, Ref<Placard>> placards;
+    const auto load = [&](const std::string& name) {
+        Assets::LoadAsync(AssetRef<Placard>{name},
+                          {this, [&, name](Ref<Placard> placard) { placards[name] = placard; }});
+    };
+    for (const char* name : {"sign", "board", "flag"}) load(name);
+    RunFrames();
+    const Ref<Texture> shared = placards["sign"]->picture;
+    const Ref<Texture> onPoster = placards["sign"]->poster->picture;
+    ASSERT_TRUE(shared && onPoster);
+    EXPECT_EQ(placards["board"]->picture, shared);
+
+    Assets::Release(*placards["sign"]);
+    Assets::Release(*placards["flag"]);
+    RunFrames(3);
+    EXPECT_FALSE(placards["sign"]);
+    EXPECT_TRUE(shared) << "the board still holds it";
+    EXPECT_TRUE(staying) << "it was loaded for good before the flag asked for it";
+
+    Assets::Release(*placards["board"]);
+    RunFrames(3);
+    EXPECT_FALSE(shared);
+    EXPECT_TRUE(onPoster) << "configs stay loaded, and so does what they hold";
+
+    load("sign");
+    RunFrames();
+    ASSERT_TRUE(placards["sign"] && placards["sign"]->picture);
+    EXPECT_EQ(placards["sign"]->picture->Path(), SHARED);
+    EXPECT_EQ(placards["sign"]->poster->picture, onPoster);
+}
+
+TEST_F(ContentTest, ACountedSpriteTakesItsTextureWithItUnlessSomethingElseHoldsIt) {
+    Ref<Sprite> sprite;
+    Assets::LoadAsync(AssetRef<Sprite>{"aim_zone"}, {this, [&](Ref<Sprite> loaded) { sprite = loaded; }});
+    RunFrames();
+    ASSERT_TRUE(sprite);
+    const Ref<const Texture> texture = &sprite->GetTexture();
+    Assets::Release(*sprite);
+    RunFrames();
+    EXPECT_FALSE(sprite);
+    EXPECT_FALSE(texture);
+
+    const Ref<Texture> kept = Assets::Load<Texture>("textures/ui/aim_zone.png");
+    Assets::LoadAsync(AssetRef<Sprite>{"aim_zone"}, {this, [&](Ref<Sprite> loaded) { sprite = loaded; }});
+    RunFrames();
+    ASSERT_TRUE(sprite);
+    Assets::Release(*sprite);
+    RunFrames();
+    EXPECT_FALSE(sprite);
+    EXPECT_TRUE(kept);
 }
 
 TEST(StoredRecord, RoundTripsInFieldOrderAndToleratesOtherMembers) {
