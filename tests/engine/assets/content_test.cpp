@@ -167,6 +167,18 @@ TEST_F(ContentTest, ACountedSpriteTakesItsTextureWithItUnlessSomethingElseHoldsI
     RunFrames();
     EXPECT_FALSE(sprite);
     EXPECT_TRUE(kept);
+
+    Ref<Texture> askedPlainly;
+    Assets::LoadAsync(AssetRef<Sprite>{"ammo_arrow"}, {this, [&](Ref<Sprite> loaded) {
+                                                           sprite = loaded;
+                                                           askedPlainly =
+                                                               Assets::Load<Texture>("textures/ui/ammo_bullet.png");
+                                                       }});
+    RunFrames();
+    Assets::Release(*sprite);
+    RunFrames(3);
+    EXPECT_FALSE(sprite);
+    EXPECT_TRUE(askedPlainly) << "a plain load in a completion stays, as any other";
 }
 
 TEST(StoredRecord, RoundTripsInFieldOrderAndToleratesOtherMembers) {
