@@ -41,6 +41,7 @@ protected:
     bool CheckStarted(std::string_view warning) const;
 
 private:
+    /// Each service supports only some operations; a call to another is logged, by design, and otherwise ignored.
     void WarnNotImplemented(std::string_view operation) const;
 
     EAnalytic _analytic;
