@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "player/upgrade_widgets/ui_grades_progress_gun_upgrade_widget.h"
 #include "player/upgrade_widgets/ui_gun_upgrade_info_view.h"
@@ -46,10 +47,12 @@ protected:
         return text.IsEnabled() ? text.GetText() : "";
     }
 
-    /// "filled/count".
+    /// "filled/count", as far as the bar is drawn filled.
     std::string ProgressOf(std::string_view widget) const {
         const size_t count = Node(widget).GetComponent<UIBaseProgressGunUpgradeWidget>()->Grades().size();
-        return fmt::format("{:.2g}/{}", Node(widget).GetComponentInChildren<Slider>()->Value() * count, count);
+        const std::string_view bar = widget == "Stars" ? "Row/Fill" : "Bar/Fill";
+        const float filled = Node(widget).GetTransform().Find(bar)->GetObject().GetComponent<Image>()->FillAmount();
+        return fmt::format("{:.2g}/{}", filled * count, count);
     }
 
     UIGunUpgradeInfoView& view =

@@ -12,6 +12,7 @@ class Image : public Graphic {
 public:
     Ref<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
+    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Math::Clamp01(amount); }
 
     void Draw(const Painter& painter) override;
