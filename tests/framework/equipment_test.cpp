@@ -2,6 +2,7 @@
 #include "framework/effects/light_effect.h"
 #include "framework/equipment/equipment_handler.h"
 #include "framework/firearms/gun.h"
+#include "framework/firearms/projectile_weapon.h"
 #include "framework/interaction/item_pickup.h"
 #include "framework/world/fire.h"
 #include "range_test.h"
@@ -52,6 +53,18 @@ TEST_F(RangeTest, LoadsAShotgunShellByShellUntilItIsFired) {
     ASSERT_TRUE(player->Reload.TryStart());
     ASSERT_TRUE(RunUntil([this] { return !player->Reload.Active(); }));
     EXPECT_EQ(shotgun.CurrentAmmoInfo.Get(), (AmmoInfo{4, 16}));
+}
+
+TEST_F(RangeTest, ALauncherFiresItsOneRoundAndLoadsAnotherFromThePouch) {
+    ProjectileWeapon& launcher = Draw<ProjectileWeapon>("Launcher");
+    EXPECT_TRUE(dynamic_cast<const LauncherInfo*>(&launcher.EInfo()));
+    EXPECT_EQ(launcher.CurrentAmmoInfo.Get(), (AmmoInfo{1, 20}));
+    UseAndWait();
+    EXPECT_EQ(launcher.CurrentAmmoInfo.Get(), (AmmoInfo{0, 20}));
+    EXPECT_FALSE(launcher.CanBeUsed());
+    ASSERT_TRUE(player->Reload.TryStart());
+    ASSERT_TRUE(RunUntil([this] { return !player->Reload.Active(); }));
+    EXPECT_EQ(launcher.CurrentAmmoInfo.Get(), (AmmoInfo{1, 19}));
 }
 
 TEST_F(RangeTest, SwingsAKnifeAndThenBareHands) {

@@ -8,6 +8,7 @@
 #include "framework/interface/ui_manager.h"
 #include "framework/world/destructible_object.h"
 #include "framework/world/explosive.h"
+#include "framework/world/trigger_hitbox.h"
 #include "framework/world/water_barrel.h"
 #include "range_test.h"
 
@@ -38,6 +39,27 @@ TEST_F(RangeTest, ABrokenPropThrowsItsDebrisByTheBlowOrByItsOwnForces) {
         broken.GetObject().Destroy();
         RunFrames();
     }
+}
+
+TEST_F(RangeTest, TheRangeTargetFallsToAShotOrABlast) {
+    const auto isStanding = [](const Transform& target) {
+        EXPECT_NE(target.Find("Standing")->GetObject().IsActiveSelf(),
+                  target.Find("Fallen")->GetObject().IsActiveSelf());
+        return target.Find("Standing")->GetObject().IsActiveSelf();
+    };
+    const Transform& inScene = *Scenes::FindComponent<TriggerHitbox>()->GetTransform().Parent();
+    EXPECT_TRUE(isStanding(inScene));
+    LookAt(inScene.Position() + Vector3{0, 1.05f, 0});
+    UseAndWait();
+    EXPECT_FALSE(isStanding(inScene));
+
+    const Transform& placed = Place("target", {3, 0, 8}).GetTransform();
+    RunFrames();
+    EXPECT_TRUE(isStanding(placed));
+    Spawn(R"({"position": [3, 0, 6], "Explosion": {"m_DetonateOnStart": true, "m_Radius": 4,
+        "m_AffectedLayers": ["Props"]}})");
+    RunFrames(2);
+    EXPECT_FALSE(isStanding(placed));
 }
 
 TEST_F(RangeTest, AGrenadeGoesOffOnceAfterItsDelay) {
