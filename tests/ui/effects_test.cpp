@@ -1,9 +1,12 @@
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/volume.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/text/text.h"
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/health/health.h"
 #include "game/levels/level_config.h"
@@ -73,6 +76,32 @@ TEST_F(EffectsTest, AHitFloatsItsDamageTimesTen) {
     EXPECT_THAT(Inspector::VisibleTexts(), testing::Contains("12"));
     RunSeconds(1);
     EXPECT_EQ(CountLive<ui::UIDamageValueView>(), 0);
+}
+
+TEST_F(EffectsTest, ANumberAtTheEdgeOfANarrowScreenIsReadWhole) {
+    PlayWith({"effects_player_damage_numbers"});
+    Screen::Resize(432, 960);
+    RunSeconds(0.1f);
+    const Camera& camera = *Camera::Main();
+    for (const Vector2& pixel : {Vector2(431, 480), Vector2(1, 480), Vector2(216, 959), Vector2(431, 959)}) {
+        const Vector3 point = camera.ScreenPointToRay(pixel).GetPoint(10);
+        Resolve<ui::DamageValuesController>().Damaged(
+            ui::DamageValueModel(player::EDamageType::Raycast, point, 123.4f, 1));
+        // Long enough for the number to have drifted as far as it goes.
+        RunSeconds(0.6f);
+        Text* shown = nullptr;
+        for (Text* text : InWorld<Text>())
+            if (text->IsActiveAndEnabled() && text->GetText() == "1234") shown = text;
+        ASSERT_TRUE(shown) << pixel.x << ", " << pixel.y;
+        const RectTransform& box = shown->GetRectTransform();
+        const Vector2 glyphs = shown->Layout().extent / box.Size() * box.WorldBounds().Size();
+        const Rect drawn =
+            Rect::FromMinMax(box.WorldBounds().Center() - glyphs / 2.0f, box.WorldBounds().Center() + glyphs / 2.0f);
+        // Half a pixel of leeway for rounding.
+        const Rect screen{-0.5f, -0.5f, 433, 961};
+        EXPECT_EQ(drawn.Intersection(screen), drawn) << pixel.x << ", " << pixel.y;
+        RunSeconds(1);
+    }
 }
 
 TEST_F(EffectsTest, NumbersThatWaitAreDroppedWithTheRun) {

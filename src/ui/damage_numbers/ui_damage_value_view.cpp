@@ -2,9 +2,11 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/format.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/text/text.h"
 
 namespace ui {
@@ -28,10 +30,10 @@ void UIDamageValueView::OnDisable() {
 void UIDamageValueView::Setup(Camera& targetCamera, const DamageValueViewData& data) {
     _targetCamera = targetCamera;
     _data = data;
-    FollowPoint();
     _valueText->SetText(ToFixed(data.DamageAmount, 0));
     _valueText->SetColor(data.TextColor);
     _valueText->SetFontSize(data.FontSize);
+    FollowPoint();
 }
 
 void UIDamageValueView::Play() {
@@ -48,6 +50,27 @@ void UIDamageValueView::FollowPoint() {
     if (!_targetCamera) return;
     const Vector3 onScreen = _targetCamera->WorldToScreenPoint(_data.Position);
     GetTransform().SetPosition({onScreen.x, onScreen.y, 0});
+    KeepOnScreen();
+}
+
+// A number over a point near the edge, or drifting past it, is moved in just far enough to be read whole.
+void UIDamageValueView::KeepOnScreen() {
+    const RectTransform& box = _valueText->GetRectTransform();
+    const Rect bounds = box.WorldBounds();
+    const Vector2 extent = _valueText->Layout().extent;
+    const Vector2 screen = Screen::Size();
+    Vector3 position = GetTransform().Position();
+    for (const int axis : {0, 1}) {
+        if (box.Size()[axis] <= 0) continue;
+        // The glyphs are centred in the text's box: half their span, in screen pixels.
+        const float half = Math::Min(extent[axis] / box.Size()[axis], 1.0f) * bounds.Size()[axis] / 2;
+        const float low = bounds.Center()[axis] - half;
+        const float high = bounds.Center()[axis] + half;
+        if (high - low >= screen[axis]) continue;
+        if (low < 0) position[axis] -= low;
+        if (high > screen[axis]) position[axis] -= high - screen[axis];
+    }
+    GetTransform().SetPosition(position);
 }
 
 // The fade and the shrinking run from where their curves end, as far towards the full look as the curves say.

@@ -42,6 +42,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override { FollowPoint(); }
     void FollowPoint();
+    void KeepOnScreen();
     void Animate(float progress);
     void Reset();
 
