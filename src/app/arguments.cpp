@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/usage.h"
 #include "engine/core/format.h"
 
 namespace app {
@@ -33,17 +34,7 @@ std::string Variable(const char* name) {
 
 } // namespace
 
-const std::string_view Arguments::USAGE = R"(Usage: holdout [options]
-
-  --data-dir DIR    where progress is saved (default: ~/.local/share/holdout)
-  --content DIR     the game's content folder
-  --size WxH        the window's size in pixels (default: 540x960)
-  --verbose         print the whole log, not only exceptions
-  --check-content   load all content, print what is wrong with it, and exit
-  --help            print this, and exit
-
-The left mouse button is the finger, and Escape is the back key.
-)";
+const std::string_view Arguments::USAGE = USAGE_TEXT;
 
 Arguments Arguments::Parse(std::span<char* const> words) {
     Arguments arguments;
