@@ -102,6 +102,19 @@ TEST_F(ScreensTest, ALossPaysOnlyForAVideoAndOffersItAgainNextTime) {
     EXPECT_EQ(Levels().CurrentLevelNumber(), 0);
 }
 
+TEST_F(ScreensTest, TheLoseScreenAdvisesAnUpgradeOnlyWhereTheMenuOffersOne) {
+    for (const bool isOnboarding : {false, true}) {
+        Restart();
+        const std::string segment = Segment(CheckpointAt(2, ZombieAt(-2, 16)));
+        DefineCampaign({Level("only", {segment}, 1) + fmt::format(R"(, "_isOnboarding": {})", isOnboarding)});
+        LaunchToMenu();
+        StartRun();
+        Finisher().StopWithLose();
+        RunSeconds(1.5f);
+        EXPECT_EQ(Inspector::FindVisible("Advice") != nullptr, !isOnboarding) << isOnboarding;
+    }
+}
+
 TEST_F(ScreensTest, TheBackKeyPausesResumesAndLeavesAResult) {
     PressBack();
     EXPECT_EQ(Node(), "Settings");
