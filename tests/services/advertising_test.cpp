@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/scene/main_thread_dispatcher.h"
+#include "engine/system/preferences.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/stand_ins/service_journal.h"
@@ -157,14 +158,16 @@ protected:
         Spawn(R"({"MainThreadDispatcher": {}})");
     }
 
-    /// Notes a callback of the network, or what follows from one, with where it ran and the frames since the last
-    /// callback.
+    /// Notes a callback of the network, or what follows from one, with where it ran and whether it came later than
+    /// the next update after the last callback. A callback made while a frame runs may come before or after that
+    /// frame's update.
     void Mark(std::string_view what, bool isCallback = false) {
         const int64_t frame = Time::FrameCount();
-        const bool isMain = std::this_thread::get_id() == _mainThread;
-        trace.push_back(isCallback
+        const bool isMain = std::this_thread::get_id() == mainThread;
+        const int64_t frames = frame - _lastCallback;
+        trace.push_back(isCallback || frames <= 1
                             ? fmt::format("{} {}", what, isMain ? "main" : "elsewhere")
-                            : fmt::format("{} {} +{}", what, isMain ? "main" : "elsewhere", frame - _lastCallback));
+                            : fmt::format("{} {} +{}", what, isMain ? "main" : "elsewhere", frames));
         if (isCallback) _lastCallback = frame;
     }
 
@@ -189,9 +192,9 @@ protected:
 
     std::vector<std::string> trace;
     std::vector<float> loadTimes;
+    const std::thread::id mainThread = std::this_thread::get_id();
 
 private:
-    std::thread::id _mainThread = std::this_thread::get_id();
     int64_t _lastCallback = 0;
 };
 
@@ -212,9 +215,9 @@ TEST_F(OffThreadAdsTest, TheShowIsToldOnTheMainThreadAtTheNextUpdateInTheOrderOf
     Tap("Continue");
     Wait(1);
 
-    EXPECT_THAT(trace, ElementsAre("Displayed elsewhere", "started main +1", "Clicked elsewhere", "clicked main +0",
-                                   "ReceivedReward elsewhere", "Hidden elsewhere", "success main +1",
-                                   "completion main +1", "Load main +1", "Loaded elsewhere", "RewardedLoaded main +1"));
+    EXPECT_THAT(trace, ElementsAre("Displayed elsewhere", "started main", "Clicked elsewhere", "clicked main",
+                                   "ReceivedReward elsewhere", "Hidden elsewhere", "success main", "completion main",
+                                   "Load main", "Loaded elsewhere", "RewardedLoaded main"));
 }
 
 TEST_F(OffThreadAdsTest, TheFacadeRecordsWhatTheCallbacksTell) {
@@ -262,4 +265,46 @@ TEST_F(OffThreadAdsTest, FailedLoadsBackOffOnTheMainThreadUntilOneSucceeds) {
     for (const int load : {0, 1, 2, 3}) EXPECT_NEAR(waits[load], answer + std::ldexp(1.0f, load + 1), 0.05f) << load;
     EXPECT_NEAR(waits[5], answer + 2, 0.05f);
     EXPECT_THAT(trace, Each(StartsWith("Load main")));
+}
+
+TEST_F(OffThreadAdsTest, PaidImpressionsAreReportedAndSummedOnTheMainThread) {
+    Settings().ads.revenue = 0.25;
+    Launch();
+    std::vector<std::string> reports;
+    platform::ServiceJournal::Recorded().Add(this, [this, &reports](const Json& line) {
+        const std::string name = line.Find("name")->AsString();
+        if (name != "ad_revenue_max" && line.Find("call")->AsString() != "LogAdRevenue") return;
+        reports.push_back(fmt::format("{} {}", line.Find("service")->AsString(),
+                                      std::this_thread::get_id() == mainThread ? "main" : "elsewhere"));
+    });
+    for (const char* answer : {"Continue", "Close"}) {
+        ASSERT_TRUE(Ads().ShowRewardedVideo("win_view", Note()));
+        Tap(answer);
+        Wait(1);
+    }
+    EXPECT_THAT(reports, AllOf(SizeIs(4), Each(EndsWith(" main"))));
+    EXPECT_EQ(Preferences::GetCount("facebook_ads_cumulative_amount"), 2);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("facebook_ads_cumulative_revenue"), 0.5f);
+}
+
+TEST_F(OffThreadAdsTest, ACallbackUnderWayWhenTheGameEndsIsOverBeforeAnythingIsFreed) {
+    Launch();
+    const engine::Ref<ApplovinAdAdapter> adapter = &Resolve<ApplovinAdAdapter>();
+    std::atomic<bool> isEntered = false;
+    std::atomic<bool> isEnding = false;
+    bool isAdapterLeft = false;
+    platform::IAdMediation::Instance().RewardedAds().Displayed.Add(this, [&] {
+        isEntered = true;
+        while (!isEnding) std::this_thread::yield();
+        // Well into the game's end, if that did not wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        isAdapterLeft = adapter;
+        Preferences::SetInt("late_callback", 1);
+    });
+    Ads().ShowRewardedVideo("win_view", Note());
+    ASSERT_TRUE(RunUntil([&] { return isEntered.load(); }));
+    isEnding = true;
+    Quit();
+    EXPECT_TRUE(isAdapterLeft);
+    EXPECT_EQ(Preferences::GetInt("late_callback"), 1);
 }

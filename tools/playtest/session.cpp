@@ -11,6 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/thread_clock.h"
+#include "engine/system/worker_thread.h"
 #include "game/flow/game_controller.h"
 #include "platform/stand_ins/stand_in.h"
 #include "saved_state.h"
@@ -67,8 +68,9 @@ void Session::Step() {
     if (_options.drawsEveryFrame) DrawFrame(wallBefore);
     _activity.Follow();
 
-    // The disk answers within a frame, so that a run does not depend on its speed.
+    // The disk and the services' threads answer within a frame, so that a run does not depend on their speed.
     PreferencesStore::Current().WaitForDisk();
+    WorkerThread::WaitForAll();
     _report.gameSeconds += delta;
     if (_sound) _sound->Record(delta);
     _recorder.Update();

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <mutex>
 
+#include "engine/system/application.h"
+
 namespace engine {
 
 ENGINE_REGISTER(MainThreadDispatcher)
@@ -16,6 +18,8 @@ struct Dispatchers {
     // Also guards every dispatcher's queue, so that a thread that dispatches never meets one that is going away.
     std::mutex mutex;
     std::vector<MainThreadDispatcher*> enabled;
+    // Queued while none was enabled, for the next one.
+    std::vector<std::function<void()>> waiting;
 };
 
 Dispatchers& Registry() {
@@ -32,26 +36,35 @@ MainThreadDispatcher::~MainThreadDispatcher() {
 
 void MainThreadDispatcher::Dispatch(std::function<void()> action) {
     {
-        auto& [mutex, enabled] = Registry();
+        auto& [mutex, enabled, waiting] = Registry();
         const std::scoped_lock lock(mutex);
         if (!enabled.empty()) return enabled.back()->_queue.push_back(std::move(action));
+        if (!Application::IsMainThread()) return waiting.push_back(std::move(action));
     }
     Guarded(action);
 }
 
-void MainThreadDispatcher::OnEnable() {
+void MainThreadDispatcher::DropWaiting() {
     const std::scoped_lock lock(Registry().mutex);
-    Registry().enabled.push_back(this);
+    Registry().waiting.clear();
+}
+
+void MainThreadDispatcher::OnEnable() {
+    auto& [mutex, enabled, waiting] = Registry();
+    const std::scoped_lock lock(mutex);
+    enabled.push_back(this);
+    _queue.insert(_queue.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    waiting.clear();
 }
 
 void MainThreadDispatcher::OnDisable() {
-    auto& [mutex, enabled] = Registry();
+    auto& [mutex, enabled, waiting] = Registry();
     const std::scoped_lock lock(mutex);
     const bool wasCurrent = enabled.back() == this;
     std::erase(enabled, this);
-    if (enabled.empty() || _queue.empty()) return;
+    if (_queue.empty()) return;
     // This one's actions came after all of an older dispatcher's, and before all of a newer one's.
-    std::vector<std::function<void()>>& heir = enabled.back()->_queue;
+    std::vector<std::function<void()>>& heir = enabled.empty() ? waiting : enabled.back()->_queue;
     heir.insert(wasCurrent ? heir.end() : heir.begin(), std::make_move_iterator(_queue.begin()),
                 std::make_move_iterator(_queue.end()));
     _queue.clear();

@@ -1,6 +1,8 @@
 #include "engine/system/application.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
@@ -8,11 +10,13 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/main_thread_dispatcher.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
+#include "engine/system/worker_thread.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/ui_system.h"
 
@@ -20,6 +24,7 @@ namespace engine {
 namespace {
 
 Application* current = nullptr;
+std::atomic<std::thread::id> mainThread;
 
 std::filesystem::path BuildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -35,6 +40,7 @@ Pose ListenerPose() {
 Application::Application(const Options& options)
     : _dataFolder(options.dataFolder), _preferences(std::make_unique<PreferencesStore>(options.dataFolder)) {
     current = this;
+    mainThread = std::this_thread::get_id();
     std::vector<std::string> folders = options.contentFolders;
     if (folders.empty()) folders.push_back(DefaultContentFolder());
     folders.push_back(GeneratedFolder());
@@ -43,11 +49,14 @@ Application::Application(const Options& options)
 }
 
 Application::~Application() {
+    // Other threads end before what they might reach does.
+    WorkerThread::StopAll();
     SetFocus(false);
     World::Get().SendQuit();
     Scenes::UnloadAll();
     Routines::StopEverything();
     ResetGlobals();
+    MainThreadDispatcher::DropWaiting();
     _preferences.reset();
     current = nullptr;
 }
@@ -55,6 +64,11 @@ Application::~Application() {
 Application& Application::Current() {
     if (!current) throw std::logic_error("No application is running");
     return *current;
+}
+
+bool Application::IsMainThread() {
+    const std::thread::id main = mainThread;
+    return main == std::thread::id() || main == std::this_thread::get_id();
 }
 
 std::string Application::DefaultContentFolder() { return BuildFolder() / "content"; }

@@ -29,6 +29,8 @@ public:
     ~Application();
 
     static Application& Current();
+    /// Whether the caller runs on the thread that made the latest application; true before there was one.
+    static bool IsMainThread();
     static std::string DefaultContentFolder();
     /// Where the build writes the content that it makes.
     static std::string GeneratedFolder();

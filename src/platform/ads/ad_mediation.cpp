@@ -57,9 +57,11 @@ private:
 
     bool _hasKey = false;
     bool _isScreenTaken = false;
-    FullScreenAdsStandIn _interstitials{false, _isScreenTaken};
-    FullScreenAdsStandIn _rewardedAds{true, _isScreenTaken};
+    FullScreenAdsStandIn _interstitials{false, _isScreenTaken, _callbackThread};
+    FullScreenAdsStandIn _rewardedAds{true, _isScreenTaken, _callbackThread};
     Ref<GameObject> _banner;
+    // One thread for both formats, as a network has, so that their callbacks keep their order. It goes first.
+    WorkerThread _callbackThread;
 };
 
 } // namespace

@@ -1,18 +1,15 @@
 #include "platform/ads/full_screen_ads_stand_in.h"
 
-#include <thread>
-
 #include "platform/stand_ins/stand_in_sheet.h"
 
 namespace platform {
 
 template <class... Arguments>
 void FullScreenAdsStandIn::Deliver(Event<Arguments...>& event, const std::type_identity_t<Arguments>&... arguments) {
-    const auto raise = [&] { Guarded([&] { event(arguments...); }); };
     if (Settings().ads.offMainThread) {
-        std::thread(raise).join();
+        _callbackThread.Post([&event, ... arguments = std::decay_t<Arguments>(arguments)] { event(arguments...); });
     } else {
-        raise();
+        Guarded([&] { event(arguments...); });
     }
 }
 

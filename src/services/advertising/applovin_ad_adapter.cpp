@@ -203,16 +203,19 @@ Routine ApplovinAdAdapter::ReloadRoutine(int attempt, Load load) {
     (this->*load)();
 }
 
+// The report goes on to the analytics and the saved revenue sums, which belong to the main thread.
 void ApplovinAdAdapter::OnRevenuePaid(const platform::AdInfo& ad) {
-    AdRevenuePaid({.mediator = "AppLovin",
-                   .adUnitIdentifier = ad.adUnitIdentifier,
-                   .networkName = ad.networkName,
-                   .networkPlacement = ad.networkPlacement,
-                   .adFormat = AdTypeOf(ad.adFormat),
-                   .placement = ad.placement,
-                   .revenue = platform::Decimal::FromDouble(ad.revenue),
-                   .currency = "USD",
-                   .location = _mediation.CountryCode()});
+    OnMainThread([this, ad] {
+        AdRevenuePaid({.mediator = "AppLovin",
+                       .adUnitIdentifier = ad.adUnitIdentifier,
+                       .networkName = ad.networkName,
+                       .networkPlacement = ad.networkPlacement,
+                       .adFormat = AdTypeOf(ad.adFormat),
+                       .placement = ad.placement,
+                       .revenue = platform::Decimal::FromDouble(ad.revenue),
+                       .currency = "USD",
+                       .location = _mediation.CountryCode()});
+    });
 }
 
 void ApplovinAdComponentInstaller::InstallBindings(Container& container) {

@@ -81,4 +81,18 @@ TEST_F(MainThreadDispatcherTest, TheLatestDispatcherTakesTheActionsAndHandsThemO
     EXPECT_THAT(notes, SizeIs(5));
 }
 
+TEST_F(MainThreadDispatcherTest, BetweenDispatchersWhatAnotherThreadQueuedWaitsForTheNext) {
+    GameObject& old = Spawn(R"({"MainThreadDispatcher": {}})");
+    std::thread([this] { MainThreadDispatcher::Dispatch(Noting("before the switch")); }).join();
+    old.Destroy();
+    RunFrames();
+    std::thread([this] { MainThreadDispatcher::Dispatch(Noting("during the switch")); }).join();
+    RunFrames();
+    EXPECT_THAT(notes, IsEmpty());
+
+    Spawn(R"({"MainThreadDispatcher": {}})");
+    RunFrames();
+    EXPECT_THAT(notes, ElementsAre("before the switch", "during the switch"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/system/preferences_store.h"
+#include "engine/system/worker_thread.h"
 #include "engine/ui/inspector.h"
 #include "platform/stand_ins/service_journal.h"
 #include "services/consent/consent_provider.h"
@@ -43,7 +44,9 @@ void ServicesTest::Launch(const char* formAnswer) {
 void ServicesTest::Wait(float seconds) {
     for (int frame = Math::RoundToInt(seconds / FRAME); frame > 0; --frame) {
         RunFrames();
+        // The disk and the services' threads answer within the frame, so that a test does not depend on their speed.
         PreferencesStore::Current().WaitForDisk();
+        WorkerThread::WaitForAll();
     }
 }
 
@@ -51,6 +54,7 @@ void ServicesTest::Tap(std::string_view name) {
     for (int step = 0; step < 100 && !Inspector::FindVisible(name); ++step) Wait(0.1f);
     Wait(0.4f);
     Inspector::Tap(name);
+    WorkerThread::WaitForAll();
     Wait(3 * FRAME);
 }
 
