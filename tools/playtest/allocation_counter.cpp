@@ -98,7 +98,7 @@ std::string AllocationStacks::Describe(int most) {
 
 } // namespace playtest
 
-#if !__has_feature(address_sanitizer)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
 void* operator new(std::size_t size) {
     ++playtest::allocations;
