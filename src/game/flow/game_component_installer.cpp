@@ -9,6 +9,7 @@
 #include "game/popups/game_pop_ups_config.h"
 #include "game/popups/game_pop_ups_controller.h"
 #include "game/record/game_level_analytics_controller.h"
+#include "game/record/unpaid_level_reward.h"
 #include "game/screens/game_ui_signals_listener.h"
 #include "game/screens/game_ui_signals_sender.h"
 #include "game/tools/game_dev_tool.h"
@@ -28,6 +29,7 @@ void GameComponentInstaller::InstallBindings(Container& container) {
     container.Bind<GameLevelDataController>().AsInterfacesAndSelf().Eager();
     container.Bind<GamePrefsController>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelAnalyticsController>().Eager();
+    container.Bind<UnpaidLevelReward>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelLoaderController>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelStarterController>().AsInterfaces().Eager();
     container.Bind<LaterSegmentsActivator>().AsInterfaces().Eager();

@@ -8,6 +8,7 @@
 #include "game/levels/levels_system.h"
 #include "game/loading/levels_controller.h"
 #include "game/record/game_level_analytics_controller.h"
+#include "game/record/unpaid_level_reward.h"
 #include "game/segments/level_segment.h"
 #include "meta/economy/economy_controller.h"
 #include "player/actor/arms_actor.h"
@@ -20,7 +21,7 @@ GameLevelFinisherController::GameLevelFinisherController(
     GameController& gameController, GameLevelDataController& levelData, GameLevelAnalyticsController& analytics,
     ILevelsSystem& levelsSystem, LevelsController& levelsController, PlayerSpawner& playerSpawner,
     ui::UIGameplayView& gameplayView, enemies::NpcsController& npcsController, ui::SlowMotionPlayer* slowMotionPlayer,
-    meta::EconomyController& economyController)
+    meta::EconomyController& economyController, UnpaidLevelReward& unpaidLevelReward)
     : _gameController(gameController),
       _gameLevelDataController(levelData),
       _gameLevelAnalyticsController(analytics),
@@ -30,7 +31,8 @@ GameLevelFinisherController::GameLevelFinisherController(
       _gameplayView(gameplayView),
       _npcsController(npcsController),
       _slowMotionPlayer(slowMotionPlayer),
-      _economyController(economyController) {}
+      _economyController(economyController),
+      _unpaidLevelReward(unpaidLevelReward) {}
 
 void GameLevelFinisherController::Initialize() {
     _gameplayView.RestartClicked.Add(this, &GameLevelFinisherController::OnRestartClicked);
@@ -57,6 +59,8 @@ void GameLevelFinisherController::StopWithState(StateId state) {
     _gameLevelDataController.SaveCurrentLevelData(state);
     const int reward =
         state == StateId::Win ? _economyController.GetLevelReward(_levelsController.CurrentLevelNumber()) : 0;
+    // Owed from the frame that raises the level number, which the win screen pays later.
+    if (reward > 0) _unpaidLevelReward.Add(reward);
     // A report that fails must not keep the run going.
     Guarded([&] { _gameLevelAnalyticsController.SendLevelFinish(static_cast<float>(reward)); });
     _gameController.SetGameState(false);

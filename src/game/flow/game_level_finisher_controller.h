@@ -20,6 +20,7 @@ namespace game {
 
 class GameLevelAnalyticsController;
 class PlayerSpawner;
+class UnpaidLevelReward;
 
 /// Ends a run as won, lost or left. The first outcome counts; later ones are ignored.
 class GameLevelFinisherController final : public Object, public IInitializable {
@@ -33,7 +34,8 @@ public:
                                 GameLevelAnalyticsController& analytics, ILevelsSystem& levelsSystem,
                                 LevelsController& levelsController, PlayerSpawner& playerSpawner,
                                 ui::UIGameplayView& gameplayView, enemies::NpcsController& npcsController,
-                                ui::SlowMotionPlayer* slowMotionPlayer, meta::EconomyController& economyController);
+                                ui::SlowMotionPlayer* slowMotionPlayer, meta::EconomyController& economyController,
+                                UnpaidLevelReward& unpaidLevelReward);
 
     void Initialize() override;
 
@@ -59,6 +61,7 @@ private:
     enemies::NpcsController& _npcsController;
     Ref<ui::SlowMotionPlayer> _slowMotionPlayer;
     meta::EconomyController& _economyController;
+    UnpaidLevelReward& _unpaidLevelReward;
     Ref<player::ArmsActor> _armsActor;
 };
 

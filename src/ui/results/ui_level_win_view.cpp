@@ -10,6 +10,7 @@
 #include "foundation/currency/currency_controller.h"
 #include "game/levels/levels_system.h"
 #include "game/loading/levels_controller.h"
+#include "game/record/unpaid_level_reward.h"
 #include "game/screens/game_ui_config.h"
 #include "meta/economy/economy_controller.h"
 #include "meta/economy/ui_level_money_reward_view.h"
@@ -40,7 +41,7 @@ void UILevelWinView::Construct(services::Advertisement& advertisement, game::ILe
                                game::LevelsController& levelsController,
                                player::WeaponsRemoteConfigs& weaponsRemoteConfigs,
                                player::GunsUpgradesController& gunsUpgradesController, meta::Store& store,
-                               game::GameUIConfig& gameUIConfig) {
+                               game::GameUIConfig& gameUIConfig, game::UnpaidLevelReward& unpaidLevelReward) {
     _advertisement = advertisement;
     _levelsSystem = levelsSystem;
     _fillbox = fillbox;
@@ -53,6 +54,7 @@ void UILevelWinView::Construct(services::Advertisement& advertisement, game::ILe
     _gunsUpgradesController = gunsUpgradesController;
     _store = store;
     _gameUIConfig = gameUIConfig;
+    _unpaidLevelReward = unpaidLevelReward;
 }
 
 void UILevelWinView::Validate() const {
@@ -136,6 +138,7 @@ void UILevelWinView::PayLevelRewardOnce() {
     if (!std::exchange(_isLevelRewardDue, false)) return;
     const int reward = _economyController->GetLevelReward(_levelNumber);
     _currencyController->TryEarn(reward);
+    _unpaidLevelReward->Settle(reward);
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "level_win", PLACEMENT, reward, false);
 }
 

@@ -21,6 +21,7 @@ namespace game {
 class GameUIConfig;
 class ILevelsSystem;
 class LevelsController;
+class UnpaidLevelReward;
 } // namespace game
 
 namespace player {
@@ -50,7 +51,7 @@ public:
                    foundation::CurrenciesController& currencies, game::LevelsController& levelsController,
                    player::WeaponsRemoteConfigs& weaponsRemoteConfigs,
                    player::GunsUpgradesController& gunsUpgradesController, meta::Store& store,
-                   game::GameUIConfig& gameUIConfig);
+                   game::GameUIConfig& gameUIConfig, game::UnpaidLevelReward& unpaidLevelReward);
     void Validate() const override;
 
     void OnClaimRegularGunButtonClicked();
@@ -101,6 +102,7 @@ private:
     Ref<player::GunsUpgradesController> _gunsUpgradesController;
     Ref<meta::Store> _store;
     Ref<game::GameUIConfig> _gameUIConfig;
+    Ref<game::UnpaidLevelReward> _unpaidLevelReward;
     Ref<foundation::CurrencyController> _currencyController;
 
     /// The level just won.
