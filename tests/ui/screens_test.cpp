@@ -5,6 +5,7 @@
 #include "engine/ui/flow/signals.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/views/views.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/currency/currencies_controller.h"
 #include "foundation/sounds/sfx_manager.h"
@@ -246,6 +247,36 @@ TEST_F(ClaimTest, WithoutAVideoThereIsStillAWayOn) {
     WinTheWeapon(false);
     Tap("Continue");
     EXPECT_TRUE(RunUntil([this] { return Node() == "Menu"; }));
+}
+
+TEST_F(ClaimTest, AWonLevelFillsTheBoxFromBeforeItToAfterItAndTheWinThatFillsItOffersTheWeapon) {
+    // The first weapon to win is the second level's, so each of these wins fills half the box.
+    platform::StandInSettings::Get().remoteConfig.values["weapons_free_unlock_with_ads"] = false;
+    platform::StandInSettings::Get().ads.fill = true;
+    Play(CheckpointAt(2, ZombieAt(0, 16)));
+    const auto barText = [] {
+        const Ref<Transform> label = InWorld<ui::UILevelWinView>().front()->GetTransform().Find("Fillbox/Bar/Label");
+        return label ? label->GetObject().GetComponent<Text>()->GetText() : "no bar";
+    };
+    const struct {
+        const char* atShow;
+        const char* filled;
+        const char* title;
+        bool isClaimOffered;
+    } wins[] = {{"0%", "50%", "NEXT GUN:", false}, {"50%", "100%", "UNLOCKED:", true}};
+    for (const auto& win : wins) {
+        std::string atShow;
+        Finisher().Finished.Add(this, [&](auto) { atShow = barText(); });
+        ASSERT_TRUE(PlayUntil([] { return Views::IsVisible("Game/Win"); }));
+        Finisher().Finished.RemoveAll(this);
+        RunSeconds(1.5f);
+        EXPECT_EQ(atShow, win.atShow);
+        EXPECT_EQ(barText(), win.filled);
+        EXPECT_THAT(Inspector::VisibleTexts(), Contains(win.title));
+        EXPECT_EQ(Inspector::FindVisible("Claim") || Inspector::FindVisible("ClaimWithVideo"), win.isClaimOffered);
+        Tap("Continue");
+        StartRun();
+    }
 }
 
 } // namespace
