@@ -7,9 +7,11 @@
 #include "engine/system/preferences_store.h"
 #include "faults/fault_test.h"
 #include "platform/billing/order_book.h"
+#include "platform/stand_ins/service_journal.h"
 #include "services/purchases/iap_manager.h"
 
 namespace fs = std::filesystem;
+using namespace testing;
 
 namespace {
 
@@ -55,6 +57,44 @@ TEST_F(FaultTest, ATruncatedSaveFallsBackOnThePreviousOne) {
     EXPECT_TRUE(fs::exists(dataFolder / "preferences.json.damaged"));
 }
 
+/// A coin pack that the store holds as paid, with the game's note of where it was bought; the save is cut or not.
+class PaidPackTest : public FaultTest, public WithParamInterface<bool> {};
+
+TEST_P(PaidPackTest, IsGrantedOnceAfterTheRestartWithWhereItWasBoughtIfTheSaveKnowsIt) {
+    const bool isSaveDamaged = GetParam();
+    LaunchToMenu();
+    WinLevel();
+    PreferencesStore::Current().RequestSave();
+    RunSeconds(0.1f);
+    PreferencesStore::Current().WaitForDisk();
+    const float coins = Preferences::GetFloat("Currency_Soft");
+    Preferences::SetString("IAP_purchase_in_process", R"([{"_productId":"soft_pack","_placement":"shop"}])");
+    ASSERT_TRUE(platform::OrderBook::Load().Place("soft_pack", platform::EOrderState::Paid));
+    application.reset();
+    if (isSaveDamaged)
+        fs::resize_file(dataFolder / "preferences.json", fs::file_size(dataFolder / "preferences.json") / 2);
+    Quit();
+
+    std::vector<std::string> earned;
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        platform::ServiceJournal::Recorded().Add(this, [&](const Json& line) {
+            if (line.Find("name")->AsString() == "currency_earn") earned.push_back(line.Find("parameters")->Dump());
+        });
+        LaunchToMenu();
+        RunSeconds(1);
+        EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), coins + 3000);
+        EXPECT_EQ(Preferences::GetString("IAP_purchase_in_process"), "[]");
+        EXPECT_TRUE(platform::OrderBook::Load().Orders().empty());
+        Quit();
+    }
+    const char* placement = isSaveDamaged ? R"("placement":"")" : R"("placement":"shop")";
+    EXPECT_THAT(earned, AllOf(Not(IsEmpty()), Each(AllOf(HasSubstr(R"("reason":"soft_pack")"), HasSubstr(placement)))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PaidPackTest, Bool(),
+                         [](const auto& info) { return info.param ? "WhenTheSaveIsDamaged" : "WhenTheSaveIsWhole"; });
+
 TEST_F(FaultTest, TruncatedFilesOfTheServicesCostNoProgress) {
     LaunchToMenu();
     ASSERT_TRUE(platform::OrderBook::Load().Place("no_ads", platform::EOrderState::Confirmed));
@@ -79,7 +119,7 @@ TEST_F(FaultTest, AFullDiskSparesTheOldSaveTakesNoPaymentAndIsCaughtUpWith) {
         GoToMenu();
         PreferencesStore::Current().WaitForDisk();
     }
-    EXPECT_THAT(TakeErrors(), ::testing::Contains(::testing::HasSubstr("The game cannot save")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game cannot save")));
     EXPECT_EQ(LevelIn(dataFolder / "preferences.json"), VETERAN_LEVEL);
     EXPECT_TRUE(platform::OrderBook::Load().Orders().empty());
 

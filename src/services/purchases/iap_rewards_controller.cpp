@@ -77,8 +77,15 @@ void IapRewardsController::OnPurchaseStarted(const Product& product, const std::
 void IapRewardsController::OnPurchaseCompleted(const Product& product, const std::string& placement) {
     const std::string& id = product.definition.id;
     if (!IsNewTransaction(product)) return;
-    ApplyPurchase(id, FindPurchase(id) && !_iapManager.IsRestoring(), PlacementOf(id, placement));
+    ApplyPurchase(id, IsBoughtNow(product), PlacementOf(id, placement));
     FinishPurchase(id);
+}
+
+bool IapRewardsController::IsBoughtNow(const Product& product) const {
+    const bool isRestoring = _iapManager.IsRestoring();
+    if (isRestoring && product.definition.type != EProductType::Consumable) return false;
+    // The note of a started purchase can be lost with a damaged save; the store's transaction proves the payment.
+    return !product.transactionId.empty() || (FindPurchase(product.definition.id) && !isRestoring);
 }
 
 void IapRewardsController::OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason,

@@ -36,6 +36,9 @@ private:
     void OnPurchaseStarted(const Product& product, const std::string& placement);
     void OnPurchaseCompleted(const Product& product, const std::string& placement);
     void OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason, const std::string& placement);
+    /// Paid for in a transaction that this save has not applied, and not merely given back by a restore of what the
+    /// player owns.
+    bool IsBoughtNow(const Product& product) const;
     const Purchase* FindPurchase(const std::string& productId) const;
     std::string PlacementOf(const std::string& productId, const std::string& given) const;
     void FinishPurchase(const std::string& productId);
