@@ -5,7 +5,10 @@
 
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/text/text.h"
 #include "faults/fault_test.h"
+#include "foundation/loading/loading_screen_launcher.h"
 #include "platform/billing/order_book.h"
 #include "platform/stand_ins/service_journal.h"
 #include "services/purchases/iap_manager.h"
@@ -127,3 +130,31 @@ TEST_F(FaultTest, AFullDiskSparesTheOldSaveTakesNoPaymentAndIsCaughtUpWith) {
     PreferencesStore::Current().WaitForDisk();
     EXPECT_EQ(LevelIn(dataFolder / "preferences.json"), VETERAN_LEVEL + 1);
 }
+
+/// A file of the install that the game scene needs, cut short.
+struct CutFile {
+    const char* path;
+    /// Of the file's size. An image keeps nothing of its size when cut to a tenth.
+    float kept;
+};
+
+void PrintTo(const CutFile& file, std::ostream* stream) { *stream << file.path; }
+
+class DamagedInstallTest : public FaultTest, public WithParamInterface<CutFile> {};
+
+TEST_P(DamagedInstallTest, SaysSoOnTheScreenAndEndsWithAFailure) {
+    const std::string path = GetParam().path;
+    const std::string whole = Content::Read(path);
+    Content::Define(path, whole.substr(0, static_cast<size_t>(static_cast<float>(whole.size()) * GetParam().kept)));
+    application->Launch();
+    EXPECT_TRUE(PlayUntil([this] { return application->IsQuitRequested(); }, 30));
+    EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
+    const GameObject* fault = Inspector::FindVisible("Fault");
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->GetComponent<Text>()->GetText(), foundation::LoadingScreenLauncher::DAMAGED_FILES);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedInstallTest,
+                         Values(CutFile{"configs/guns/akm.json", 0.5f}, CutFile{"models/guns/mp5.glb", 0.5f},
+                                CutFile{"textures/ui/badge_alert.png", 0.001f}));

@@ -60,6 +60,12 @@ void Session::Step() {
     const double wallBefore = WallSeconds();
     const double cpuBefore = CpuMs();
     _application->Frame(delta);
+    if (_application->IsQuitRequested() && _application->ExitCode() != EXIT_SUCCESS) {
+        // The game has said why on the screen.
+        if (!_options.shotsFolder.empty()) SaveShot("failure");
+        throw std::runtime_error(
+            fmt::format("the game quit with status {}\n{}", _application->ExitCode(), GameProbe::DescribeState()));
+    }
     const double cpuMs = CpuMs() - cpuBefore;
     const int64_t allocations = AllocationCount() - allocationsBefore;
     const bool isQuiet = _activity.WasQuiet();

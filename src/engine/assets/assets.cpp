@@ -66,6 +66,7 @@ public:
     std::vector<std::function<void()>> pendingLoads;
     int64_t enqueuedCount = 0;
     bool mayHaveUnused = false;
+    Event<const std::string&> loadFailed;
 };
 
 namespace {
@@ -257,6 +258,8 @@ void Assets::Enqueue(std::function<void()> load) {
 }
 
 int64_t Assets::EnqueuedCount() { return Store().enqueuedCount; }
+
+Event<const std::string&>& Assets::LoadFailed() { return Store().loadFailed; }
 
 void Assets::Retain(const Object& loaded) {
     AssetStore& store = Store();

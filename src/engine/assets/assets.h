@@ -76,6 +76,8 @@ std::vector<std::string> TemplatesIn(std::string_view folder);
 void Enqueue(std::function<void()> load);
 /// How many loads have been queued since the process began, for tools that watch what a frame does.
 int64_t EnqueuedCount();
+/// With what went wrong, naming the file, whenever a counted load fails.
+Event<const std::string&>& LoadFailed();
 void Retain(const Object& loaded);
 /// Gives back one counted load. A template or file that nothing else holds goes at the end of the frame.
 void Release(const Object& loaded);
@@ -114,7 +116,9 @@ void LoadAsync(AssetRef<T> reference, std::type_identity_t<Callback<Ref<T>>> onL
             loaded = Load<T>(reference.name, false);
             Retain(*loaded);
         } catch (const std::exception& exception) {
-            Log::Error("Loading \"{}\" failed: {}", reference.name, exception.what());
+            const std::string fault = fmt::format("Loading \"{}\" failed: {}", reference.name, exception.what());
+            Log::Error("{}", fault);
+            LoadFailed()(fault);
         }
         if (loaded && onLoaded.IsOrphaned()) Release(*loaded);
         onLoaded(loaded);

@@ -16,6 +16,11 @@ void LogError(std::string_view message) { Log::Error("[SmoothSceneLoader] {}", m
 
 void SmoothSceneLoader::LoadScene(int sceneBuildIndex, Waiters beforeActivateWaiters, Waiters afterActivateWaiters) {
     if (_sceneLoading) return LogError("Other scene already in loading progress");
+    // A file that the new scene asks for while it loads is as much a part of it as the scene's own.
+    Assets::LoadFailed().Add(this, [this, sceneBuildIndex](const std::string& fault) {
+        _routinesRunner.StopRoutine(_sceneLoading);
+        Fail(sceneBuildIndex, fault);
+    });
     _sceneLoading = _routinesRunner.StartRoutine(
         LoadingRoutine(sceneBuildIndex, std::move(beforeActivateWaiters), std::move(afterActivateWaiters)));
 }
@@ -27,7 +32,7 @@ int SmoothSceneLoader::GetActiveSceneBuildIndex() const { return Scenes::Active(
 Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters,
                                           Waiters afterActivateWaiters) {
     const std::shared_ptr<SceneOperation> load = Scenes::LoadAsync(sceneBuildIndex, ELoadMode::Additive);
-    if (!load) co_return Fail(sceneBuildIndex);
+    if (!load) co_return Fail(sceneBuildIndex, fmt::format("there is no scene with build index {}", sceneBuildIndex));
     load->Completed.Add(this, [this, &scene = load->scene, sceneBuildIndex] {
         if (scene) SetActiveScene(sceneBuildIndex);
     });
@@ -44,11 +49,12 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
         SetProgress(load->progress * LOAD_SHARE);
         co_await NextFrame();
     }
-    if (!load->scene) co_return Fail(sceneBuildIndex);
+    if (!load->scene) co_return Fail(sceneBuildIndex, fmt::format("the scene {} could not be made", sceneBuildIndex));
     SetProgress(LOAD_SHARE);
     co_await WaitForWaiters(std::move(afterActivateWaiters), LOAD_SHARE, 1);
 
     SetProgress(1);
+    Assets::LoadFailed().RemoveAll(this);
     _sceneLoading = {};
     Loaded(sceneBuildIndex);
 }
@@ -65,10 +71,11 @@ void SmoothSceneLoader::SetProgress(float value) {
     ProgressChanged(_progress);
 }
 
-void SmoothSceneLoader::Fail(int sceneBuildIndex) {
-    LogError(fmt::format("The scene with build index {} could not be loaded", sceneBuildIndex));
+void SmoothSceneLoader::Fail(int sceneBuildIndex, const std::string& fault) {
+    LogError(fmt::format("The scene with build index {} could not be loaded: {}", sceneBuildIndex, fault));
+    Assets::LoadFailed().RemoveAll(this);
     _sceneLoading = {};
-    LoadFailed(sceneBuildIndex);
+    LoadFailed(sceneBuildIndex, fault);
 }
 
 } // namespace foundation

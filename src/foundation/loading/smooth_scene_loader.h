@@ -16,8 +16,9 @@ public:
     Event<float> ProgressChanged;
     /// With the build index, once the last waiter has ended.
     Event<int> Loaded;
-    /// In place of Loaded, when there is no such scene or it could not be made.
-    Event<int> LoadFailed;
+    /// In place of Loaded, with what went wrong, when there is no such scene, or it or what it loaded while the load
+    /// ran could not be made.
+    Event<int, const std::string&> LoadFailed;
 
     explicit SmoothSceneLoader(ProjectRoutinesRunner& routinesRunner) : _routinesRunner(routinesRunner) {}
 
@@ -33,7 +34,7 @@ private:
     Routine LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters, Waiters afterActivateWaiters);
     Routine WaitForWaiters(Waiters waiters, float minProgress, float maxProgress);
     void SetProgress(float value);
-    void Fail(int sceneBuildIndex);
+    void Fail(int sceneBuildIndex, const std::string& fault);
 
     ProjectRoutinesRunner& _routinesRunner;
     RoutineHandle _sceneLoading;

@@ -19,12 +19,16 @@ protected:
     SmoothSceneLoaderTest() {
         Content::Define("scenes/game.json", R"({"children": [{"name": "Level"}]})");
         loader.Loaded.Add(this, [this](int index) { loaded.push_back(index); });
-        loader.LoadFailed.Add(this, [this](int index) { failed.push_back(index); });
+        loader.LoadFailed.Add(this, [this](int index, const std::string& fault) {
+            failed.push_back(index);
+            faults.push_back(fault);
+        });
     }
 
     SmoothSceneLoader loader{GameObject::Create("Host").AddComponent<ProjectRoutinesRunner>()};
     std::vector<int> loaded;
     std::vector<int> failed;
+    std::vector<std::string> faults;
 };
 
 TEST_F(SmoothSceneLoaderTest, WaitersHoldTheActivationAndTheEnd) {
@@ -60,4 +64,32 @@ TEST_F(SmoothSceneLoaderTest, AMissingOrBrokenSceneFailsAndLeavesItIdle) {
     EXPECT_THAT(failed, testing::ElementsAre(7, 1));
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST_F(SmoothSceneLoaderTest, AFileThatFailsToLoadWhileTheSceneIsMadeFailsTheLoad) {
+    const auto loadMissing = [] {
+        Assets::LoadAsync(AssetRef<GameObject>{"no/such"}, Callback<Ref<GameObject>>::Unowned([](Ref<GameObject>) {}));
+    };
+    bool isReady = false;
+    SmoothSceneLoader::Waiters after(1);
+    after[0] = Until(&isReady);
+    loader.LoadScene(1, {}, std::move(after));
+    RunFrames(10);
+    loadMissing();
+    RunFrames();
+    isReady = true;
+    RunFrames();
+    EXPECT_THAT(failed, testing::ElementsAre(1));
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("templates/no/such.json")));
+    EXPECT_TRUE(loaded.empty());
+    TakeErrors();
+
+    // Once a load has ended, a failing file is no longer its concern.
+    loader.LoadScene(1, {}, {});
+    RunFrames(10);
+    loadMissing();
+    RunFrames();
+    EXPECT_THAT(loaded, testing::ElementsAre(1));
+    EXPECT_THAT(failed, testing::SizeIs(1));
+    TakeErrors();
 }
