@@ -49,7 +49,9 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
         SetProgress(load->progress * LOAD_SHARE);
         co_await NextFrame();
     }
-    if (!load->scene) co_return Fail(sceneBuildIndex, fmt::format("the scene {} could not be made", sceneBuildIndex));
+    if (!load->scene)
+        co_return Fail(sceneBuildIndex,
+                       fmt::format("the scene with build index {} could not be made", sceneBuildIndex));
     SetProgress(LOAD_SHARE);
     co_await WaitForWaiters(std::move(afterActivateWaiters), LOAD_SHARE, 1);
 
