@@ -302,7 +302,11 @@ TEST_F(OffThreadAdsTest, ACallbackUnderWayWhenTheGameEndsIsOverBeforeAnythingIsF
         Preferences::SetInt("late_callback", 1);
     });
     Ads().ShowRewardedVideo("win_view", Note());
-    ASSERT_TRUE(RunUntil([&] { return isEntered.load(); }));
+    // The callback's thread may be slow to start on a busy machine, so each frame also gives it some real time.
+    ASSERT_TRUE(RunUntil([&] {
+        if (!isEntered) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return isEntered.load();
+    }));
     isEnding = true;
     Quit();
     EXPECT_TRUE(isAdapterLeft);
