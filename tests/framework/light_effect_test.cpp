@@ -20,17 +20,34 @@ TEST_F(LightEffectTest, FadesInAndGoesDarkWhenStopped) {
     EXPECT_FALSE(light.IsEnabled());
 }
 
-TEST_F(LightEffectTest, APulseShorterThanAFrameIsSeenAndGoesOutByItself) {
+TEST_F(LightEffectTest, APulseThatPlaysOnceFadesOutFromTheFrameInWhichItEnds) {
+    // The pulse lasts two and a half frames and its fade-out one and a half.
     GameObject& flash = Spawn(R"({"Light": {},
-        "LightEffect": {"m_FadeOutTime": 0.01, "m_Pulse": {"Enabled": true, "Duration": 0.01}}})");
+        "LightEffect": {"m_Intensity": 3, "m_FadeOutTime": 0.025, "m_Pulse": {"Enabled": true, "Duration": 0.04}}})");
     const Light& light = *flash.GetComponent<Light>();
     for (int shot = 0; shot < 2; ++shot) {
-        EXPECT_FALSE(light.IsEnabled());
         flash.GetComponent<LightEffect>()->Play(false);
-        RunFrames();
-        EXPECT_TRUE(light.IsEnabled() && light.Intensity() == 1);
-        RunFrames();
+        std::vector<float> seen;
+        for (int frame = 0; frame < 5; ++frame) {
+            RunFrames();
+            seen.push_back(light.IsEnabled() ? light.Intensity() : -1);
+        }
+        EXPECT_THAT(seen, testing::Pointwise(testing::FloatNear(0.001f), std::vector<float>{3, 3, 1, -1, -1}));
     }
+}
+
+TEST_F(LightEffectTest, ALoopingPulsePeaksHalfWayAndIsBackToItsBaseAtEachEnd) {
+    GameObject& lamp = Spawn(R"({"Light": {}, "LightEffect": {"m_Intensity": 2,
+        "m_Pulse": {"Enabled": true, "Mode": "Loop", "Duration": 1, "IntensityAmplitude": 1}}})");
+    const Light& light = *lamp.GetComponent<Light>();
+    lamp.GetComponent<LightEffect>()->Play(false);
+    RunFrames();
+    EXPECT_NEAR(light.Intensity(), 2, 0.001f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(light.Intensity(), 4, 0.01f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(light.Intensity(), 2, 0.01f);
+    EXPECT_TRUE(lamp.GetComponent<LightEffect>()->IsPlaying());
 }
 
 } // namespace

@@ -28,11 +28,12 @@ void LightEffect::OnCreate() {
 
 void LightEffect::OnUpdate() {
     if (!m_IsPlaying && !m_LightsEnabled) return;
-    if (!m_LightsEnabled) EnableLights(true);
-    // Before the pulse, so that even one shorter than a frame is seen.
-    AdvanceFade();
     const float pulse = m_IsPlaying && m_Pulse.Enabled ? AdvancePulse() : 0;
-    const float noise = m_Noise.Enabled ? Math::Perlin(Time::Now() * m_Noise.Speed, 0) * m_Noise.Intensity : 0;
+    const float noise =
+        m_LightsEnabled && m_Noise.Enabled ? Math::Perlin(Time::Now() * m_Noise.Speed, 0) * m_Noise.Intensity : 0;
+    AdvanceFade();
+    if (!m_LightsEnabled && !m_IsPlaying) return;
+    if (!m_LightsEnabled) EnableLights(true);
     for (Light* light : m_Lights) {
         light->SetIntensity(IntensityMultiplier * m_Weight * m_Intensity *
                             (1 + pulse * m_Pulse.IntensityAmplitude + noise));
@@ -60,7 +61,10 @@ void LightEffect::AdvanceFade() {
         m_FadingIn = fade(1, m_FadeInTime);
     } else if (m_FadingOut) {
         m_FadingOut = fade(0, m_FadeOutTime);
-        if (!m_FadingOut) EnableLights(false);
+        if (!m_FadingOut) {
+            EnableLights(false);
+            for (Light* light : m_Lights) light->SetIntensity(0);
+        }
     }
 }
 
