@@ -1,6 +1,8 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "framework/gadgets/healing_item.h"
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/interface/ui_message_displayer.h"
 #include "range_test.h"
@@ -179,8 +181,14 @@ TEST_F(RangeTest, HealsOnceAndGoesBackToTheWeapon) {
     EXPECT_FALSE(player->Healing.TryStart()) << "at full health";
     player->ChangeHealth.Try({.Delta = -100, .DamageType = DamageType::Bullet});
     EXPECT_NEAR(player->Health.Get(), 10, 0.01f);
+    // The heal itself starts the use animation again, after the equip has been announced.
+    HealingItem& bandage = *player->GetComponentInChildren<HealingItem>(EInactive::Include);
+    bandage.Events().OnEquipped.Add(this, [&](bool equipped) {
+        if (equipped) bandage.GetAnimator()->ResetTrigger("Use");
+    });
     ASSERT_TRUE(player->Healing.TryStart());
     RunSeconds(0.5f);
+    EXPECT_TRUE(bandage.GetAnimator()->GetBool("Use"));
     Container("Holster").AddItem("Knife", 1);
     RunSeconds(1.5f);
     EXPECT_FALSE(player->Healing.Active());

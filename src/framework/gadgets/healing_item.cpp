@@ -33,6 +33,7 @@ Routine HealingItem::HealRoutine() {
     const auto& settings = m_H->HealingSettings;
     const float untilHealed = settings.UpdateHealthDelay / settings.HealAnimSpeed;
     PlayEffects(settings.HealingCameraForces, settings.HealingAudio);
+    EHandler().Animator_SetTrigger(USE);
     co_await Seconds(untilHealed);
     Events().OnUse();
     GetPlayer()->ChangeHealth.Try({.Delta = Random::Range(settings.HealAmount)});
