@@ -48,16 +48,20 @@ bool CurrencyController::TrySet(float newAmount, bool save) {
     if (Math::Approximately(newAmount, _currentAmount)) return false;
 
     const float oldAmount = std::exchange(_currentAmount, newAmount);
-    // Before the events, so that a handler which throws or changes the balance again leaves the right one stored.
-    if (save && _config.IsEnablePrefsStore()) Preferences::SetFloat(PrefsKey(), newAmount);
     Updated(oldAmount - newAmount);
     Changed(newAmount);
+    // The balance as it is now, since a handler may have changed it again.
+    if (save) SaveAmount();
     return true;
 }
 
 void CurrencyController::Load() {
     const float defaultAmount = _config.DefaultAmount();
     TrySet(_config.IsEnablePrefsStore() ? Preferences::GetFloat(PrefsKey(), defaultAmount) : defaultAmount, false);
+}
+
+void CurrencyController::SaveAmount() const {
+    if (_config.IsEnablePrefsStore()) Preferences::SetFloat(PrefsKey(), _currentAmount);
 }
 
 std::string CurrencyController::PrefsKey() const { return fmt::format("{}{}", PREFIX, Type()); }

@@ -35,6 +35,7 @@ public:
     void Load();
 
 private:
+    void SaveAmount() const;
     std::string PrefsKey() const;
     void Warn(std::string_view message) const;
 

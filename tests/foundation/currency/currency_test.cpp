@@ -29,12 +29,16 @@ TEST_F(CurrencyTest, ChangesAreAnnouncedInOrderAndStored) {
     EXPECT_THAT(heard, ElementsAre(-5, 15, 5, 15, 0, 15));
 }
 
-TEST_F(CurrencyTest, TheLatestBalanceIsStoredWhenAHandlerChangesItAgain) {
+TEST_F(CurrencyTest, ChangesAreStoredAfterTheyAreHeardAndTheLatestBalanceWins) {
     CurrencyController& soft = *currencies.GetCurrency("Soft");
+    std::vector<float> storedWhenHeard;
     soft.Changed.Add(this, [&](float amount) {
+        storedWhenHeard.push_back(Preferences::GetFloat("Currency_Soft", -1));
         if (amount == 100) soft.TrySpend(30);
     });
     soft.TryEarn(100);
+    EXPECT_THAT(storedWhenHeard, ElementsAre(-1, -1));
+    EXPECT_EQ(soft.Amount(), 70);
     EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), 70);
 }
 
