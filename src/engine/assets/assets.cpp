@@ -65,6 +65,7 @@ public:
     std::unordered_map<const Object*, int> loadCounts;
     std::vector<std::function<void()>> pendingLoads;
     int64_t enqueuedCount = 0;
+    int64_t readFileCount = 0;
     bool mayHaveUnused = false;
     Event<const std::string&> loadFailed;
 };
@@ -196,6 +197,7 @@ Asset& Assets::LoadFile(const std::string& path, TypeId type, std::unique_ptr<As
         const AssetStore::Loading loading(&file);
         FieldReader(path).Run([&] { file.asset = &Store().Own(load(path), path); });
         Store().fileOf[file.asset] = &file;
+        ++Store().readFileCount;
     }
     Hold(file);
     return *file.asset;
@@ -258,6 +260,7 @@ void Assets::Enqueue(std::function<void()> load) {
 }
 
 int64_t Assets::EnqueuedCount() { return Store().enqueuedCount; }
+int64_t Assets::ReadFileCount() { return Store().readFileCount; }
 
 Event<const std::string&>& Assets::LoadFailed() { return Store().loadFailed; }
 

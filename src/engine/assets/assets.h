@@ -78,6 +78,8 @@ void Enqueue(std::function<void()> load);
 int64_t EnqueuedCount();
 /// With what went wrong, naming the file, whenever a counted load fails.
 Event<const std::string&>& LoadFailed();
+/// How many files other than configs and templates have been read since the process began; a measure of loading work.
+int64_t ReadFileCount();
 void Retain(const Object& loaded);
 /// Gives back one counted load. A template or file that nothing else holds goes at the end of the frame.
 void Release(const Object& loaded);

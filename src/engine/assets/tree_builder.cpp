@@ -38,12 +38,19 @@ public:
         }
     }
 
-    void ReadFields() {
-        ForEachPending([](PendingFields& pending, FieldReader& reader) {
+    size_t PendingCount() const { return _pending.size(); }
+
+    void ReadFields(size_t index) {
+        RunOn(_pending[index], [](PendingFields& pending, FieldReader& reader) {
             pending.component->Type().read(*pending.component, pending.fields, reader);
         });
-        if (Content::IsChecking())
-            ForEachPending([](PendingFields& pending, FieldReader&) { pending.component->Validate(); });
+    }
+
+    /// Once every component's fields are read.
+    void Validate() {
+        if (!Content::IsChecking()) return;
+        for (PendingFields& pending : _pending)
+            RunOn(pending, [](PendingFields& each, FieldReader&) { each.component->Validate(); });
     }
 
 private:
@@ -59,12 +66,10 @@ private:
     }
 
     template <class Function>
-    void ForEachPending(Function function) {
-        for (PendingFields& pending : _pending) {
-            GameObject& object = pending.component->GetObject();
-            FieldReader reader(pending.files, &object, object.Path() + ": " + pending.key);
-            reader.Run([&] { function(pending, reader); });
-        }
+    static void RunOn(PendingFields& pending, Function function) {
+        GameObject& object = pending.component->GetObject();
+        FieldReader reader(pending.files, &object, object.Path() + ": " + pending.key);
+        reader.Run([&] { function(pending, reader); });
     }
 
     static void Gather(const Json& node, const std::string& file, std::vector<Description>& descriptions, int depth) {
@@ -182,20 +187,51 @@ private:
 
 std::string TemplateFile(std::string_view name) { return fmt::format("templates/{}.json", name); }
 
-GameObject& BuildTree(const std::string& file, Scene& scene, Ref<GameObject>* early) {
+struct TreeBuild::State {
+    TreeBuilder builder;
+    size_t read = 0;
+};
+
+TreeBuild::TreeBuild(const std::string& file, Scene& scene, Ref<GameObject>* early)
+    : _state(std::make_unique<State>()) {
     const Json& node = Content::ReadJson(file);
     const std::string leaf = file.substr(file.rfind('/') + 1);
     GameObject& root = GameObject::Create(leaf.substr(0, leaf.rfind('.')), scene.AsPlacement());
+    _root = root;
     try {
-        TreeBuilder builder;
-        FieldReader(file).Run([&] { builder.Apply(node, file, root); });
-        if (early) *early = root;
-        builder.ReadFields();
+        FieldReader(file).Run([&] { _state->builder.Apply(node, file, root); });
     } catch (...) {
         root.Destroy();
         throw;
     }
-    return root;
+    if (early) *early = root;
+}
+
+TreeBuild::~TreeBuild() {
+    if (_root && !_isFinished) _root->Destroy();
+}
+
+bool TreeBuild::IsRead() const { return _state->read == _state->builder.PendingCount(); }
+
+float TreeBuild::Progress() const {
+    const size_t count = _state->builder.PendingCount();
+    return count == 0 ? 1 : static_cast<float>(_state->read) / static_cast<float>(count);
+}
+
+void TreeBuild::ReadNext() {
+    if (IsRead()) return;
+    _state->builder.ReadFields(_state->read++);
+}
+
+GameObject& TreeBuild::Finish() {
+    while (!IsRead()) ReadNext();
+    _state->builder.Validate();
+    _isFinished = true;
+    return *_root;
+}
+
+GameObject& BuildTree(const std::string& file, Scene& scene, Ref<GameObject>* early) {
+    return TreeBuild(file, scene, early).Finish();
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <optional>
 #include <ranges>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/content.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/inject/context.h"
@@ -15,6 +17,8 @@ struct SceneList {
     Scene persistent{"(persistent)"};
     Scene templates{"(templates)", true};
     std::vector<std::unique_ptr<Scene>> loaded;
+    /// Being made, before they join the loaded ones.
+    std::vector<std::unique_ptr<Scene>> building;
     std::vector<std::unique_ptr<Scene>> unloading;
     Ref<Scene> active;
     Event<Scene&> sceneLoaded;
@@ -47,26 +51,14 @@ void UnloadLoaded() {
     while (!List().loaded.empty()) Unload(*List().loaded.back());
 }
 
-void Complete(SceneOperation& operation) {
-    operation.progress = 1;
-    operation.isDone = true;
-    operation.Completed();
-}
-
-Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name, ELoadMode mode) {
-    co_await NextFrame();
-    operation->progress = SceneOperation::HELD_PROGRESS;
-    co_await NextFrame();
-    co_await WaitUntil([&] { return operation->allowActivation; });
-    Guarded([&] { operation->scene = Scenes::Load(name, mode); });
-    Complete(*operation);
-}
-
-Routine UnloadRoutine(std::shared_ptr<SceneOperation> operation, Ref<Scene> scene) {
-    co_await NextFrame();
-    if (scene) Unload(*scene);
-    co_await NextFrame();
-    Complete(*operation);
+/// Lets a scene that was being made go as unloaded scenes go.
+void Discard(const Scene& scene) {
+    auto& building = List().building;
+    const auto found = std::ranges::find(building, &scene, &std::unique_ptr<Scene>::get);
+    if (found == building.end()) return;
+    List().unloading.push_back(std::move(*found));
+    building.erase(found);
+    DestroyRoots(scene);
 }
 
 void BringToLife(Scene& scene) {
@@ -81,6 +73,125 @@ void BringToLife(Scene& scene) {
     const std::vector<Transform*> roots = scene.Roots();
     for (Transform* root : roots) root->GetObject().Release();
     Context::InitializeAll(contexts);
+}
+
+/// A scene whose objects are made at once and whose components are read over the frames that follow, before it joins
+/// the loaded ones. Dropped before that, it goes as an unloaded scene does.
+class SceneBuild {
+public:
+    // What one frame may read: the reading stops at whichever comes first.
+    static constexpr int COMPONENTS_PER_FRAME = 8;
+    static constexpr int FILES_PER_FRAME = 4;
+
+    explicit SceneBuild(const std::string& name)
+        : _scene(*List().building.emplace_back(std::make_unique<Scene>(name))) {
+        try {
+            AsActive([&] { _tree.emplace(FileOf(name), *_scene); });
+        } catch (...) {
+            Discard(*_scene);
+            throw;
+        }
+    }
+
+    ~SceneBuild() {
+        _tree.reset();
+        if (_scene) Discard(*_scene);
+    }
+
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    bool IsRead() const { return _tree->IsRead(); }
+    float Progress() const { return _tree->Progress(); }
+
+    void ReadForAFrame() {
+        const int64_t filesBefore = Assets::ReadFileCount();
+        AsActive([&] {
+            for (int count = 0; count < COMPONENTS_PER_FRAME && !IsRead(); ++count) {
+                _tree->ReadNext();
+                if (Assets::ReadFileCount() - filesBefore >= FILES_PER_FRAME) break;
+            }
+        });
+    }
+
+    /// Reads what is left and brings the scene to life among the loaded ones.
+    Scene& Activate() {
+        auto& building = List().building;
+        const auto found = std::ranges::find(building, _scene.Get(), &std::unique_ptr<Scene>::get);
+        if (found == building.end()) throw std::logic_error("the scene was unloaded while it was being made");
+        Scene& scene = *List().loaded.emplace_back(std::move(*found));
+        building.erase(found);
+        // Whatever a scene makes while it comes to life belongs to it.
+        const Ref<Scene> previous = std::exchange(List().active, scene);
+        try {
+            GameObject& holder = _tree->Finish();
+            const std::vector<Transform*> roots = holder.GetTransform().Children();
+            for (Transform* root : roots) root->SetParent(nullptr, EKeep::LocalPose);
+            holder.Destroy();
+            BringToLife(scene);
+        } catch (...) {
+            List().active = previous;
+            Unload(scene);
+            throw;
+        }
+        if (previous) List().active = previous;
+        Guarded([&] { List().sceneLoaded(scene); });
+        return scene;
+    }
+
+private:
+    /// Between frames another scene is the active one again.
+    template <class Function>
+    void AsActive(Function function) {
+        const Ref<Scene> previous = std::exchange(List().active, _scene);
+        try {
+            function();
+        } catch (...) {
+            List().active = previous;
+            throw;
+        }
+        List().active = previous;
+    }
+
+    Ref<Scene> _scene;
+    std::optional<TreeBuild> _tree;
+};
+
+void Complete(SceneOperation& operation) {
+    operation.progress = 1;
+    operation.isDone = true;
+    operation.Completed();
+}
+
+/// A scene that cannot be made is reported only once its activation is allowed, with an empty scene.
+Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name, ELoadMode mode) {
+    co_await NextFrame();
+    std::optional<SceneBuild> build;
+    Guarded([&] { build.emplace(name); });
+    do {
+        try {
+            if (build) build->ReadForAFrame();
+            if (build) operation->progress = SceneOperation::HELD_PROGRESS * build->Progress();
+        } catch (const std::exception& exception) {
+            Log::Exception(exception);
+            build.reset();
+        }
+        co_await NextFrame();
+    } while (build && !build->IsRead());
+    operation->progress = SceneOperation::HELD_PROGRESS;
+    co_await WaitUntil([&] { return operation->allowActivation; });
+    if (build) {
+        if (mode == ELoadMode::Single) UnloadLoaded();
+        Guarded([&] { operation->scene = build->Activate(); });
+    }
+    Complete(*operation);
+}
+
+Routine UnloadRoutine(std::shared_ptr<SceneOperation> operation, Ref<Scene> scene) {
+    co_await NextFrame();
+    if (scene) Unload(*scene);
+    co_await NextFrame();
+    Complete(*operation);
 }
 
 } // namespace
@@ -121,23 +232,7 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(Scene& scene) {
 
 Scene& Scenes::Load(const std::string& name, ELoadMode mode) {
     if (mode == ELoadMode::Single) UnloadLoaded();
-    Scene& scene = *List().loaded.emplace_back(std::make_unique<Scene>(name));
-    // Whatever a scene makes while it comes to life belongs to it.
-    const Ref<Scene> previous = std::exchange(List().active, scene);
-    try {
-        GameObject& holder = BuildTree(FileOf(name), scene);
-        const std::vector<Transform*> roots = holder.GetTransform().Children();
-        for (Transform* root : roots) root->SetParent(nullptr, EKeep::LocalPose);
-        holder.Destroy();
-        BringToLife(scene);
-    } catch (...) {
-        List().active = previous;
-        Unload(scene);
-        throw;
-    }
-    if (previous) List().active = previous;
-    Guarded([&] { List().sceneLoaded(scene); });
-    return scene;
+    return SceneBuild(name).Activate();
 }
 
 Event<Scene&>& Scenes::SceneLoaded() { return List().sceneLoaded; }
@@ -169,6 +264,7 @@ void Scenes::EndFrame() {
 
 void Scenes::UnloadAll() {
     UnloadLoaded();
+    while (!List().building.empty()) Discard(*List().building.back());
     while (!List().unloading.empty()) EndFrame();
     for (const Scene* scene : {&Persistent(), &Templates()}) {
         while (!scene->Roots().empty()) {
