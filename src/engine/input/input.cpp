@@ -56,6 +56,7 @@ void MoveMouseWithFirstFinger(Devices& devices) {
 } // namespace
 
 std::span<const Touch> Touches() { return State().touches.Touches(); }
+std::span<const Touch> WaitingTouches() { return State().touches.Waiting(); }
 void SetMultiTouchEnabled(bool isEnabled) { State().touches.SetMultiTouch(isEnabled); }
 bool IsMultiTouchEnabled() { return State().touches.IsMultiTouch(); }
 void SetSimulateMouseWithTouches(bool isEnabled) { State().simulatesMouse = isEnabled; }

@@ -16,6 +16,8 @@ namespace Input {
 
 /// Oldest first. A finger that was lifted is listed for one more frame.
 std::span<const Touch> Touches();
+/// What has come in but waits for a later frame, since a finger begins or ends at most once a frame. Oldest first.
+std::span<const Touch> WaitingTouches();
 /// Off: a finger that lands while another is down is ignored.
 void SetMultiTouchEnabled(bool isEnabled);
 bool IsMultiTouchEnabled();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ struct Touch {
     Vector2 position{0.0f};
     /// All movement since the previous frame.
     Vector2 delta{0.0f};
+    /// Numbers the touches in the order they began, so that a touch can be told from an earlier one of the same finger.
+    std::uint64_t serial = 0;
 
     bool IsOver() const { return phase == ETouchPhase::Ended || phase == ETouchPhase::Canceled; }
 };

@@ -10,7 +10,7 @@ TouchTracker::TouchTracker() {
 }
 
 void TouchTracker::Report(int fingerId, ETouchPhase phase, Vector2 position) {
-    _reports.push_back({fingerId, phase, position});
+    _reports.push_back({fingerId, phase, position, {}, phase == ETouchPhase::Began ? ++_lastSerial : 0});
 }
 
 void TouchTracker::CancelAll() {
@@ -20,7 +20,7 @@ void TouchTracker::CancelAll() {
 
 void TouchTracker::BeginFrame() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
-    for (Touch& touch : _touches) touch = {touch.fingerId, ETouchPhase::Stationary, touch.position};
+    for (Touch& touch : _touches) touch = {touch.fingerId, ETouchPhase::Stationary, touch.position, {}, touch.serial};
 
     auto waiting = _reports.begin();
     while (waiting != _reports.end() && TryApply(*waiting)) ++waiting;

@@ -20,12 +20,15 @@ public:
 
     void BeginFrame();
     std::span<const Touch> Touches() const { return _touches; }
+    /// The reports that have come in but wait for a later frame, oldest first.
+    std::span<const Touch> Waiting() const { return _reports; }
 
 private:
     bool TryApply(const Touch& report);
 
     std::vector<Touch> _reports;
     std::vector<Touch> _touches;
+    std::uint64_t _lastSerial = 0;
     bool _isMultiTouch = true;
 };
 

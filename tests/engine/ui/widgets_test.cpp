@@ -10,7 +10,10 @@
 namespace {
 
 using enum ETouchPhase;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 class PointerRecorder : public Component,
                         public IPointerEnterHandler,
@@ -99,6 +102,24 @@ TEST_F(WidgetsTest, HitsGoBySortingOrderAndRespectMasks) {
     EXPECT_THAT(Pointers::CastAll({270, 480}), ElementsAre(&Get<GameObject>("Front"), &Get<GameObject>("Go")));
     EXPECT_THROW(Inspector::Tap("Go"), std::runtime_error);
     EXPECT_TRUE(Inspector::ReachableButtons().empty());
+}
+
+TEST_F(WidgetsTest, ATouchGoesToWhatWasUnderItWhenItLandedThoughItWaitsItsTurn) {
+    Build(R"({"name": "Pad", "RectTransform": {"_size": 200}, "PointerRecorder": {}, "PointerArea": {}},
+             {"name": "Go", "template": "ui/kit/button"})");
+    Count("Go");
+    const std::vector<std::string>& padHeard = Get<PointerRecorder>("Pad").heard;
+    // Three taps within one frame are handed on a frame apart; the button goes after the first.
+    for (int tap = 0; tap < 3; ++tap) Input::FeedTap({270, 480});
+    RunFrames(2);
+    Get<GameObject>("Go").SetActive(false);
+    RunFrames(6);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(padHeard, Not(Contains(StartsWith("down"))));
+
+    Input::FeedTap({270, 480});
+    RunFrames(2);
+    EXPECT_THAT(padHeard, Contains("down 0"));
 }
 
 TEST_F(WidgetsTest, DraggingAListCancelsTheClickThenCoastsToItsEnd) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/inspector.h"
 #include "game/flow/game_level_finisher_controller.h"
@@ -45,6 +46,20 @@ TEST_F(ControlsTest, AFingerIsTheTriggerOnlyDuringARun) {
     EXPECT_TRUE(Player().Gun()->IsTriggered());
     Resolve<game::GameLevelFinisherController>().StopWithLose();
     EXPECT_FALSE(Player().Gun()->IsTriggered());
+}
+
+TEST_F(ControlsTest, TapsThatLandOnStartDoNotCarryIntoTheRun) {
+    const Vector2 start = *Inspector::ScreenPointOf(*Inspector::FindVisible("Start"));
+    // Taps that come in within one slow frame are handed on a frame apart, the later ones after the menu has gone.
+    for (int tap = 0; tap < 12; ++tap) Input::FeedTap(start);
+    RunSeconds(1);
+    ASSERT_TRUE(GameProbe::IsRunActive());
+    EXPECT_EQ(RoundsFired(), 0);
+
+    Finger(Began);
+    Finger(Ended);
+    RunSeconds(0.5f);
+    EXPECT_GT(RoundsFired(), 0);
 }
 
 TEST_F(ControlsTest, ASwipeAcrossTheScreenReachesTheSides) {

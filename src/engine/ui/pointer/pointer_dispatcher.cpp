@@ -46,12 +46,38 @@ void Send(GameObject* object, void (Handler::*handle)(const PointerEvent&), cons
 } // namespace
 
 void PointerDispatcher::Update() {
+    AimWaitingTouches();
     if (Input::HasMouse()) UpdateMouse();
     for (const Touch& touch : Input::Touches()) {
         Pointer& pointer = PointerOf(touch.fingerId, EMouseButton::Left);
         Update(pointer, touch);
         if (touch.IsOver()) Hover(pointer.event, nullptr);
     }
+    // Those that were dropped or cancelled before their turn.
+    std::erase_if(_aims, [](const Aim& aim) {
+        return std::ranges::find(Input::WaitingTouches(), aim.serial, &Touch::serial) == Input::WaitingTouches().end();
+    });
+}
+
+/// A touch lands on what the player saw under the finger, which is what the interface shows now, before this frame's
+/// handlers change it, and not what it will show by the frame in which the touch's turn comes.
+void PointerDispatcher::AimWaitingTouches() {
+    for (const Touch& waiting : Input::WaitingTouches()) {
+        if (waiting.phase != ETouchPhase::Began || waiting.serial <= _lastAimed) continue;
+        _lastAimed = waiting.serial;
+        _aims.push_back({waiting.serial, TargetOf(waiting)});
+    }
+}
+
+GameObject* PointerDispatcher::TargetOf(const Touch& touch) {
+    if (touch.phase == ETouchPhase::Began) {
+        if (const auto aim = std::ranges::find(_aims, touch.serial, &Aim::serial); aim != _aims.end()) {
+            GameObject* target = aim->target.Get();
+            _aims.erase(aim);
+            return target;
+        }
+    }
+    return Global<GuiSystem>().CoversScreen() ? nullptr : Pointers::Cast(touch.position);
 }
 
 PointerDispatcher::Pointer& PointerDispatcher::PointerOf(int id, EMouseButton button) {
@@ -83,7 +109,7 @@ void PointerDispatcher::Update(Pointer& pointer, const Touch& touch) {
     PointerEvent& event = pointer.event;
     event.position = touch.position;
     event.delta = touch.delta;
-    GameObject* target = Global<GuiSystem>().CoversScreen() ? nullptr : Pointers::Cast(touch.position);
+    GameObject* target = TargetOf(touch);
     if (event.button == EMouseButton::Left) Hover(event, target);
     event.hovered = target;
 

@@ -19,7 +19,15 @@ private:
         Ref<GameObject> draggable;
     };
 
+    /// What a touch that waits for its turn landed on.
+    struct Aim {
+        std::uint64_t serial;
+        Ref<GameObject> target;
+    };
+
     Pointer& PointerOf(int id, EMouseButton button);
+    void AimWaitingTouches();
+    GameObject* TargetOf(const Touch& touch);
     void UpdateMouse();
     void Update(Pointer& pointer, const Touch& touch);
     static void Hover(PointerEvent& event, GameObject* target);
@@ -28,6 +36,8 @@ private:
     static void Release(Pointer& pointer, bool mayClick);
 
     std::vector<Pointer> _pointers;
+    std::vector<Aim> _aims;
+    std::uint64_t _lastAimed = 0;
 };
 
 } // namespace engine
