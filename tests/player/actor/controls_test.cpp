@@ -8,6 +8,7 @@
 #include "player/camera/camera_move.h"
 #include "player/controls/actor_aim_controller.h"
 #include "player/moving/actor_moving.h"
+#include "player/moving/actor_rotating.h"
 #include "player/weapons/configs/gun_fov_config.h"
 #include "player/weapons/configs/weapon_config.h"
 #include "player/weapons/weapon.h"
@@ -60,6 +61,19 @@ TEST_F(ControlsTest, TapsThatLandOnStartDoNotCarryIntoTheRun) {
     Finger(Ended);
     RunSeconds(0.5f);
     EXPECT_GT(RoundsFired(), 0);
+}
+
+TEST_F(ControlsTest, AFingerHeldOnStartNeitherLooksNorFiresOnceTheMenuHasGone) {
+    const Vector2 start = *Inspector::ScreenPointOf(*Inspector::FindVisible("Start"));
+    Input::FeedTap(start);
+    Input::FeedTouch(Began, start);
+    RunSeconds(1);
+    ASSERT_TRUE(GameProbe::IsRunActive());
+    for (const float x : {0.6f, 0.7f, 0.8f}) Finger(Moved, {x, 0.3f});
+    EXPECT_EQ(OfActor<ActorRotating>().LastLookInputDelta(), Vector2(0));
+    Finger(Ended);
+    RunSeconds(0.5f);
+    EXPECT_EQ(RoundsFired(), 0);
 }
 
 TEST_F(ControlsTest, ASwipeAcrossTheScreenReachesTheSides) {
