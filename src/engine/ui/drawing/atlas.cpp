@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* PREPACKED_ATLAS = "configs/ui/atlas";
 constexpr int PAGE_SIDE = 2048;
-constexpr float LARGEST_PACKED_SIDE = 512;
+/// A packed picture stays for as long as the atlas does, so one as large as a gun's icon, which comes and goes with the
+/// gun, keeps a texture of its own and leaves the graphics driver with its asset.
+constexpr float LARGEST_PACKED_SIDE = 256;
 constexpr int DISC_SIDE = 64;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour in the atlas.

@@ -28,7 +28,7 @@ public:
     Atlas();
     ~Atlas() override;
 
-    /// A large picture stays in a texture of its own.
+    /// A large picture stays in a texture of its own, which leaves with its asset.
     TextureRegion RegionOf(const Sprite& sprite);
     const AtlasGlyph& GlyphOf(const Typeface& typeface, unsigned index);
     /// The distance field of a circle whose diameter is half the region.
