@@ -21,7 +21,7 @@ TEST_F(AtlasTest, EverySmallPictureOfTheGameFitsOnOnePageAndLargeOnesKeepTheirOw
             const TextureRegion region = atlas.RegionOf(sprite);
             if (region.texture == &sprite.GetTexture()) {
                 ++largeOnes;
-                EXPECT_GT(Math::Max(sprite.Size().x, sprite.Size().y), 256) << path;
+                EXPECT_GT(sprite.Size().x * sprite.Size().y, 256 * 256) << path;
             } else {
                 pages.insert(region.texture);
             }

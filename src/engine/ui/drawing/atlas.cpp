@@ -11,9 +11,10 @@ namespace {
 
 constexpr const char* PREPACKED_ATLAS = "configs/ui/atlas";
 constexpr int PAGE_SIDE = 2048;
+constexpr float LARGEST_PACKED_SIDE = 512;
 /// A packed picture stays for as long as the atlas does, so one as large as a gun's icon, which comes and goes with the
 /// gun, keeps a texture of its own and leaves the graphics driver with its asset.
-constexpr float LARGEST_PACKED_SIDE = 256;
+constexpr float LARGEST_PACKED_AREA = 256 * 256;
 constexpr int DISC_SIDE = 64;
 
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour in the atlas.
@@ -42,7 +43,10 @@ void Atlas::RequestPrepacked() {
 }
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {
-    if (Math::Max(sprite.Size().x, sprite.Size().y) > LARGEST_PACKED_SIDE) return {&sprite.GetTexture()};
+    const Vector2 size = sprite.Size();
+    if (Math::Max(size.x, size.y) > LARGEST_PACKED_SIDE || size.x * size.y > LARGEST_PACKED_AREA) {
+        return {&sprite.GetTexture()};
+    }
     const Texture& texture = sprite.GetTexture();
     if (texture.Path().empty()) {
         auto found = _madeAtRunTime.find(&texture);
