@@ -17,7 +17,35 @@ TEST_F(LightEffectTest, FadesInAndGoesDarkWhenStopped) {
     EXPECT_EQ(light.Intensity(), 2);
     lamp.GetComponent<LightEffect>()->Stop(false);
     RunFrames();
+    EXPECT_EQ(light.Intensity(), 0);
+}
+
+TEST_F(LightEffectTest, StoppedWhileFadingInWithAFadeOutItFinishesTheFadeInFirst) {
+    GameObject& fire = Spawn(R"({"Light": {}, "LightEffect": {"m_Intensity": 2, "m_PlayOnAwake": true}})");
+    const Light& light = *fire.GetComponent<Light>();
+    RunSeconds(0.25f);
+    fire.GetComponent<LightEffect>()->Stop(true);
+    RunSeconds(0.2f);
+    EXPECT_GT(light.Intensity(), 1.6f);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(light.IsEnabled());
+    EXPECT_LT(light.Intensity(), 1.6f);
+    RunSeconds(0.5f);
     EXPECT_FALSE(light.IsEnabled());
+}
+
+TEST_F(LightEffectTest, StoppedWithoutAFadeOutItStaysDarkEvenHalfWayThroughAFadeIn) {
+    GameObject& lamp = Spawn(R"({"Light": {}, "LightEffect": {"m_PlayOnAwake": true}})");
+    const Light& light = *lamp.GetComponent<Light>();
+    RunSeconds(0.25f);
+    lamp.GetComponent<LightEffect>()->Stop(false);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        ASSERT_EQ(light.Intensity(), 0) << "frame " << frame;
+    }
+    lamp.GetComponent<LightEffect>()->Play(false);
+    RunFrames();
+    EXPECT_EQ(light.Intensity(), 1);
 }
 
 TEST_F(LightEffectTest, APulseThatPlaysOnceFadesOutFromTheFrameInWhichItEnds) {

@@ -14,10 +14,14 @@ void LightEffect::Play(bool fadeIn) {
     m_PulseTimer = 0;
 }
 
+// A fade-in under way runs to its end before the fade-out. Without a fade-out the lights stay on, dark, so that a
+// fade-in cannot light them again.
 void LightEffect::Stop(bool fadeOut) {
-    m_IsPlaying = m_FadingIn = false;
-    m_FadingOut = true;
-    if (!fadeOut) m_Weight = 0;
+    m_IsPlaying = false;
+    m_FadingOut = fadeOut;
+    if (fadeOut) return;
+    m_Weight = 0;
+    m_FadingIn = false;
 }
 
 void LightEffect::OnCreate() {
