@@ -104,6 +104,27 @@ TEST_F(EffectsTest, ANumberAtTheEdgeOfANarrowScreenIsReadWhole) {
     }
 }
 
+TEST_F(EffectsTest, ANumberOfAPointOffTheScreenIsNotPulledOntoIt) {
+    PlayWith({"effects_player_damage_numbers"});
+    Screen::Resize(432, 960);
+    RunSeconds(0.1f);
+    const Camera& camera = *Camera::Main();
+    for (const Vector2& pixel : {Vector2(700, 480), Vector2(-300, 480), Vector2(216, 1400)}) {
+        const Vector3 point = camera.ScreenPointToRay(pixel).GetPoint(10);
+        Resolve<ui::DamageValuesController>().Damaged(
+            ui::DamageValueModel(player::EDamageType::Raycast, point, 123.4f, 1));
+        for (int look = 0; look < 3; ++look) {
+            RunSeconds(0.15f);
+            for (Text* text : InWorld<Text>()) {
+                if (!text->IsActiveAndEnabled() || text->GetText() != "1234") continue;
+                const Rect drawn = text->GetRectTransform().WorldBounds();
+                EXPECT_FALSE(drawn.Overlaps(Rect{0, 0, 432, 960})) << pixel.x << ", " << pixel.y;
+            }
+        }
+        RunSeconds(1);
+    }
+}
+
 TEST_F(EffectsTest, NumbersThatWaitAreDroppedWithTheRun) {
     Content::Define("configs/damage_numbers/single.json",
                     R"({"$type": "DamageValuesBehaviorConfig", "ShowDelay": 0.2})");

@@ -50,23 +50,30 @@ void UIDamageValueView::FollowPoint() {
     if (!_targetCamera) return;
     const Vector3 onScreen = _targetCamera->WorldToScreenPoint(_data.Position);
     GetTransform().SetPosition({onScreen.x, onScreen.y, 0});
-    KeepOnScreen();
+    if (onScreen.z > 0) KeepOnScreen();
 }
 
-// A number over a point near the edge, or drifting past it, is moved in just far enough to be read whole.
+// A number over a point near the edge, or drifting past it, is moved in just far enough to be read whole. One whose
+// point is so far out of sight that it would not be seen there at all stays with its point.
 void UIDamageValueView::KeepOnScreen() {
     const RectTransform& box = _valueText->GetRectTransform();
     const Rect bounds = box.WorldBounds();
     const Vector2 extent = _valueText->Layout().extent;
     const Vector2 screen = Screen::Size();
     Vector3 position = GetTransform().Position();
+    const Vector2 drift = Vector2(_valueText->GetTransform().Position() - position);
+    Vector2 half;
     for (const int axis : {0, 1}) {
-        if (box.Size()[axis] <= 0) continue;
         // The glyphs are centred in the text's box: half their span, in screen pixels.
-        const float half = Math::Min(extent[axis] / box.Size()[axis], 1.0f) * bounds.Size()[axis] / 2;
-        const float low = bounds.Center()[axis] - half;
-        const float high = bounds.Center()[axis] + half;
-        if (high - low >= screen[axis]) continue;
+        const float fill = box.Size()[axis] > 0 ? Math::Min(extent[axis] / box.Size()[axis], 1.0f) : 1.0f;
+        half[axis] = fill * bounds.Size()[axis] / 2;
+        const float atPoint = bounds.Center()[axis] - drift[axis];
+        if (atPoint + half[axis] <= 0 || atPoint - half[axis] >= screen[axis]) return;
+    }
+    for (const int axis : {0, 1}) {
+        const float low = bounds.Center()[axis] - half[axis];
+        const float high = bounds.Center()[axis] + half[axis];
+        if (box.Size()[axis] <= 0 || high - low >= screen[axis]) continue;
         if (low < 0) position[axis] -= low;
         if (high > screen[axis]) position[axis] -= high - screen[axis];
     }
