@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/scene/main_thread_dispatcher.h"
@@ -147,6 +148,20 @@ TEST_F(AdvertisingTest, TheEmptyAdapterRewardsAtOnceAndNoAdapterNever) {
     EXPECT_THAT(Calls("DevToDev", "ad_watch"),
                 ElementsAre(HasSubstr("watched"), HasSubstr("started"), HasSubstr("not_available")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cant show rewarded ad")));
+}
+
+TEST_F(AdvertisingTest, APaidImpressionToldOnTheMainThreadIsReportedAheadOfTheQueuedShowCallbacks) {
+    Spawn(R"({"MainThreadDispatcher": {}})");
+    Launch();
+    IAdAdapter& adapter = Resolve<ApplovinAdAdapter>();
+    std::vector<std::string> heard;
+    const auto noting = [&](const char* what) { return Callback<>(this, [&heard, what] { heard.push_back(what); }); };
+    platform::IAdMediation::Instance().RewardedAds().Displayed.Add(this, [&] { heard.push_back("Displayed"); });
+    adapter.AdRevenuePaid.Add(this, [&](const AdRevenueData&) { heard.push_back("revenue"); });
+    adapter.ShowRewarded("win_view", {.started = noting("started"), .completion = noting("completion")});
+    Tap("Continue");
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre("Displayed", "revenue", "started", "completion"));
 }
 
 /// The network calls back on a thread of its own, and a scene's dispatcher brings what the game hears to the main

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/main_thread_dispatcher.h"
+#include "engine/system/application.h"
 #include "foundation/routines/routines_runner.h"
 #include "services/advertising/advertisement_dev_tools.h"
 #include "services/consent/consent_provider.h"
@@ -203,9 +204,10 @@ Routine ApplovinAdAdapter::ReloadRoutine(int attempt, Load load) {
     (this->*load)();
 }
 
-// The report goes on to the analytics and the saved revenue sums, which belong to the main thread.
+// The report goes on to the analytics and the saved revenue sums, which belong to the main thread. Told there, it goes
+// at once, ahead of the show callbacks queued before it.
 void ApplovinAdAdapter::OnRevenuePaid(const platform::AdInfo& ad) {
-    OnMainThread([this, ad] {
+    const auto report = [this, ad] {
         AdRevenuePaid({.mediator = "AppLovin",
                        .adUnitIdentifier = ad.adUnitIdentifier,
                        .networkName = ad.networkName,
@@ -215,7 +217,12 @@ void ApplovinAdAdapter::OnRevenuePaid(const platform::AdInfo& ad) {
                        .revenue = platform::Decimal::FromDouble(ad.revenue),
                        .currency = "USD",
                        .location = _mediation.CountryCode()});
-    });
+    };
+    if (Application::IsMainThread()) {
+        report();
+    } else {
+        OnMainThread(report);
+    }
 }
 
 void ApplovinAdComponentInstaller::InstallBindings(Container& container) {
