@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
@@ -136,6 +137,8 @@ struct CutFile {
     const char* path;
     /// Of the file's size. An image keeps nothing of its size when cut to a tenth.
     float kept;
+    /// The level to start at, when not the save's: the game scene loads that level's files before it is ready.
+    std::optional<int> level;
 };
 
 void PrintTo(const CutFile& file, std::ostream* stream) { *stream << file.path; }
@@ -146,6 +149,7 @@ TEST_P(DamagedInstallTest, SaysSoOnTheScreenAndEndsWithAFailure) {
     const std::string path = GetParam().path;
     const std::string whole = Content::Read(path);
     Content::Define(path, whole.substr(0, static_cast<size_t>(static_cast<float>(whole.size()) * GetParam().kept)));
+    if (GetParam().level) Preferences::SetInt("saved_level_num", *GetParam().level);
     application->Launch();
     EXPECT_TRUE(PlayUntil([this] { return application->IsQuitRequested(); }, 30));
     EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
@@ -157,4 +161,5 @@ TEST_P(DamagedInstallTest, SaysSoOnTheScreenAndEndsWithAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedInstallTest,
                          Values(CutFile{"configs/guns/akm.json", 0.5f}, CutFile{"models/guns/mp5.glb", 0.5f},
-                                CutFile{"textures/ui/badge_alert.png", 0.001f}));
+                                CutFile{"textures/ui/badge_alert.png", 0.001f},
+                                CutFile{"scenes/hospital_3.json", 0.5f, 8}));

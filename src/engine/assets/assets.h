@@ -76,7 +76,7 @@ std::vector<std::string> TemplatesIn(std::string_view folder);
 void Enqueue(std::function<void()> load);
 /// How many loads have been queued since the process began, for tools that watch what a frame does.
 int64_t EnqueuedCount();
-/// With what went wrong, naming the file, whenever a counted load fails.
+/// With what went wrong, naming the file, whenever a counted load or the load of a scene fails.
 Event<const std::string&>& LoadFailed();
 /// How many files other than configs and templates have been read since the process began; a measure of loading work.
 int64_t ReadFileCount();

@@ -163,26 +163,41 @@ void Complete(SceneOperation& operation) {
     operation.Completed();
 }
 
-/// A scene that cannot be made is reported only once its activation is allowed, with an empty scene.
+/// Runs a step of making a scene, and logs and keeps what it throws.
+template <class Function>
+void BuildStep(std::optional<std::string>& failure, Function function) {
+    try {
+        function();
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        failure = exception.what();
+    }
+}
+
+/// A scene that cannot be made is reported only once its activation is allowed, with an empty scene. What broke it is
+/// told as a failed load of content, since a scene is a file of the content as much as what it loads.
 Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name, ELoadMode mode) {
     co_await NextFrame();
+    std::optional<std::string> failure;
     std::optional<SceneBuild> build;
-    Guarded([&] { build.emplace(name); });
+    BuildStep(failure, [&] { build.emplace(name); });
     do {
-        try {
+        BuildStep(failure, [&] {
             if (build) build->ReadForAFrame();
             if (build) operation->progress = SceneOperation::HELD_PROGRESS * build->Progress();
-        } catch (const std::exception& exception) {
-            Log::Exception(exception);
-            build.reset();
-        }
+        });
+        if (failure) build.reset();
         co_await NextFrame();
     } while (build && !build->IsRead());
     operation->progress = SceneOperation::HELD_PROGRESS;
     co_await WaitUntil([&] { return operation->allowActivation; });
     if (build) {
         if (mode == ELoadMode::Single) UnloadLoaded();
-        Guarded([&] { operation->scene = build->Activate(); });
+        BuildStep(failure, [&] { operation->scene = build->Activate(); });
+    }
+    if (failure) {
+        const std::string fault = fmt::format("Loading the scene \"{}\" failed: {}", name, *failure);
+        Guarded([&] { Assets::LoadFailed()(fault); });
     }
     Complete(*operation);
 }
