@@ -19,8 +19,6 @@ void ActivityWatcher::Begin() {
     _spawnsBefore = Spawns();
 }
 
-bool ActivityWatcher::WasQuiet() const { return _events == _eventsBefore && Spawns() == _spawnsBefore; }
-
 void ActivityWatcher::Follow() {
     if (!GameProbe::IsRunActive()) return;
     if (const Ref<player::Weapon> gun = GameProbe::Actor()->Gun(); gun && &gun->Launcher() != _launcher) {

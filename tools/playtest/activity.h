@@ -20,7 +20,9 @@ public:
     /// Before the frame.
     void Begin();
     /// After the frame.
-    bool WasQuiet() const;
+    bool WasQuiet() const { return EventsInFrame() == 0 && SpawnsInFrame() == 0; }
+    int64_t EventsInFrame() const { return _events - _eventsBefore; }
+    int64_t SpawnsInFrame() const { return Spawns() - _spawnsBefore; }
     /// Between frames, so that hooking up costs the frames nothing.
     void Follow();
 

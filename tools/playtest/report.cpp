@@ -25,6 +25,26 @@ Json Describe(const LevelResult& level) {
                          {"heap_mb", Rounded(level.heapMb)}};
 }
 
+constexpr size_t WORST_FRAMES_KEPT = 10;
+
+Json Describe(const DrawnFrame& frame) {
+    const engine::DrawStatistics& drawn = frame.drawn;
+    return Json::Members{{"ms", Rounded(frame.ms)},
+                         {"update_ms", Rounded(frame.updateMs)},
+                         {"draw_ms", Rounded(frame.drawMs)},
+                         {"process_cpu_ms", Rounded(frame.processCpuMs)},
+                         {"at", frame.where},
+                         {"spawns", frame.spawns},
+                         {"shots_hits_deaths", frame.events},
+                         {"allocations", frame.allocations},
+                         {"draw_calls", drawn.drawCalls},
+                         {"program_binds", drawn.programBinds},
+                         {"texture_binds", drawn.textureBinds},
+                         {"programs_built", drawn.programsBuilt},
+                         {"texture_uploads", drawn.textureUploads},
+                         {"mesh_uploads", drawn.meshUploads}};
+}
+
 double PeakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -51,10 +71,35 @@ Json FrameTimes::Summarize() const {
                          {"max", Rounded(_maxMs)}};
 }
 
+bool Report::IsAmongWorstDrawn(double ms) const {
+    return worstDrawnFrames.size() < WORST_FRAMES_KEPT || ms > worstDrawnFrames.back().ms;
+}
+
+void Report::NoteDrawnFrame(const DrawnFrame& frame) {
+    const engine::DrawStatistics& drawn = frame.drawn;
+    drawnInFights.drawCalls += drawn.drawCalls;
+    drawnInFights.programBinds += drawn.programBinds;
+    drawnInFights.textureBinds += drawn.textureBinds;
+    drawnInFights.switches += drawn.switches;
+    drawnInFights.programsBuilt += drawn.programsBuilt;
+    drawnInFights.textureUploads += drawn.textureUploads;
+    drawnInFights.meshUploads += drawn.meshUploads;
+    programBindsMax = std::max(programBindsMax, drawn.programBinds);
+
+    if (!IsAmongWorstDrawn(frame.ms)) return;
+    const auto place = std::ranges::upper_bound(worstDrawnFrames, frame.ms, std::greater(), &DrawnFrame::ms);
+    worstDrawnFrames.insert(place, frame);
+    if (worstDrawnFrames.size() > WORST_FRAMES_KEPT) worstDrawnFrames.pop_back();
+}
+
 Json Report::ToJson() const {
     Json::Array played;
     for (const LevelResult& level : levels) played.push_back(Describe(level));
+    Json::Array worst;
+    for (const DrawnFrame& frame : worstDrawnFrames) worst.push_back(Describe(frame));
     const double frames = static_cast<double>(std::max<int64_t>(frameMs.Count(), 1));
+    const double drawnFrames = static_cast<double>(std::max<int64_t>(drawnFrameMs.Count(), 1));
+    const auto perDrawnFrame = [drawnFrames](int count) { return Rounded(count / drawnFrames); };
     return Json::Members{
         {"levels", played},
         {"exceptions", exceptions},
@@ -71,8 +116,16 @@ Json Report::ToJson() const {
         {"quiet_frames_with_allocation", quietFramesWithAllocation},
         {"allocations_in_quiet_frames", allocationsInQuietFrames},
         {"drawn_frame_ms", drawnFrameMs.Summarize()},
-        {"drawing_allocations_per_frame", Rounded(static_cast<double>(drawingAllocations) /
-                                                  static_cast<double>(std::max<int64_t>(drawnFrameMs.Count(), 1)))},
+        {"drawing_allocations_per_frame", Rounded(static_cast<double>(drawingAllocations) / drawnFrames)},
+        {"draw_calls_per_frame", perDrawnFrame(drawnInFights.drawCalls)},
+        {"program_binds_per_frame", perDrawnFrame(drawnInFights.programBinds)},
+        {"program_binds_max", programBindsMax},
+        {"texture_binds_per_frame", perDrawnFrame(drawnInFights.textureBinds)},
+        {"switches_per_frame", perDrawnFrame(drawnInFights.switches)},
+        {"programs_built_in_fights", drawnInFights.programsBuilt},
+        {"texture_uploads_in_fights", drawnInFights.textureUploads},
+        {"mesh_uploads_in_fights", drawnInFights.meshUploads},
+        {"worst_drawn_frames", worst},
         {"frames_drawn", framesDrawn},
         {"frames_over_draw_budget", framesOverDrawBudget},
         {"draw_calls_max", drawCalls.amount},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/render/draw_statistics.h"
 
 namespace playtest {
 
@@ -42,6 +43,25 @@ private:
     double _maxMs = 0;
 };
 
+/// One drawn frame of a fight and what happened in it, so that work of the game's can be told from the machine's other
+/// load: a frame that waited on others shows a wall time well above the time that all its threads ran.
+struct DrawnFrame {
+    /// The wall clock's, from the start of the frame to the end of its drawing.
+    double ms = 0;
+    /// The main thread's time in the game's update.
+    double updateMs = 0;
+    /// The wall clock's, of the drawing alone.
+    double drawMs = 0;
+    /// Of all the process's threads over the frame.
+    double processCpuMs = 0;
+    std::string where;
+    /// Objects copied, taken from a pool or asked to be loaded, and shots, hits and deaths.
+    int64_t spawns = 0;
+    int64_t events = 0;
+    int64_t allocations = 0;
+    engine::DrawStatistics drawn;
+};
+
 /// What a playtest measured. Frame figures are the main thread's CPU time in fights, without drawing.
 struct Report {
     engine::Json ToJson() const;
@@ -78,6 +98,14 @@ struct Report {
     int framesOverDrawBudget = 0;
     Peak drawCalls;
     Peak triangles;
+    /// Summed over the drawn frames of fights.
+    engine::DrawStatistics drawnInFights;
+    int programBindsMax = 0;
+    /// The slowest drawn frames of fights, the slowest first.
+    std::vector<DrawnFrame> worstDrawnFrames;
+
+    bool IsAmongWorstDrawn(double ms) const;
+    void NoteDrawnFrame(const DrawnFrame& frame);
 };
 
 } // namespace playtest

@@ -31,6 +31,12 @@ double WallSeconds() {
 
 double CpuMs() { return ThreadSeconds() * 1000; }
 
+double ProcessCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "holdout-playtest-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -57,6 +63,7 @@ void Session::Step() {
     if (_options.allocationStacks > 0) AllocationStacks::Drop();
     _activity.Begin();
     const int64_t allocationsBefore = AllocationCount();
+    DrawnFrame frame{.processCpuMs = -ProcessCpuMs()};
     const double wallBefore = WallSeconds();
     const double cpuBefore = CpuMs();
     _application->Frame(delta);
@@ -71,7 +78,13 @@ void Session::Step() {
     const bool isQuiet = _activity.WasQuiet();
     if (_options.allocationStacks > 0 && isQuiet && GameProbe::IsRunActive()) AllocationStacks::Keep();
     Measure(cpuMs, (Global<PhysicsWorld>().SimulationSeconds() - physicsBefore) * 1000, allocations, isQuiet);
-    if (_options.drawsEveryFrame) DrawFrame(wallBefore);
+    if (_options.drawsEveryFrame) {
+        frame.updateMs = cpuMs;
+        frame.spawns = _activity.SpawnsInFrame();
+        frame.events = _activity.EventsInFrame();
+        frame.allocations = allocations;
+        DrawFrame(wallBefore, frame);
+    }
     _activity.Follow();
 
     // The disk and the services' threads answer within a frame, so that a run does not depend on their speed.
@@ -166,6 +179,9 @@ void Session::ForgetFrames() {
     _report.allocationsInQuietFrames = 0;
     _report.drawnFrameMs.Clear();
     _report.drawingAllocations = 0;
+    _report.drawnInFights = {};
+    _report.programBindsMax = 0;
+    _report.worstDrawnFrames.clear();
 }
 
 const Report& Session::Finish() {
@@ -198,13 +214,21 @@ void Session::Measure(double cpuMs, double physicsMs, int64_t allocations, bool 
 }
 
 /// As a phone of low power would, on the software driver; the time is the wall clock's, since it draws on threads.
-void Session::DrawFrame(double frameStartedAt) {
+void Session::DrawFrame(double frameStartedAt, DrawnFrame& frame) {
     const int64_t allocationsBefore = AllocationCount();
+    const double drawStartedAt = WallSeconds();
     Graphics::SetQualityLevel(0);
-    Graphics::Draw();
+    frame.drawn = Graphics::Draw();
     if (GameProbe::IsRunActive()) {
-        _report.drawnFrameMs.Add((WallSeconds() - frameStartedAt) * 1000);
+        const double endedAt = WallSeconds();
+        frame.ms = (endedAt - frameStartedAt) * 1000;
+        frame.drawMs = (endedAt - drawStartedAt) * 1000;
+        frame.processCpuMs += ProcessCpuMs();
+        frame.allocations += AllocationCount() - allocationsBefore;
+        _report.drawnFrameMs.Add(frame.ms);
         _report.drawingAllocations += AllocationCount() - allocationsBefore;
+        if (_report.IsAmongWorstDrawn(frame.ms)) frame.where = _recorder.Where();
+        _report.NoteDrawnFrame(frame);
     }
     NoteDrawing();
 }

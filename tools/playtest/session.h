@@ -41,7 +41,7 @@ public:
 
 private:
     void Measure(double cpuMs, double physicsMs, int64_t allocations, bool isQuiet);
-    void DrawFrame(double frameStartedAt);
+    void DrawFrame(double frameStartedAt, DrawnFrame& frame);
     void SampleDrawing();
     void NoteDrawing();
 

@@ -5,9 +5,15 @@ namespace engine {
 void DrawQueue::Reset(const Viewpoint& viewpoint) {
     _view = viewpoint;
     _frustum = Frustum(viewpoint.viewProjection);
+    _seesEverything = false;
     _meshes.clear();
     _spriteRuns.clear();
     _spriteVertices.clear();
+}
+
+void DrawQueue::ResetToSeeEverything() {
+    Reset({});
+    _seesEverything = true;
 }
 
 void DrawQueue::BeginSprites(SpriteRun run) {

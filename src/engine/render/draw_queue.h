@@ -72,9 +72,11 @@ struct SpriteRun {
 class DrawQueue {
 public:
     void Reset(const Viewpoint& viewpoint);
+    /// Takes whatever is added, wherever it is.
+    void ResetToSeeEverything();
 
     const Viewpoint& View() const { return _view; }
-    bool Sees(const Bounds& bounds) const { return _frustum.Sees(bounds); }
+    bool Sees(const Bounds& bounds) const { return _seesEverything || _frustum.Sees(bounds); }
     bool SeesLayer(int layer) const { return (_view.layers >> layer) & 1; }
     bool IsEmpty() const { return _meshes.empty() && _spriteRuns.empty(); }
 
@@ -93,6 +95,7 @@ public:
 private:
     Viewpoint _view;
     Frustum _frustum{Matrix4(1)};
+    bool _seesEverything = false;
     std::vector<MeshDraw> _meshes;
     std::vector<SpriteRun> _spriteRuns;
     std::vector<SpriteVertex> _spriteVertices;

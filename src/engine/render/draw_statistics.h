@@ -6,6 +6,14 @@ namespace engine {
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    int programBinds = 0;
+    int textureBinds = 0;
+    /// Capabilities switched on or off.
+    int switches = 0;
+    /// Work beyond drawing, which a frame in play should not have to do.
+    int programsBuilt = 0;
+    int textureUploads = 0;
+    int meshUploads = 0;
 };
 
 } // namespace engine

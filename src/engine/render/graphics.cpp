@@ -86,6 +86,13 @@ Picture Screenshot() {
 
 DrawStatistics Statistics() { return Global<State>().statistics; }
 
+DrawStatistics WarmUp() {
+    State& state = Global<State>();
+    if (!state.renderer) return {};
+    const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
+    return state.renderer->WarmUp(ScreenSize(), quality);
+}
+
 int QualityLevel() { return Global<State>().qualityLevel; }
 void SetQualityLevel(int level) { Global<State>().qualityLevel = level; }
 

@@ -37,12 +37,19 @@ Color Material::GetColor(PropertyId id) const {
 }
 
 Program* Material::Use(unsigned features, const MaterialProperties* overrides) const {
-    Program* program = _shader ? _shader->Compiled(_texture ? features | ShaderFeature::Textured : features) : nullptr;
-    if (!program) return nullptr;
-    program->Use();
-    program->SetProperties(_properties, overrides);
-    if (_texture) _texture->Bind();
+    Program* program = Compiled(features);
+    if (program) Use(*program, overrides);
     return program;
+}
+
+Program* Material::Compiled(unsigned features) const {
+    return _shader ? _shader->Compiled(_texture ? features | ShaderFeature::Textured : features) : nullptr;
+}
+
+void Material::Use(Program& program, const MaterialProperties* overrides) const {
+    program.Use();
+    program.SetProperties(_properties, overrides);
+    if (_texture) _texture->Bind();
 }
 
 void Material::Validate() const {

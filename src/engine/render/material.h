@@ -46,6 +46,10 @@ public:
 
     /// For the renderer: makes the shader, values and texture current. None when the shader is broken.
     Program* Use(unsigned features, const MaterialProperties* overrides = nullptr) const;
+    /// The shader as Use would make it current, compiled on first use.
+    Program* Compiled(unsigned features) const;
+    /// Makes the program, which Compiled gave, current with this material's values and texture.
+    void Use(Program& program, const MaterialProperties* overrides) const;
 
 private:
     void OnLoaded() override { _name = Asset::Name(); }

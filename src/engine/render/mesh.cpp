@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include "engine/render/extent.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/model.h"
 
@@ -63,7 +64,7 @@ void Mesh::FindInfluences() {
 
 void Mesh::Bind(std::array<int, 2> blendShapes) const {
     if (!_array) Upload();
-    glBindVertexArray(_array.Name());
+    BoundState::BindVertexArray(_array.Name());
     if (_data.blendShapes.empty()) return;
 
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -78,7 +79,8 @@ void Mesh::Upload() const {
     _array = GpuHandle(GpuHandle::Kind::VertexArray);
     _vertices = GpuHandle(GpuHandle::Kind::Buffer);
     _indices = GpuHandle(GpuHandle::Kind::Buffer);
-    glBindVertexArray(_array.Name());
+    BoundState::BindNewVertexArray(_array.Name());
+    BoundState::NoteMeshUpload();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
 
     std::vector<std::byte> bytes;

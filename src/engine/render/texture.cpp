@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/gl/bound_state.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -44,19 +46,19 @@ Picture Texture::Decode() const {
 
 void Texture::Bind() const {
     if (!_handle) Create();
-    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    BoundState::BindTexture(_handle.Name());
     if (_firstStaleRow < _staleRowsEnd) UploadWritten();
 }
 
 void Texture::BeginDrawing(int samples) {
     if (!_handle) Create();
-    glBindTexture(GL_TEXTURE_2D, 0);
+    BoundState::BindTexture(0);
     _target.Begin(_handle.Name(), _size, samples);
 }
 
 void Texture::Create() const {
     _handle = GpuHandle(GpuHandle::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    BoundState::BindNewTexture(_handle.Name());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, _wrap == EWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
@@ -75,6 +77,7 @@ void Texture::Create() const {
 }
 
 void Texture::UploadEncoded() const {
+    BoundState::NoteTextureUpload();
     const Picture picture = Decode();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
@@ -83,6 +86,7 @@ void Texture::UploadEncoded() const {
 }
 
 void Texture::UploadWritten() const {
+    BoundState::NoteTextureUpload();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _size.x, _staleRowsEnd - _firstStaleRow,
                     _format == ETextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     &_written[_firstStaleRow * RowBytes(_size.x)]);

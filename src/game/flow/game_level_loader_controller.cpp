@@ -1,5 +1,6 @@
 #include "game/flow/game_level_loader_controller.h"
 
+#include "engine/render/graphics.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/player_spawner.h"
 #include "game/levels/level_config.h"
@@ -67,6 +68,8 @@ Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) 
     _levelsSystem.LoadCurrent();
     co_await WaitUntil([this] { return _currentLevelConfig && IsSegmentInitialized(); });
     co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });
+    // Behind the loading screen, so that no zombie, gun or effect is first drawn in the fight.
+    Graphics::WarmUp();
 
     _loadRoutine = {};
     SetGameReady(true);

@@ -135,6 +135,43 @@ TEST_F(DrawingTest, AVolumeActsByItsWeightAndCostsNothingWhenItsPassIsOff) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, SolidsAreDrawnAShaderAtATimeAndStillHideWhatIsBehind) {
+    // Near to far they take turns between two shaders: whole and cut out.
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& square = Square(i == 0 ? GREEN : RED, 2.0f + i);
+        if (i % 2) square.SharedMaterial()->SetFloat("_Cutoff", 0.5f);
+    }
+    EXPECT_TRUE(IsNear(Center(), GREEN));
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 6);
+    EXPECT_EQ(Graphics::Statistics().programBinds, 2);
+    Graphics::Draw();
+    EXPECT_EQ(Graphics::Statistics().switches, 0) << "what the last frame switched on stays on";
+}
+
+TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndTemplatesAndLeavesNothingToSee) {
+    EXPECT_EQ(Graphics::WarmUp().drawCalls, 0) << "nothing is drawn before the first frame";
+    GameObject& figure = Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 1.5]})");
+    figure.SetActive(false);
+    MeshRenderer& square = Square(RED, 1);
+    square.SharedMaterial()->SetFloat("_Cutoff", 0.5f);
+    square.GetObject().SetActive(false);
+    const Picture empty = Graphics::Screenshot();
+
+    const DrawStatistics warmed = Graphics::WarmUp();
+    EXPECT_GT(warmed.programsBuilt, 0);
+    EXPECT_GT(warmed.meshUploads, 0);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == empty.pixels);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 0);
+
+    figure.SetActive(true);
+    square.GetObject().SetActive(true);
+    EXPECT_TRUE(IsNear(Center(), RED));
+    const DrawStatistics shown = Graphics::Statistics();
+    EXPECT_GT(shown.drawCalls, 1);
+    EXPECT_EQ(shown.programsBuilt, 0);
+    EXPECT_EQ(shown.meshUploads, 0);
+}
+
 TEST_F(DrawingTest, MergedSceneryLooksTheSameInOneDrawAndFollowsItsPieces) {
     Transform& root = GameObject::Create("Scenery").GetTransform();
     std::vector<Ref<MeshRenderer>> pieces;

@@ -3,10 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 #include <utility>
 
@@ -76,7 +78,7 @@ void CameraPass::Draw(const Camera& camera, const MeshPass::Options& options) {
     _meshes.Prepare(_queue.Meshes(), _queue.View(), options);
     _sprites.Prepare(_queue);
 
-    glEnable(GL_DEPTH_TEST);
+    BoundState::Enable(GL_DEPTH_TEST, true);
     _meshes.DrawSolid();
     DrawPendingSky();
     _sprites.Draw(SpriteRun::Placement::OnSurface);
@@ -88,6 +90,22 @@ void CameraPass::EndStack(const Camera& base) {
     if (!_isSkyPending) return;
     UploadView(base.View());
     DrawPendingSky();
+}
+
+void CameraPass::WarmUp(const MeshPass::Options& options) {
+    _queue.ResetToSeeEverything();
+    std::vector<Ref<Scene>> scenes = Scenes::Loaded();
+    scenes.emplace_back(Scenes::Templates());
+    for (const Ref<Scene>& scene : scenes) {
+        for (Renderer* renderer : scene->FindComponents<Renderer>(EInactive::Include)) {
+            Guarded([&] { renderer->Collect(_queue); });
+        }
+    }
+    UploadView(_queue.View());
+    BoundState::Enable(GL_DEPTH_TEST, true);
+    _meshes.WarmUp(_queue.Meshes(), options);
+    _sprites.Prepare(_queue);
+    _sprites.WarmUp();
 }
 
 void CameraPass::UploadView(const Viewpoint& view) {
@@ -107,8 +125,8 @@ void CameraPass::UploadView(const Viewpoint& view) {
 void CameraPass::DrawPendingSky() {
     if (!std::exchange(_isSkyPending, false) || !Environment::Current().sky->Use(0)) return;
     _device.Composite(Compositing::Replace);
-    glDisable(GL_CULL_FACE);
-    UseDepthSlice(DepthSlice::World);
+    BoundState::Enable(GL_CULL_FACE, false);
+    BoundState::UseDepthSlice(DepthSlice::World);
     _skyDome.Bind();
     _device.DrawIndexed(_skyDome.Data().sections.front());
 }

@@ -20,6 +20,9 @@ public:
     void Draw(const Camera& camera, const MeshPass::Options& options);
     /// Draws the sky if no camera saw anything.
     void EndStack(const Camera& base);
+    /// Has the driver ready for everything that the loaded scenes and templates may draw, shown or hidden. It leaves
+    /// triangles in the picture, for the next frame to clear.
+    void WarmUp(const MeshPass::Options& options);
 
 private:
     void UploadView(const Viewpoint& view);

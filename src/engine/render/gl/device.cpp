@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include "engine/render/gl/bound_state.h"
+
 #include <utility>
 
 namespace engine {
@@ -11,6 +13,7 @@ void EnableAttribute(unsigned attribute, int width, GLenum type, int stride, siz
 }
 
 Device::Device() {
+    BoundState::Reset();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -20,14 +23,14 @@ void Device::Composite(Compositing compositing) {
     if (std::exchange(_compositing, compositing) == compositing) return;
     glDepthMask(compositing == Compositing::Replace);
     switch (compositing) {
-        case Compositing::Replace: glDisable(GL_BLEND); return;
+        case Compositing::Replace: BoundState::Enable(GL_BLEND, false); return;
         case Compositing::Alpha:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case Compositing::Add: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
         case Compositing::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     }
-    glEnable(GL_BLEND);
+    BoundState::Enable(GL_BLEND, true);
 }
 
 void Device::Clear(Color color) {
@@ -49,12 +52,26 @@ void Device::DrawIndexed(IndexRange range) {
 }
 
 void Device::DrawGeneratedStrip(int vertexCount) {
-    glBindVertexArray(_noAttributes.Name());
+    BoundState::BindVertexArray(_noAttributes.Name());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
     ++_statistics.drawCalls;
     _statistics.triangles += vertexCount - 2;
 }
 
-DrawStatistics Device::TakeStatistics() { return std::exchange(_statistics, {}); }
+void Device::Add(const DrawStatistics& statistics) {
+    _statistics.drawCalls += statistics.drawCalls;
+    _statistics.triangles += statistics.triangles;
+    _statistics.programBinds += statistics.programBinds;
+    _statistics.textureBinds += statistics.textureBinds;
+    _statistics.switches += statistics.switches;
+    _statistics.programsBuilt += statistics.programsBuilt;
+    _statistics.textureUploads += statistics.textureUploads;
+    _statistics.meshUploads += statistics.meshUploads;
+}
+
+DrawStatistics Device::TakeStatistics() {
+    BoundState::TakeCounts(_statistics);
+    return std::exchange(_statistics, {});
+}
 
 } // namespace engine

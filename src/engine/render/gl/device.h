@@ -29,6 +29,8 @@ public:
     void DrawGeneratedStrip(int vertexCount);
 
     DrawStatistics TakeStatistics();
+    /// Counts what was taken as this frame's after all.
+    void Add(const DrawStatistics& statistics);
 
 private:
     GpuHandle _noAttributes{GpuHandle::Kind::VertexArray};

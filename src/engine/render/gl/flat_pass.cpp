@@ -1,6 +1,7 @@
 #include "engine/render/gl/flat_pass.h"
 
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/texture.h"
 
@@ -8,8 +9,8 @@ namespace engine {
 namespace {
 
 void Clip(const std::optional<Rect>& clip) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_SCISSOR_TEST);
+    BoundState::Enable(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
     glScissor(Math::RoundToInt(clip->x), Math::RoundToInt(clip->y), Math::Max(Math::RoundToInt(clip->width), 0),
               Math::Max(Math::RoundToInt(clip->height), 0));
 }
@@ -23,8 +24,8 @@ FlatPass::FlatPass(Device& device)
 void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
     if (list.Batches().empty()) return;
     _buffer.Upload(std::as_bytes(list.Vertices()), list.Indices());
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    BoundState::Enable(GL_DEPTH_TEST, false);
+    BoundState::Enable(GL_CULL_FACE, false);
     for (const auto& [style, firstIndex, indexCount] : list.Batches()) {
         const Material& material = style.material ? *style.material : _material;
         const Program* program = material.Use(style.texture ? ShaderFeature::Textured : 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/static_scenery.h"
@@ -30,6 +31,16 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
     DrawToScreen(size, quality);
     _flat.Draw(interface, size);
     return _device.TakeStatistics();
+}
+
+DrawStatistics FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality) {
+    const DrawStatistics unfinished = _device.TakeStatistics();
+    for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
+    BindWindow(size);
+    _cameras.WarmUp({RenderPipeline::Current().LayersOnTop().bits, quality.fourBones});
+    const DrawStatistics warmUp = _device.TakeStatistics();
+    _device.Add(unfinished);
+    return warmUp;
 }
 
 Picture FrameRenderer::Read(Vector2Int size) const {
@@ -100,8 +111,8 @@ void FrameRenderer::CopyToWindow(Vector2Int size, const PostEffects& effects) {
     _post.SetVector("_GrayscaleVector", {effects.grayscaleWeights, 0});
     if (!_post.Use(effects.glitch > 0 ? ShaderFeature::Glitch : 0)) return;
     _picture->Bind();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    BoundState::Enable(GL_DEPTH_TEST, false);
+    BoundState::Enable(GL_CULL_FACE, false);
     _device.ClearDepth();
     _device.DrawGeneratedStrip(3);
 }
@@ -111,8 +122,8 @@ void FrameRenderer::DrawVignette(Color color) {
     if (color.a <= 0) return;
     _vignette.SetColor("_BaseColor", color);
     if (!_vignette.Use(0)) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    BoundState::Enable(GL_DEPTH_TEST, false);
+    BoundState::Enable(GL_CULL_FACE, false);
     _device.Composite(Compositing::Alpha);
     _device.DrawGeneratedStrip(RING_VERTICES);
 }

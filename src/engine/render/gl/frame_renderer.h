@@ -17,6 +17,8 @@ struct QualityLevel;
 class FrameRenderer {
 public:
     DrawStatistics Draw(Vector2Int size, const QualityLevel& quality, const DrawList2D& interface);
+    /// Draws into the window what the next frame clears away; gives what that asked of the driver.
+    DrawStatistics WarmUp(Vector2Int size, const QualityLevel& quality);
     /// What the last Draw left in the window.
     Picture Read(Vector2Int size) const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_handle.h"
 
+#include "engine/render/gl/bound_state.h"
+
 #include <GLES3/gl3.h>
 
 #include <utility>
@@ -33,6 +35,7 @@ GpuHandle& GpuHandle::operator=(GpuHandle&& other) noexcept {
 
 GpuHandle::~GpuHandle() {
     if (!*this) return;
+    BoundState::Forget(_kind, _name);
     switch (_kind) {
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
@@ -45,6 +48,9 @@ GpuHandle::~GpuHandle() {
 
 GpuHandle::operator bool() const { return _context == currentContext; }
 
-void GpuHandle::ContextLost() { ++currentContext; }
+void GpuHandle::ContextLost() {
+    ++currentContext;
+    BoundState::Reset();
+}
 
 } // namespace engine

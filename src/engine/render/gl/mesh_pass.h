@@ -10,6 +10,7 @@ namespace engine {
 
 class Device;
 class Lighting;
+class Program;
 struct MeshDraw;
 struct Viewpoint;
 
@@ -29,10 +30,15 @@ public:
     void DrawSolid();
     /// Far to near.
     void DrawSeeThrough();
+    /// Draws a triangle of each in every way that it may be drawn, so that the driver is ready for them all. What it
+    /// leaves in the picture is to be cleared.
+    void WarmUp(std::span<const MeshDraw> draws, const Options& options);
 
 private:
     struct Item {
         const MeshDraw* draw;
+        /// None when the material cannot be drawn.
+        Program* program;
         DepthSlice slice;
         float distance;
         float zoom;
@@ -40,12 +46,10 @@ private:
 
     /// Keeps the inside of a fading solid from showing through its front.
     void DrawDepthOnly(const Item& item);
-    /// False when the material cannot be drawn.
-    bool Bind(const Item& item);
+    void Bind(const Item& item);
 
     Device& _device;
     const Lighting& _lighting;
-    Options _options;
     std::vector<Item> _solid;
     std::vector<Item> _seeThrough;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/gl/program.h"
 
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/normal_matrix.h"
 #include "engine/render/shader.h"
 
@@ -44,6 +45,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 } // namespace
 
 Program::Program(const Shader& shader, unsigned features) {
+    BoundState::NoteProgramBuilt();
     Link(shader.Source(), features);
     const GLuint name = _handle.Name();
     for (size_t i = 0; i < UNIFORM_NAMES.size(); ++i) _locations[i] = glGetUniformLocation(name, UNIFORM_NAMES[i]);
@@ -68,7 +70,7 @@ void Program::Link(const std::string& source, unsigned features) {
     if (!linked) throw std::runtime_error(log.data());
 }
 
-void Program::Use() const { glUseProgram(_handle.Name()); }
+void Program::Use() const { BoundState::UseProgram(_handle.Name()); }
 
 void Program::SetProperties(const MaterialProperties& material, const MaterialProperties* overrides) {
     for (Property& property : _properties) {

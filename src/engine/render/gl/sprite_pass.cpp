@@ -1,5 +1,6 @@
 #include "engine/render/gl/sprite_pass.h"
 
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/texture.h"
 
@@ -42,20 +43,35 @@ void SpritePass::Append(const SpriteRun& run, DepthSlice slice) {
     }
 }
 
+void SpritePass::WarmUp() {
+    if (_batches.empty() || !_material.Use(0)) return;
+    _buffer.Bind();
+    _device.Composite(Compositing::Premultiplied);
+    BoundState::Enable(GL_CULL_FACE, false);
+    glPolygonOffset(-1, -4);
+    for (const Batch& batch : _batches) {
+        batch.texture->Bind();
+        for (const bool isOnSurface : {true, false}) {
+            BoundState::Enable(GL_POLYGON_OFFSET_FILL, isOnSurface);
+            _device.DrawIndexed({batch.indices.first, 6});
+        }
+    }
+}
+
 void SpritePass::Draw(SpriteRun::Placement placement) {
     if (_batches.empty() || !_material.Use(0)) return;
     _buffer.Bind();
     _device.Composite(Compositing::Premultiplied);
-    glDisable(GL_CULL_FACE);
-    if (placement == SpriteRun::Placement::OnSurface) glEnable(GL_POLYGON_OFFSET_FILL);
+    BoundState::Enable(GL_CULL_FACE, false);
+    if (placement == SpriteRun::Placement::OnSurface) BoundState::Enable(GL_POLYGON_OFFSET_FILL, true);
     glPolygonOffset(-1, -4);
     for (const Batch& batch : _batches) {
         if (batch.placement != placement) continue;
-        UseDepthSlice(batch.slice);
+        BoundState::UseDepthSlice(batch.slice);
         batch.texture->Bind();
         _device.DrawIndexed(batch.indices);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    BoundState::Enable(GL_POLYGON_OFFSET_FILL, false);
 }
 
 } // namespace engine

@@ -16,6 +16,8 @@ public:
 
     void Prepare(DrawQueue& queue);
     void Draw(SpriteRun::Placement placement);
+    /// Draws a quad of each batch both on a surface and in the air, so that the driver is ready for them.
+    void WarmUp();
 
 private:
     struct Batch {

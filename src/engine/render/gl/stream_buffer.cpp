@@ -5,7 +5,7 @@
 namespace engine {
 
 StreamBuffer::StreamBuffer(const Layout& layout) {
-    Bind();
+    BoundState::BindNewVertexArray(_array.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     EnableAttribute(VertexAttribute::Position, layout.positionWidth, GL_FLOAT, layout.stride, 0);

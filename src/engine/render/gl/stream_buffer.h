@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/gpu_handle.h"
 
 #include <GLES3/gl3.h>
@@ -25,7 +26,7 @@ public:
     explicit StreamBuffer(const Layout& layout);
 
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
-    void Bind() const { glBindVertexArray(_array.Name()); }
+    void Bind() const { BoundState::BindVertexArray(_array.Name()); }
 
 private:
     GpuHandle _array{GpuHandle::Kind::VertexArray};
