@@ -108,6 +108,7 @@ Json Report::ToJson() const {
         {"wall_seconds", Rounded(wallSeconds)},
         {"boot_ms", Rounded(bootMs)},
         {"level_load_ms_max", Rounded(levelLoadMsMax)},
+        {"frame_outside_fights_ms_max", Rounded(frameOutsideFightsMsMax)},
         {"frame_ms", frameMs.Summarize()},
         {"physics_ms_mean", Rounded(physicsMs / frames)},
         {"allocations_per_frame", Rounded(static_cast<double>(allocations) / frames)},

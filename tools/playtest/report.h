@@ -73,6 +73,8 @@ struct Report {
     double wallSeconds = 0;
     double bootMs = 0;
     double levelLoadMsMax = 0;
+    /// After the launch: the longest update outside fights, such as one that readies what a level draws.
+    double frameOutsideFightsMsMax = 0;
     FrameTimes frameMs;
     double physicsMs = 0;
     int64_t allocations = 0;

@@ -208,6 +208,7 @@ void Session::Measure(double cpuMs, double physicsMs, int64_t allocations, bool 
             _report.allocationsInQuietFrames += allocations;
         }
     } else {
+        _report.frameOutsideFightsMsMax = std::max(_report.frameOutsideFightsMsMax, cpuMs);
         _loadingMs = _recorder.IsLoadingLevel() ? _loadingMs + cpuMs : 0;
         _report.levelLoadMsMax = std::max(_report.levelLoadMsMax, _loadingMs);
     }

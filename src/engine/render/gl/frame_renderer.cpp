@@ -36,8 +36,23 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
 DrawStatistics FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality) {
     const DrawStatistics unfinished = _device.TakeStatistics();
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
+    // The cameras draw into the picture when effects are on, which the driver prepares for apart from the window.
+    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
+    const Vector2Int scaled(Vector2(size) * quality.resolutionScale + 0.5f);
+    if (!_picture || _picture->Size() != scaled) _picture = std::make_unique<Texture>(scaled.x, scaled.y);
+    _picture->BeginDrawing(quality.antiAliasing);
+    _cameras.WarmUp(options);
+    DrawVignette(Color::Black);
+    _picture->EndDrawing();
     BindWindow(size);
-    _cameras.WarmUp({RenderPipeline::Current().LayersOnTop().bits, quality.fourBones});
+    _cameras.WarmUp(options);
+    DrawVignette(Color::Black);
+    for (const unsigned features : {0u, unsigned(ShaderFeature::Glitch)}) {
+        if (!_post.Use(features)) continue;
+        _picture->Bind();
+        BoundState::Enable(GL_DEPTH_TEST, false);
+        _device.DrawGeneratedStrip(3);
+    }
     const DrawStatistics warmUp = _device.TakeStatistics();
     _device.Add(unfinished);
     return warmUp;
