@@ -88,7 +88,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
   --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the
-                         most, and the wall-clock time of frames with drawing (slow)
+                         most, the wall-clock time of frames with drawing, the program and texture binds a frame,
+                         and the slowest drawn frames of fights with what happened in them (slow)
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
 Quiet frames are those of a fight in which nothing is copied, taken from a pool or asked to be loaded, and no shot, hit
