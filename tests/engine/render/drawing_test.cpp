@@ -148,7 +148,7 @@ TEST_F(DrawingTest, SolidsAreDrawnAShaderAtATimeAndStillHideWhatIsBehind) {
     EXPECT_EQ(Graphics::Statistics().switches, 0) << "what the last frame switched on stays on";
 }
 
-TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndTemplatesAndLeavesNothingToSee) {
+TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndLeavesNothingToSee) {
     EXPECT_EQ(Graphics::WarmUp().drawCalls, 0) << "nothing is drawn before the first frame";
     GameObject& figure = Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 1.5]})");
     figure.SetActive(false);
