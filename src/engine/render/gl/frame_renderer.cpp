@@ -36,23 +36,11 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
 DrawStatistics FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality) {
     const DrawStatistics unfinished = _device.TakeStatistics();
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
-    // The cameras draw into the picture when effects are on, which the driver prepares for apart from the window.
-    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
-    const Vector2Int scaled(Vector2(size) * quality.resolutionScale + 0.5f);
-    if (!_picture || _picture->Size() != scaled) _picture = std::make_unique<Texture>(scaled.x, scaled.y);
-    _picture->BeginDrawing(quality.antiAliasing);
-    _cameras.WarmUp(options);
-    DrawVignette(Color::Black);
-    _picture->EndDrawing();
+    // Into the window only: a driver keeps only so many prepared shaders, and readying them for the picture that
+    // effects draw into as well would crowd out ones that play needs.
     BindWindow(size);
-    _cameras.WarmUp(options);
+    _cameras.WarmUp({RenderPipeline::Current().LayersOnTop().bits, quality.fourBones});
     DrawVignette(Color::Black);
-    for (const unsigned features : {0u, unsigned(ShaderFeature::Glitch)}) {
-        if (!_post.Use(features)) continue;
-        _picture->Bind();
-        BoundState::Enable(GL_DEPTH_TEST, false);
-        _device.DrawGeneratedStrip(3);
-    }
     const DrawStatistics warmUp = _device.TakeStatistics();
     _device.Add(unfinished);
     return warmUp;

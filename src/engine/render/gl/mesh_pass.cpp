@@ -91,7 +91,7 @@ void MeshPass::DrawSeeThrough() {
 }
 
 void MeshPass::WarmUp(std::span<const MeshDraw> draws, const Options& options) {
-    // A skin may be painted on, a solid may fade out, and the parts of a figure may be drawn as one.
+    // A skin may be painted on and fade out, and the parts of a figure may be drawn as one.
     static constexpr std::array<Vector4, 2> MARK{};
     for (const MeshDraw& each : draws) {
         MeshDraw draw = each;
@@ -114,6 +114,7 @@ void MeshPass::WarmUp(std::span<const MeshDraw> draws, const Options& options) {
             if (blend == EBlend::Opaque) {
                 _device.Composite(Compositing::Replace);
                 _device.DrawIndexed(draw.indices);
+                if (draw.bones.empty()) continue;
                 DrawDepthOnly(item);
             }
             _device.Composite(blend == EBlend::Additive ? Compositing::Add : Compositing::Alpha);
