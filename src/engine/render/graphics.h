@@ -27,9 +27,9 @@ DrawStatistics Draw();
 Picture Screenshot();
 /// Of the last frame drawn.
 DrawStatistics Statistics();
-/// Has the driver build and take in, now, whatever the loaded scenes and templates may draw, in each way that they
-/// may be drawn, so that nothing of it is first met in play. Slow: for a loading screen. Without a window or a picture
-/// drawn so far it does nothing. Gives what it asked of the driver, which no frame counts.
+/// Has the driver build and take in, now, whatever the loaded scenes and templates may draw in the window, shown or
+/// hidden, a skin also painted and fading, so that it is not first met in play. Slow: for a loading screen. Without a
+/// window or a picture drawn so far it does nothing. Gives what it asked of the driver, which no frame counts.
 DrawStatistics WarmUp();
 
 /// An index into the pipeline's quality levels. A window on a software driver always draws at the lowest.

@@ -30,8 +30,8 @@ public:
     void DrawSolid();
     /// Far to near.
     void DrawSeeThrough();
-    /// Draws a triangle of each in every way that it may be drawn, so that the driver is ready for them all. What it
-    /// leaves in the picture is to be cleared.
+    /// Draws a triangle of each as it is drawn now, and a skin also painted and fading, so that the driver is ready for
+    /// them. What it leaves in the picture is to be cleared.
     void WarmUp(std::span<const MeshDraw> draws, const Options& options);
 
 private:
