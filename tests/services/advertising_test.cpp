@@ -1,4 +1,5 @@
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/scene/main_thread_dispatcher.h"
@@ -177,6 +178,8 @@ protected:
     /// the next update after the last callback. A callback made while a frame runs may come before or after that
     /// frame's update.
     void Mark(std::string_view what, bool isCallback = false) {
+        // The network's callbacks note from its own thread.
+        const std::scoped_lock lock(_marking);
         const int64_t frame = Time::FrameCount();
         const bool isMain = std::this_thread::get_id() == mainThread;
         const int64_t frames = frame - _lastCallback;
@@ -210,6 +213,7 @@ protected:
     const std::thread::id mainThread = std::this_thread::get_id();
 
 private:
+    std::mutex _marking;
     int64_t _lastCallback = 0;
 };
 
