@@ -96,6 +96,26 @@ TEST_F(RangeTest, HighlightedObjectsShareTheirCopiedMaterials) {
     EXPECT_EQ(highlight(), first);
 }
 
+// A changer finds its copies by the materials' addresses, and a material that is freed leaves its address to the next.
+TEST_F(RangeTest, AHighlightedCopyIsOfTheMaterialsOfItsOwnObject) {
+    for (const Color color : {Color::Red, Color::Green, Color::Blue, Color::White}) {
+        GameObject& original = Spawn(R"({"MaterialChanger": {"m_EnableHighlight": true},
+            "MeshRenderer": {"_mesh": "Quad", "_materials": [{}]}})");
+        original.GetComponent<MeshRenderer>()->OwnMaterial().SetColor("_BaseColor", color);
+        GameObject& copy = Instantiate(original);
+        copy.GetComponent<MaterialChanger>()->SetMaterialWithEffects();
+        const Material* shown = copy.GetComponent<MeshRenderer>()->SharedMaterial();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetColor("_BaseColor"), color);
+        EXPECT_EQ(shown->GetFloat("_LineTransparency"), 1);
+        copy.GetComponent<MaterialChanger>()->SetDefaultMaterial();
+        EXPECT_TRUE(copy.GetComponent<MeshRenderer>()->SharedMaterial());
+        copy.Destroy();
+        original.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(RangeTest, ScrollingSkipsEmptySlotsAndTheCompassPointsNorth) {
     Transform& rose = *Draw<EquipmentItem>("Compass").GetTransform().Find("Rose");
     LookAt({10, 1.6f, 0});

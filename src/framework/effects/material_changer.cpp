@@ -1,6 +1,8 @@
 #include "framework/effects/material_changer.h"
 
 #include <map>
+#include <memory>
+#include <tuple>
 
 #include "engine/render/mesh_renderer.h"
 
@@ -20,20 +22,41 @@ void MaterialChanger::OnCreate() {
     SetDefaultMaterial();
 }
 
+namespace {
+
+/// A changer's materials and its settings, which changers with the same ones share.
+using SetupKey = std::tuple<std::vector<const Material*>, bool, bool, float, std::string, std::string>;
+
+} // namespace
+
 const MaterialChanger::MaterialSetup& MaterialChanger::SetupFor(const Materials& materials) const {
-    auto& setups = Global<std::map<std::vector<const Material*>, MaterialSetup>>();
-    const auto [entry, isNew] = setups.try_emplace({materials.begin(), materials.end()});
+    auto& setups = Global<std::map<SetupKey, MaterialSetup>>();
+    // A freed material leaves its address to the next one, so the setups of materials that are gone go with them.
+    std::erase_if(setups, [](const auto& entry) {
+        const auto& [key, setup] = entry;
+        for (size_t i = 0; i < setup.DefaultMaterials.size(); ++i) {
+            if (std::get<0>(key)[i] && !setup.DefaultMaterials[i]) return true;
+        }
+        return false;
+    });
+    const auto [entry, isNew] = setups.try_emplace({{materials.begin(), materials.end()},
+                                                    m_EnableOutline,
+                                                    m_EnableHighlight,
+                                                    m_OutlineWidth,
+                                                    m_OutlineWidthProperty,
+                                                    m_HighlightStrengthProperty});
     MaterialSetup& setup = entry->second;
     if (isNew) {
         setup.DefaultMaterials = materials;
-        for (const Ref<Material> material : materials) setup.MaterialsWithEffects.push_back(WithEffects(material));
+        for (const Ref<Material> material : materials)
+            setup.MaterialsWithEffects.push_back(WithEffects(material, setup));
     }
     return setup;
 }
 
-Ref<Material> MaterialChanger::WithEffects(Ref<Material> material) const {
+Ref<Material> MaterialChanger::WithEffects(Ref<Material> material, MaterialSetup& setup) const {
     if (!material || !(m_EnableOutline || m_EnableHighlight)) return material;
-    auto& copy = static_cast<Material&>(Assets::Adopt(material->Copy()));
+    Material& copy = *setup.Copies.emplace_back(material->Copy());
     copy.SetName(material->Name() + "_WithEffects");
     copy.SetFloat(m_OutlineWidthProperty, m_EnableOutline ? m_OutlineWidth : 0);
     copy.SetFloat(m_HighlightStrengthProperty, m_EnableHighlight ? 1 : 0);

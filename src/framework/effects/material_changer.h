@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class MeshRenderer;
 
 namespace framework {
 
-/// Swaps the materials on and below its object for outlined or highlighted copies, which all changers share.
+/// Swaps the materials on and below its object for outlined or highlighted copies, which all changers with the same
+/// materials and settings share.
 class MaterialChanger final : public Component {
 public:
     void SetDefaultMaterial() { SetMaterials(false); }
@@ -25,6 +27,8 @@ private:
     struct MaterialSetup {
         Materials DefaultMaterials;
         Materials MaterialsWithEffects;
+        /// Those of MaterialsWithEffects that are copies, which go with the setup.
+        std::vector<std::unique_ptr<Material>> Copies;
     };
 
     struct RendererSetup {
@@ -34,7 +38,7 @@ private:
 
     void OnCreate() override;
     const MaterialSetup& SetupFor(const Materials& materials) const;
-    Ref<Material> WithEffects(Ref<Material> material) const;
+    Ref<Material> WithEffects(Ref<Material> material, MaterialSetup& setup) const;
 
     bool m_EnableOutline = false;
     bool m_EnableHighlight = false;
