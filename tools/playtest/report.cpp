@@ -53,7 +53,12 @@ double PeakMemoryMb() {
 
 } // namespace
 
-double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+double HeapInUseMb() {
+    // A large block is mapped apart from the arenas, and which blocks count as large moves as blocks are freed, so
+    // the two together are what is in use.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
 
 void FrameTimes::Add(double ms) {
     ++_counts[std::clamp(static_cast<int>(ms * 1000), 0, MOST_MICROSECONDS)];
