@@ -1,12 +1,23 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/global.h"
 #include "engine/render/gl/bound_state.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
+namespace {
+
+/// The textures that have a copy on the driver, and how many times ReleaseUndrawn has run.
+struct OnDriver {
+    std::unordered_set<const Texture*> textures;
+    unsigned round = 0;
+};
+
+} // namespace
 
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     const std::string bytes = Content::Read(path);
@@ -22,13 +33,45 @@ Texture::Texture(std::span<const std::uint8_t> encoded, EWrap wrap)
     _size = *size;
 }
 
-Texture::Texture(int width, int height, ETextureFormat format)
-    : _size(Math::Max(width, 1), Math::Max(height, 1)), _format(format) {}
+Texture::Texture(int width, int height, ETextureFormat format, ECopy copy)
+    : _size(Math::Max(width, 1), Math::Max(height, 1)), _format(format), _copy(copy) {}
+
+Texture::~Texture() {
+    if (OnDriver* onDriver = globalInstance<OnDriver>) onDriver->textures.erase(this);
+}
+
+void Texture::ReleaseUndrawn() {
+    OnDriver& onDriver = Global<OnDriver>();
+    std::erase_if(onDriver.textures, [&onDriver](const Texture* texture) {
+        if (!texture->_handle) return true;
+        if (texture->_drawnInRound == onDriver.round || !texture->CanBeMadeAgain()) return false;
+        texture->_handle = GpuHandle();
+        return true;
+    });
+    ++onDriver.round;
+}
+
+size_t Texture::BytesOnDriver() {
+    size_t bytes = 0;
+    for (const Texture* texture : Global<OnDriver>().textures) {
+        if (texture->_handle) bytes += texture->DriverBytes();
+    }
+    return bytes;
+}
+
+size_t Texture::DriverBytes() const {
+    const size_t level = RowBytes(_size.x) * static_cast<size_t>(_size.y);
+    return _encoded.empty() ? level : level * 4 / 3;
+}
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     const bool isInside =
         x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _size.x - x && height <= _size.y - y;
     Require(_encoded.empty() && isInside && pixels.size() == RowBytes(width) * height, "the pixels do not fit");
+    if (_copy == ECopy::DriverOnly) {
+        _pending.push_back({x, y, width, height, {pixels.begin(), pixels.end()}});
+        return;
+    }
     _written.resize(RowBytes(_size.x) * _size.y);
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(pixels.subspan(row * RowBytes(width), RowBytes(width)),
@@ -47,10 +90,13 @@ Picture Texture::Decode() const {
 void Texture::Bind() const {
     if (!_handle) Create();
     BoundState::BindTexture(_handle.Name());
+    _drawnInRound = Global<OnDriver>().round;
     if (_firstStaleRow < _staleRowsEnd) UploadWritten();
+    if (!_pending.empty()) UploadPending();
 }
 
 void Texture::BeginDrawing(int samples) {
+    _isDrawnInto = true;
     if (!_handle) Create();
     BoundState::BindTexture(0);
     _target.Begin(_handle.Name(), _size, samples);
@@ -58,6 +104,8 @@ void Texture::BeginDrawing(int samples) {
 
 void Texture::Create() const {
     _handle = GpuHandle(GpuHandle::Kind::Texture);
+    Global<OnDriver>().textures.insert(this);
+    if (_hasUploadedWrites) _hasLostWrites = true;
     BoundState::BindNewTexture(_handle.Name());
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, _wrap == EWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -91,6 +139,16 @@ void Texture::UploadWritten() const {
                     _format == ETextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     &_written[_firstStaleRow * RowBytes(_size.x)]);
     _firstStaleRow = _staleRowsEnd = 0;
+}
+
+void Texture::UploadPending() const {
+    BoundState::NoteTextureUpload();
+    for (const PendingWrite& write : _pending) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.x, write.y, write.width, write.height,
+                        _format == ETextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, write.pixels.data());
+    }
+    _pending.clear();
+    _hasUploadedWrites = true;
 }
 
 } // namespace engine

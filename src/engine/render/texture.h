@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -19,13 +20,17 @@ enum class ETextureFormat {
 class Texture : public Asset {
 public:
     enum class EWrap { Clamp, Repeat };
+    /// Whether written pixels are also kept here, so that the driver's copy can be made again. Those of a driver-only
+    /// texture are lost with the graphics context, which HasLostWrites tells.
+    enum class ECopy { Kept, DriverOnly };
 
     static std::unique_ptr<Texture> Load(const std::string& path);
 
     /// From the bytes of a PNG or JPEG file. Throws when they are neither.
     Texture(std::span<const std::uint8_t> encoded, EWrap wrap);
     /// Transparent, to be written or drawn to.
-    Texture(int width, int height, ETextureFormat format = ETextureFormat::Rgba);
+    Texture(int width, int height, ETextureFormat format = ETextureFormat::Rgba, ECopy copy = ECopy::Kept);
+    ~Texture() override;
 
     Vector2Int Size() const { return _size; }
     int Width() const { return _size.x; }
@@ -38,6 +43,15 @@ public:
     /// The pixels of a texture from a file; one magenta pixel, after a logged error, when they are damaged.
     Picture Decode() const;
 
+    /// A driver-only texture whose written pixels went with the graphics context.
+    bool HasLostWrites() const { return _hasLostWrites || (_hasUploadedWrites && !_handle); }
+
+    /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept) and that
+    /// has not been drawn since the last call. It is made again when next drawn.
+    static void ReleaseUndrawn();
+    /// What the driver holds for textures, mipmaps included.
+    static size_t BytesOnDriver();
+
     // For the renderer.
     void Bind() const;
     void BeginDrawing(int samples);
@@ -45,20 +59,36 @@ public:
 
 private:
     size_t RowBytes(int width) const { return static_cast<size_t>(width) * (_format == ETextureFormat::Rgba ? 4 : 1); }
+    struct PendingWrite {
+        int x, y, width, height;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    bool CanBeMadeAgain() const { return !_encoded.empty() || (!_written.empty() && !_isDrawnInto); }
+    size_t DriverBytes() const;
     void Create() const;
     void UploadEncoded() const;
     void UploadWritten() const;
+    void UploadPending() const;
 
     Vector2Int _size{0};
     ETextureFormat _format = ETextureFormat::Rgba;
     EWrap _wrap = EWrap::Clamp;
     std::vector<std::uint8_t> _encoded;
     std::vector<std::uint8_t> _written;
+    ECopy _copy = ECopy::Kept;
+    /// The writes of a driver-only texture that the driver has yet to see.
+    mutable std::vector<PendingWrite> _pending;
+    mutable bool _hasUploadedWrites = false;
+    mutable bool _hasLostWrites = false;
+    bool _isDrawnInto = false;
 
     mutable GpuHandle _handle;
     /// The rows that the driver has yet to see; none when the first is not above the end.
     mutable int _firstStaleRow = 0;
     mutable int _staleRowsEnd = 0;
+    /// Of ReleaseUndrawn's calls, the one after which it was last drawn.
+    mutable unsigned _drawnInRound = 0;
     RenderTarget _target;
 };
 

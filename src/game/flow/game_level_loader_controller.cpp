@@ -1,6 +1,7 @@
 #include "game/flow/game_level_loader_controller.h"
 
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/player_spawner.h"
 #include "game/levels/level_config.h"
@@ -65,6 +66,9 @@ void GameLevelLoaderController::OnLevelLoaded(const LevelConfig& levelConfig) { 
 Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) {
     co_await NextFrame();
     co_await WaitUntil([this] { return _levelLoadingView.IsVisible() && _playerSpawner.Actor(); });
+    // Screens, offers and icons shown once stay loaded, and their copies on the graphics driver would add up level
+    // after level. What the new level shows is made again behind the loading screen.
+    Texture::ReleaseUndrawn();
     _levelsSystem.LoadCurrent();
     co_await WaitUntil([this] { return _currentLevelConfig && IsSegmentInitialized(); });
     co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });

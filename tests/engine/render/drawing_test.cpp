@@ -8,6 +8,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/static_scenery.h"
+#include "engine/render/texture.h"
 #include "engine/render/volume.h"
 #include "support/engine_test.h"
 
@@ -251,6 +252,35 @@ TEST_F(DrawingTest, AWrittenTextureFollowsItsWrites) {
     EXPECT_TRUE(IsNear(Graphics::Screenshot().At(32, 60), Color::White));
     EXPECT_TRUE(IsNear(Graphics::Screenshot().At(55, 60), Color::Black));
     EXPECT_ANY_THROW(written.Write(0, 2, 1, 1, std::array<std::uint8_t, 1>{255}));
+}
+
+TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBackAsItWas) {
+    camera->SetCullingMask({});
+    Texture drawnInto(8, 8);
+    drawnInto.BeginDrawing(1);
+    drawnInto.EndDrawing();
+    const Texture& picture = Assets::Load<Texture>("textures/ui/bar_back.png");
+    bool isShown = true;
+    Graphics::DrawingInterface().Add(this, [&](DrawList2D& list) {
+        if (!isShown) return;
+        const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, SIDE}, {0, 0}}, {{SIDE, SIDE}, {1, 0}}, {{SIDE, 0}, {1, 1}}};
+        list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, {.texture = &picture});
+    });
+    const Picture shown = Graphics::Screenshot();
+    const size_t withPicture = Texture::BytesOnDriver();
+    Texture::ReleaseUndrawn();
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "everything was drawn since the last release but one";
+
+    isShown = false;
+    Graphics::Draw();
+    Texture::ReleaseUndrawn();
+    const size_t pictureBytes = size_t{4} * picture.Width() * picture.Height() * 4 / 3;
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture - pictureBytes)
+        << "a picture drawn into stays, since it cannot be made again";
+
+    isShown = true;
+    EXPECT_EQ(Graphics::Screenshot().pixels, shown.pixels);
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture);
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {

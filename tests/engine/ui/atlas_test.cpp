@@ -1,4 +1,7 @@
 #include "engine/ui/drawing/atlas.h"
+#include "engine/input/screen.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/sprite.h"
 #include "support/engine_test.h"
@@ -29,6 +32,24 @@ TEST_F(AtlasTest, EverySmallPictureOfTheGameFitsOnOnePageAndLargeOnesKeepTheirOw
     }
     EXPECT_EQ(pages.size(), 1u);
     EXPECT_GT(largeOnes, 0);
+}
+
+// Only the driver keeps the pages, and a window opened afresh, as for a new size, starts with nothing.
+TEST_F(AtlasTest, PicturesAndShapesLostWithTheGraphicsContextArePackedAgain) {
+    Screen::Resize(64, 64);
+    Atlas atlas;
+    const Sprite& sprite = Assets::Load<Sprite>("textures/ui/bar_back.png");
+    Graphics::DrawingInterface().Add(this, [&](DrawList2D& list) {
+        const Painter painter{list, atlas, Matrix4(1), Color::White};
+        painter.Quad({0, 0, 32, 64}, atlas.RegionOf(sprite), Color::White);
+        painter.Quad({32, 0, 32, 64}, atlas.Disc(), Color::White, FIELD_EDGE);
+    });
+    const Picture before = Graphics::Screenshot();
+    ASSERT_NE(before.At(48, 32), before.At(48, 2)) << "the disc shows";
+    Screen::Resize(65, 64);
+    Graphics::Draw();
+    Screen::Resize(64, 64);
+    EXPECT_EQ(Graphics::Screenshot().pixels, before.pixels);
 }
 
 } // namespace

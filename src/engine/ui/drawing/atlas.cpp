@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/sprite.h"
 #include "engine/ui/text/typeface.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -42,7 +44,17 @@ void Atlas::RequestPrepacked() {
     SpriteAtlas::Requested()(PREPACKED_ATLAS, {this, pack});
 }
 
+void Atlas::StartAgainIfLost() {
+    if (std::ranges::none_of(_pages, [](const Page& page) { return page.texture->HasLostWrites(); })) return;
+    _pages.clear();
+    _files.clear();
+    _madeAtRunTime.clear();
+    _glyphs.clear();
+    _disc = {};
+}
+
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {
+    StartAgainIfLost();
     const Vector2 size = sprite.Size();
     if (Math::Max(size.x, size.y) > LARGEST_PACKED_SIDE || size.x * size.y > LARGEST_PACKED_AREA) {
         return {&sprite.GetTexture()};
@@ -59,6 +71,7 @@ TextureRegion Atlas::RegionOf(const Sprite& sprite) {
 }
 
 const AtlasGlyph& Atlas::GlyphOf(const Typeface& typeface, unsigned index) {
+    StartAgainIfLost();
     const auto [entry, isNew] = _glyphs.try_emplace({&typeface, index});
     if (!isNew) return entry->second;
 
@@ -72,6 +85,7 @@ const AtlasGlyph& Atlas::GlyphOf(const Typeface& typeface, unsigned index) {
 }
 
 const TextureRegion& Atlas::Disc() {
+    StartAgainIfLost();
     if (_disc.texture) return _disc;
     Picture picture{DISC_SIDE, DISC_SIDE};
     for (int i = 0; i < DISC_SIDE * DISC_SIDE; ++i) {
@@ -91,7 +105,8 @@ TextureRegion Atlas::Add(const Picture& picture) {
     for (size_t i = 0;; ++i) {
         if (i == _pages.size())
             _pages.push_back(
-                {std::make_unique<Texture>(PAGE_SIDE, PAGE_SIDE, ETextureFormat::Rgba), ShelfPacker(PAGE_SIDE)});
+                {std::make_unique<Texture>(PAGE_SIDE, PAGE_SIDE, ETextureFormat::Rgba, Texture::ECopy::DriverOnly),
+                 ShelfPacker(PAGE_SIDE)});
         const std::optional<Vector2Int> corner = _pages[i].packer.Place({framed.width, framed.height});
         if (!corner) continue;
 

@@ -22,7 +22,9 @@ struct AtlasGlyph {
     Rect box;
 };
 
-/// Packs sprites and glyphs together when they are first drawn, so that a whole screen shares a texture or two.
+/// Packs sprites and glyphs together when they are first drawn, so that a whole screen shares a texture or two. Its
+/// pages are kept only by the graphics driver, and packed again from their sources once they are lost with the
+/// graphics context.
 class Atlas final : public Object {
 public:
     Atlas();
@@ -42,6 +44,7 @@ private:
         ShelfPacker packer;
     };
 
+    void StartAgainIfLost();
     void RequestPrepacked();
     TextureRegion Add(const Picture& picture);
 
