@@ -18,6 +18,7 @@ struct State {
     int qualityLevel = 1;
     bool isVisible = false;
     bool isHeldAtLowest = false;
+    bool isHoldingInterfacePictures = false;
     std::optional<Window> window;
     std::optional<FrameRenderer> renderer;
 };
@@ -92,6 +93,9 @@ DrawStatistics WarmUp() {
     const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
     return state.renderer->WarmUp(ScreenSize(), quality);
 }
+
+void HoldInterfacePictures(bool isOn) { Global<State>().isHoldingInterfacePictures = isOn; }
+bool IsHoldingInterfacePictures() { return Global<State>().isHoldingInterfacePictures; }
 
 int QualityLevel() { return Global<State>().qualityLevel; }
 void SetQualityLevel(int level) { Global<State>().qualityLevel = level; }

@@ -32,6 +32,11 @@ DrawStatistics Statistics();
 /// window or a picture drawn so far it does nothing. Gives what it asked of the driver, which no frame counts.
 DrawStatistics WarmUp();
 
+/// While on, the textures that the interface draws are held on the driver (see Texture::Hold). Nothing readies the
+/// interface's pictures ahead, so one that a fight has shown stays, rather than be made again in a later fight.
+void HoldInterfacePictures(bool isOn);
+bool IsHoldingInterfacePictures();
+
 /// An index into the pipeline's quality levels. A window on a software driver always draws at the lowest.
 int QualityLevel();
 void SetQualityLevel(int level);

@@ -44,7 +44,7 @@ void Texture::ReleaseUndrawn() {
     OnDriver& onDriver = Global<OnDriver>();
     std::erase_if(onDriver.textures, [&onDriver](const Texture* texture) {
         if (!texture->_handle) return true;
-        if (texture->_drawnInRound == onDriver.round || !texture->CanBeMadeAgain()) return false;
+        if (texture->_drawnInRound == onDriver.round || texture->_isHeld || !texture->CanBeMadeAgain()) return false;
         texture->_handle = GpuHandle();
         return true;
     });

@@ -46,8 +46,10 @@ public:
     /// A driver-only texture whose written pixels went with the graphics context.
     bool HasLostWrites() const { return _hasLostWrites || (_hasUploadedWrites && !_handle); }
 
-    /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept) and that
-    /// has not been drawn since the last call. It is made again when next drawn.
+    /// Keeps the driver's copy through every ReleaseUndrawn.
+    void Hold() const { _isHeld = true; }
+    /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept), that is
+    /// not held and that has not been drawn since the last call. It is made again when next drawn.
     static void ReleaseUndrawn();
     /// What the driver holds for textures, mipmaps included.
     static size_t BytesOnDriver();
@@ -82,6 +84,7 @@ private:
     mutable bool _hasUploadedWrites = false;
     mutable bool _hasLostWrites = false;
     bool _isDrawnInto = false;
+    mutable bool _isHeld = false;
 
     mutable GpuHandle _handle;
     /// The rows that the driver has yet to see; none when the first is not above the end.

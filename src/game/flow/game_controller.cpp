@@ -1,5 +1,6 @@
 #include "game/flow/game_controller.h"
 
+#include "engine/render/graphics.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/game_level_loader_controller.h"
@@ -23,6 +24,8 @@ void GameController::Initialize() { _routinesRunner.StartRoutine(InitializeRouti
 void GameController::SetGameState(bool isActive, bool force) {
     if (!force && _isGameActive == isActive) return;
     _isGameActive = isActive;
+    // A large picture of the fight, such as a scope, would otherwise be given up between fights and made again in one.
+    Graphics::HoldInterfacePictures(isActive);
     GameActiveChanged(isActive);
 }
 

@@ -281,6 +281,16 @@ TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBa
     isShown = true;
     EXPECT_EQ(Graphics::Screenshot().pixels, shown.pixels);
     EXPECT_EQ(Texture::BytesOnDriver(), withPicture);
+
+    Graphics::HoldInterfacePictures(true);
+    Graphics::Draw();
+    Graphics::HoldInterfacePictures(false);
+    isShown = false;
+    for (int round = 0; round < 2; ++round) {
+        Graphics::Draw();
+        Texture::ReleaseUndrawn();
+    }
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface drew it while holding its pictures";
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
         const Program* program = material.Use(style.texture ? ShaderFeature::Textured : 0);
         if (!program) continue;
         program->Set(Uniform::ScreenSize, Vector2(screenSize));
-        if (style.texture) style.texture->Bind();
+        if (style.texture) {
+            style.texture->Bind();
+            if (Graphics::IsHoldingInterfacePictures()) style.texture->Hold();
+        }
         Clip(style.clip);
         _device.Composite(material.Blend() == EBlend::Additive ? Compositing::Add : Compositing::Alpha);
         _device.DrawIndexed({firstIndex, indexCount});
