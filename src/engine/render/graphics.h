@@ -32,8 +32,9 @@ DrawStatistics Statistics();
 /// window or a picture drawn so far it does nothing. Gives what it asked of the driver, which no frame counts.
 DrawStatistics WarmUp();
 
-/// While on, the textures that the interface draws are held on the driver (see Texture::Hold). Nothing readies the
-/// interface's pictures ahead, so one that a fight has shown stays, rather than be made again in a later fight.
+/// While on, a texture that the interface draws for the first time since it was last freed is held on the driver (see
+/// Texture::Hold). Nothing readies the interface's pictures ahead, so one that had to be made in a fight stays, rather
+/// than be made again in a later fight.
 void HoldInterfacePictures(bool isOn);
 bool IsHoldingInterfacePictures();
 

@@ -46,6 +46,7 @@ public:
     /// A driver-only texture whose written pixels went with the graphics context.
     bool HasLostWrites() const { return _hasLostWrites || (_hasUploadedWrites && !_handle); }
 
+    bool IsOnDriver() const { return static_cast<bool>(_handle); }
     /// Keeps the driver's copy through every ReleaseUndrawn.
     void Hold() const { _isHeld = true; }
     /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept), that is

@@ -282,7 +282,13 @@ TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBa
     EXPECT_EQ(Graphics::Screenshot().pixels, shown.pixels);
     EXPECT_EQ(Texture::BytesOnDriver(), withPicture);
 
+    isShown = false;
+    for (int round = 0; round < 2; ++round) {
+        Graphics::Draw();
+        Texture::ReleaseUndrawn();
+    }
     Graphics::HoldInterfacePictures(true);
+    isShown = true;
     Graphics::Draw();
     Graphics::HoldInterfacePictures(false);
     isShown = false;
@@ -290,7 +296,7 @@ TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBa
         Graphics::Draw();
         Texture::ReleaseUndrawn();
     }
-    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface drew it while holding its pictures";
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface made it again while holding its pictures";
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {

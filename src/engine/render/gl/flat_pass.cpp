@@ -33,8 +33,9 @@ void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
         if (!program) continue;
         program->Set(Uniform::ScreenSize, Vector2(screenSize));
         if (style.texture) {
+            const bool isNew = !style.texture->IsOnDriver();
             style.texture->Bind();
-            if (Graphics::IsHoldingInterfacePictures()) style.texture->Hold();
+            if (isNew && Graphics::IsHoldingInterfacePictures()) style.texture->Hold();
         }
         Clip(style.clip);
         _device.Composite(material.Blend() == EBlend::Additive ? Compositing::Add : Compositing::Alpha);
