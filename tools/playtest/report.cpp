@@ -82,13 +82,7 @@ bool Report::IsAmongWorstDrawn(double ms) const {
 
 void Report::NoteDrawnFrame(const DrawnFrame& frame) {
     const engine::DrawStatistics& drawn = frame.drawn;
-    drawnInFights.drawCalls += drawn.drawCalls;
-    drawnInFights.programBinds += drawn.programBinds;
-    drawnInFights.textureBinds += drawn.textureBinds;
-    drawnInFights.switches += drawn.switches;
-    drawnInFights.programsBuilt += drawn.programsBuilt;
-    drawnInFights.textureUploads += drawn.textureUploads;
-    drawnInFights.meshUploads += drawn.meshUploads;
+    drawnInFights += drawn;
     programBindsMax = std::max(programBindsMax, drawn.programBinds);
 
     if (!IsAmongWorstDrawn(frame.ms)) return;

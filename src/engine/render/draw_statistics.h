@@ -14,6 +14,18 @@ struct DrawStatistics {
     int programsBuilt = 0;
     int textureUploads = 0;
     int meshUploads = 0;
+
+    DrawStatistics& operator+=(const DrawStatistics& other) {
+        drawCalls += other.drawCalls;
+        triangles += other.triangles;
+        programBinds += other.programBinds;
+        textureBinds += other.textureBinds;
+        switches += other.switches;
+        programsBuilt += other.programsBuilt;
+        textureUploads += other.textureUploads;
+        meshUploads += other.meshUploads;
+        return *this;
+    }
 };
 
 } // namespace engine

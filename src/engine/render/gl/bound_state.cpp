@@ -105,14 +105,6 @@ void NoteProgramBuilt() { ++Current().counts.programsBuilt; }
 void NoteTextureUpload() { ++Current().counts.textureUploads; }
 void NoteMeshUpload() { ++Current().counts.meshUploads; }
 
-void TakeCounts(DrawStatistics& statistics) {
-    const DrawStatistics counts = std::exchange(Current().counts, {});
-    statistics.programBinds += counts.programBinds;
-    statistics.textureBinds += counts.textureBinds;
-    statistics.switches += counts.switches;
-    statistics.programsBuilt += counts.programsBuilt;
-    statistics.textureUploads += counts.textureUploads;
-    statistics.meshUploads += counts.meshUploads;
-}
+void TakeCounts(DrawStatistics& statistics) { statistics += std::exchange(Current().counts, {}); }
 
 } // namespace engine::BoundState

@@ -58,16 +58,7 @@ void Device::DrawGeneratedStrip(int vertexCount) {
     _statistics.triangles += vertexCount - 2;
 }
 
-void Device::Add(const DrawStatistics& statistics) {
-    _statistics.drawCalls += statistics.drawCalls;
-    _statistics.triangles += statistics.triangles;
-    _statistics.programBinds += statistics.programBinds;
-    _statistics.textureBinds += statistics.textureBinds;
-    _statistics.switches += statistics.switches;
-    _statistics.programsBuilt += statistics.programsBuilt;
-    _statistics.textureUploads += statistics.textureUploads;
-    _statistics.meshUploads += statistics.meshUploads;
-}
+void Device::Add(const DrawStatistics& statistics) { _statistics += statistics; }
 
 DrawStatistics Device::TakeStatistics() {
     BoundState::TakeCounts(_statistics);
