@@ -1,6 +1,7 @@
 #include "foundation/pools/level_poolables_despawner.h"
 
 #include "foundation/pools/asset_poolable_factory.h"
+#include "foundation/pools/asset_pooled_item.h"
 #include "foundation/pools/poolable_object.h"
 #include "game/loading/levels_controller.h"
 
@@ -8,7 +9,7 @@ namespace foundation {
 
 void LevelPoolablesDespawner::Initialize() {
     _factory.Spawned.Add(this, &LevelPoolablesDespawner::OnSpawned);
-    _levelsController.LevelUnloaded.Add(this, &LevelPoolablesDespawner::DespawnAllActiveObjects);
+    _levelsController.LevelUnloaded.Add(this, &LevelPoolablesDespawner::OnLevelUnloaded);
 }
 
 void LevelPoolablesDespawner::Dispose() {
@@ -22,6 +23,15 @@ void LevelPoolablesDespawner::OnSpawned(GameObject& instance) {
         poolable->Disabled.Add(this, &LevelPoolablesDespawner::DespawnObject);
     }
     _activeObjects.emplace_back(instance);
+    if (!instance.GetComponent<AssetPooledItem>()) return;
+    if (const Ref<Pool> pool = Pools::FindByInstance(instance)) {
+        const auto listed = std::ranges::find(_referencedPools, pool, [](const auto& entry) { return entry.first; });
+        if (listed == _referencedPools.end()) {
+            _referencedPools.emplace_back(pool, true);
+        } else {
+            listed->second = true;
+        }
+    }
 }
 
 void LevelPoolablesDespawner::DespawnObject(GameObject& instance) {
@@ -30,6 +40,24 @@ void LevelPoolablesDespawner::DespawnObject(GameObject& instance) {
     _activeObjects.erase(listed);
     if (IPoolableObject* poolable = instance.GetComponent<IPoolableObject>()) poolable->Disabled.RemoveAll(this);
     Pools::Despawn(instance);
+}
+
+void LevelPoolablesDespawner::OnLevelUnloaded() {
+    DespawnAllActiveObjects();
+    ReleasePoolsUnusedByLevel();
+}
+
+// Each instance holds a load of its template, so a pool that keeps its instances keeps the zombie's models and
+// textures too, on the graphics driver as well. Kept for good, every zombie type met would add up location after
+// location. Those of the level just played stay for the next one, which mostly brings the same.
+void LevelPoolablesDespawner::ReleasePoolsUnusedByLevel() {
+    std::erase_if(_referencedPools, [](auto& entry) {
+        auto& [pool, isUsed] = entry;
+        if (!pool) return true;
+        if (std::exchange(isUsed, false)) return false;
+        pool->Clean();
+        return true;
+    });
 }
 
 void LevelPoolablesDespawner::DespawnAllActiveObjects() {

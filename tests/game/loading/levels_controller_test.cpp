@@ -1,4 +1,5 @@
 #include "enemies/zombie/zombie.h"
+#include "engine/scene/pools.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/views/views.h"
 #include "game/checkpoints/checkpoint.h"
@@ -139,6 +140,41 @@ TEST_F(LevelsControllerTest, ARestartInTheMiddleOfABatchLeavesNoZombie) {
 
     ExpectOnlyAFreshLevel(0);
     EXPECT_EQ(CurrentCheckpoint().GetZombieCounter().LeftZombies(), 40);
+}
+
+TEST_F(LevelsControllerTest, AZombieTypeLeavesMemoryWithTheFirstLevelAfterItThatSpawnsNone) {
+    for (const std::string name : {"boy", "girl"}) {
+        Content::Define(fmt::format("configs/test/{}s.json", name),
+                        fmt::format(R"({{"$type": "ZombieLibrary",
+                                         "_templates": [{{"Config": "configs/zombies/{}", "Probability": 1}}]}})",
+                                    name));
+    }
+    const auto level = [](const std::string& name, const std::string& library) {
+        const std::string spawner = SpawnerAt(
+            12, fmt::format(R"("_zombieLibrary": "configs/test/{}", "_maxZombieSpawn": 1, "_spawnZombieCount": 1)",
+                            library));
+        return Level(name, {Segment(CheckpointAt(0, spawner))}, 1);
+    };
+    DefineCampaign({level("a", "boys"), level("b", "girls"), level("c", "girls")});
+    LaunchToMenu();
+    const auto winWith = [this](int number) -> Ref<GameObject> {
+        StartRun();
+        if (!RunUntil([] { return !Zombies().empty(); })) return {};
+        const Ref<GameObject> original = Pools::FindByInstance(Zombies().front()->GetObject())->GetTemplate();
+        Kill(*Zombies().front());
+        if (!RunUntil([number] { return Preferences::GetInt("saved_level_num") == number + 1; }, 60)) return {};
+        GoToMenu();
+        return original;
+    };
+
+    const Ref<GameObject> boy = winWith(0);
+    ASSERT_TRUE(boy);
+    const Ref<GameObject> girl = winWith(1);
+    ASSERT_TRUE(girl);
+    RunFrames();
+    EXPECT_FALSE(boy) << "the level without boys has ended";
+    EXPECT_TRUE(girl);
+    EXPECT_EQ(winWith(2), girl) << "kept for the next level, which reuses it";
 }
 
 TEST_F(LevelsControllerTest, ASegmentThatCannotBeHadIsLogged) {
