@@ -142,7 +142,7 @@ void Studio::Aim(const GameObject& subject) {
 
 void Studio::Pose(GameObject& subject, const std::string& name, float time) const {
     const std::string& file = _options.clipFile.empty() ? name : _options.clipFile;
-    const AnimationClip* clip = Assets::Load<Model>(file).FindClip(_options.clip);
+    const AnimationClip* clip = Assets::Load<ModelClips>(file).FindClip(_options.clip);
     if (!clip) throw std::runtime_error(fmt::format("{} has no clip \"{}\"", file, _options.clip));
     if (clip->isLooping && clip->length > 0) time = Math::Repeat(time, clip->length);
     for (const AnimationTrack& track : clip->tracks) Apply(track, time, subject.GetTransform());

@@ -21,7 +21,7 @@ const AnimationClip* AnimatorController::FindClip(const std::string& name) const
     if (name.empty()) return nullptr;
     if (const auto own = std::ranges::find(_ownClips, name, &AnimationClip::name); own != _ownClips.end()) return &*own;
     for (const std::string& file : clipFiles) {
-        if (const AnimationClip* clip = Assets::Load<Model>(file).FindClip(name)) return clip;
+        if (const AnimationClip* clip = Assets::Load<ModelClips>(file).FindClip(name)) return clip;
     }
     throw std::runtime_error(fmt::format("there is no clip '{}'", name));
 }

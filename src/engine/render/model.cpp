@@ -34,7 +34,11 @@ std::unique_ptr<Model> Model::Load(const std::string& path) { return GltfImporte
 
 const Model::Node* Model::FindNode(std::string_view name) const { return FindNamed(_nodes, name); }
 
-const AnimationClip* Model::FindClip(std::string_view name) const { return FindNamed(_clips, name); }
+std::unique_ptr<ModelClips> ModelClips::Load(const std::string& path) {
+    return GltfImporter::ImportClips(Content::Read(path));
+}
+
+const AnimationClip* ModelClips::FindClip(std::string_view name) const { return FindNamed(_clips, name); }
 
 void Model::AddNodesTo(GameObject& root) const {
     std::vector<Transform*> transforms;

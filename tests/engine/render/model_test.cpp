@@ -47,7 +47,7 @@ TEST_F(ModelTest, NodesMeshesAndClipsAreMirroredIntoEngineSpace) {
     EXPECT_EQ(mesh.positions[1], Math::Left);
     EXPECT_EQ(mesh.normals[0], Math::Forward);
 
-    const AnimationClip& clip = *Assets::Load<Model>("models/triangle.glb").FindClip("Wave");
+    const AnimationClip& clip = *Assets::Load<ModelClips>("models/triangle.glb").FindClip("Wave");
     EXPECT_TRUE(clip.isLooping);
     EXPECT_EQ(clip.length, 0.5f);
     EXPECT_EQ(clip.tracks.at(0).values.at(1).x, -4);
@@ -71,8 +71,11 @@ TEST_F(ModelTest, DamageIsAnErrorThatNamesTheFile) {
     for (int index = 0; const auto& [sound, damaged] : damages) {
         const std::string path = fmt::format("models/damaged{}.glb", index++);
         Content::Define(path, Glb(std::string(TRIANGLE).replace(TRIANGLE.find(sound), sound.size(), damaged)));
-        EXPECT_THAT([&] { Assets::Load<Model>(path); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(path)))
-            << damaged;
+        const auto load = [&] {
+            Assets::Load<Model>(path);
+            Assets::Load<ModelClips>(path);
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr(path))) << damaged;
     }
     Content::Define("textures/damaged.png", "no picture");
     EXPECT_THROW(Assets::Load<Texture>("textures/damaged.png"), ContentError);
@@ -88,6 +91,7 @@ TEST_F(ModelTest, ScrambledBytesNeverCrash) {
         Content::Define("models/scrambled.glb", bytes);
         try {
             Model::Load("models/scrambled.glb");
+            ModelClips::Load("models/scrambled.glb");
         } catch (const std::exception&) {
             ++refused;
         }
@@ -97,7 +101,10 @@ TEST_F(ModelTest, ScrambledBytesNeverCrash) {
 
 TEST_F(ModelTest, EveryModelOfTheGameLoads) {
     for (const std::string& path : Content::List("models")) {
-        if (path.ends_with(".glb")) EXPECT_NO_THROW(Model::Load(path)) << path;
+        if (path.ends_with(".glb")) EXPECT_NO_THROW({
+            Model::Load(path);
+            ModelClips::Load(path);
+        }) << path;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "../shooting_range.h"
 #include "engine/animation/constraints.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "meta/skins/weapon_skin.h"
 #include "player/actor/arms.h"
@@ -65,6 +67,21 @@ TEST_F(WeaponModelTest, AGunWithConstraintsRidesOnTheArmsMountPoint) {
     RunSeconds(1);
     const Transform& mountPoint = Player().GetComponentInChildren<ArmsView>()->GetWeaponMountPoint().MountPoint();
     EXPECT_LT(Math::Distance(Player().Gun()->Position(), mountPoint.Position()), 0.01f);
+}
+
+TEST_F(WeaponModelTest, AGunsMeshesLeaveWithItsTemplateWhileItsAnimatorKeepsTheClips) {
+    Ref<GameObject> original;
+    Assets::LoadAsync(AssetRef<GameObject>{"guns/mp5"}, {this, [&](Ref<GameObject> loaded) { original = loaded; }});
+    RunFrames();
+    ASSERT_TRUE(original);
+    const Ref<Mesh> mesh = original->GetComponentInChildren<MeshRenderer>(EInactive::Include)->SharedMesh();
+    ASSERT_TRUE(mesh);
+
+    Assets::Release(*original);
+    RunFrames(3);
+    EXPECT_FALSE(original);
+    EXPECT_FALSE(mesh);
+    EXPECT_TRUE(Assets::Load<ModelClips>("models/guns/mp5.glb").FindClip("Fire"));
 }
 
 } // namespace

@@ -77,8 +77,14 @@ std::unique_ptr<Model> GltfImporter::Import(std::string_view bytes) {
     importer.ReadMaterials();
     importer.ReadNodes();
     importer.LinkNodes();
-    for (const auto& animation : file.animations) model->_clips.push_back(gltf::ReadClip(file, animation));
     return model;
+}
+
+std::unique_ptr<ModelClips> GltfImporter::ImportClips(std::string_view bytes) {
+    const tinygltf::Model file = Parse(bytes);
+    auto clips = std::make_unique<ModelClips>();
+    for (const auto& animation : file.animations) clips->_clips.push_back(gltf::ReadClip(file, animation));
+    return clips;
 }
 
 void GltfImporter::ReadMaterials() {

@@ -16,6 +16,7 @@ namespace engine {
 class GltfImporter {
 public:
     static std::unique_ptr<Model> Import(std::string_view bytes);
+    static std::unique_ptr<ModelClips> ImportClips(std::string_view bytes);
 
 private:
     GltfImporter(const tinygltf::Model& file, Model& model) : _file(file), _model(model) {}
