@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/global.h"
+#include "engine/core/time.h"
 #include "engine/render/gl/bound_state.h"
 
 #include <GLES3/gl3.h>
@@ -42,13 +43,23 @@ Texture::~Texture() {
 
 void Texture::ReleaseUndrawn() {
     OnDriver& onDriver = Global<OnDriver>();
-    std::erase_if(onDriver.textures, [&onDriver](const Texture* texture) {
+    ReleaseWhere([&onDriver](const Texture& texture) { return texture._drawnInRound != onDriver.round; });
+    ++onDriver.round;
+}
+
+void Texture::ReleaseUndrawnPictures(double seconds) {
+    ReleaseWhere([seconds](const Texture& texture) {
+        return texture._isPicture && Time::RealNow() - texture._drawnAt > seconds;
+    });
+}
+
+void Texture::ReleaseWhere(const std::function<bool(const Texture&)>& isUndrawn) {
+    std::erase_if(Global<OnDriver>().textures, [&isUndrawn](const Texture* texture) {
         if (!texture->_handle) return true;
-        if (texture->_drawnInRound == onDriver.round || texture->_isHeld || !texture->CanBeMadeAgain()) return false;
+        if (!isUndrawn(*texture) || texture->_isHeld || !texture->CanBeMadeAgain()) return false;
         texture->_handle = GpuHandle();
         return true;
     });
-    ++onDriver.round;
 }
 
 size_t Texture::BytesOnDriver() {
@@ -91,8 +102,14 @@ void Texture::Bind() const {
     if (!_handle) Create();
     BoundState::BindTexture(_handle.Name());
     _drawnInRound = Global<OnDriver>().round;
+    _drawnAt = Time::RealNow();
     if (_firstStaleRow < _staleRowsEnd) UploadWritten();
     if (!_pending.empty()) UploadPending();
+}
+
+void Texture::BindPicture() const {
+    Bind();
+    _isPicture = true;
 }
 
 void Texture::BeginDrawing(int samples) {

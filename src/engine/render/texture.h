@@ -52,11 +52,16 @@ public:
     /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept), that is
     /// not held and that has not been drawn since the last call. It is made again when next drawn.
     static void ReleaseUndrawn();
+    /// As ReleaseUndrawn, for the interface's pictures that have not been drawn for that many seconds, whatever the
+    /// calls to ReleaseUndrawn.
+    static void ReleaseUndrawnPictures(double seconds);
     /// What the driver holds for textures, mipmaps included.
     static size_t BytesOnDriver();
 
     // For the renderer.
     void Bind() const;
+    /// Binds a picture of the interface.
+    void BindPicture() const;
     void BeginDrawing(int samples);
     void EndDrawing() const { _target.End(); }
 
@@ -69,6 +74,7 @@ private:
 
     bool CanBeMadeAgain() const { return !_encoded.empty() || (!_written.empty() && !_isDrawnInto); }
     size_t DriverBytes() const;
+    static void ReleaseWhere(const std::function<bool(const Texture&)>& isUndrawn);
     void Create() const;
     void UploadEncoded() const;
     void UploadWritten() const;
@@ -93,6 +99,8 @@ private:
     mutable int _staleRowsEnd = 0;
     /// Of ReleaseUndrawn's calls, the one after which it was last drawn.
     mutable unsigned _drawnInRound = 0;
+    mutable double _drawnAt = 0;
+    mutable bool _isPicture = false;
     RenderTarget _target;
 };
 

@@ -1,12 +1,19 @@
 #include "game/flow/game_controller.h"
 
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/game_level_loader_controller.h"
 #include "game/record/game_level_analytics_controller.h"
 
 namespace game {
+namespace {
+
+/// Long enough for the menu to have gone once a fight begins.
+constexpr float SECONDS_TO_LEAVE_THE_MENU = 2;
+
+} // namespace
 
 bool GameController::IsGameReady() { return GameLevelLoaderController::IsGameReady(); }
 
@@ -26,6 +33,7 @@ void GameController::SetGameState(bool isActive, bool force) {
     _isGameActive = isActive;
     // A large picture of the fight, such as a scope, would otherwise be given up between fights and made again in one.
     Graphics::HoldInterfacePictures(isActive);
+    if (isActive) _routinesRunner.StartRoutine(ReleaseMenuPicturesRoutine());
     GameActiveChanged(isActive);
 }
 
@@ -39,6 +47,13 @@ Routine GameController::InitializeRoutine() {
     co_await WaitUntil([this] { return _flowController.IsInitialized(); });
     ReportInterruptedRun();
     NextLevel();
+}
+
+// The screens of the menu and of loading are drawn from large pictures, megabytes each on the graphics driver, which
+// no fight shows. They are made again when next shown, between fights.
+Routine GameController::ReleaseMenuPicturesRoutine() {
+    co_await RealSeconds(SECONDS_TO_LEAVE_THE_MENU);
+    if (_isGameActive) Texture::ReleaseUndrawnPictures(SECONDS_TO_LEAVE_THE_MENU / 2);
 }
 
 void GameController::ReportInterruptedRun() {

@@ -39,6 +39,7 @@ public:
 
 private:
     Routine InitializeRoutine();
+    Routine ReleaseMenuPicturesRoutine();
     void ReportInterruptedRun();
 
     GameLevelLoaderController& _gameLevelLoaderController;

@@ -299,6 +299,33 @@ TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBa
     EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface made it again while holding its pictures";
 }
 
+TEST_F(DrawingTest, AnInterfacePictureNotDrawnForAWhileLeavesTheDriver) {
+    camera->SetCullingMask({});
+    const Texture& staying = Assets::Load<Texture>("textures/ui/bar_back.png");
+    const Texture& going = Assets::Load<Texture>("textures/ui/aim_zone.png");
+    bool isGoingShown = true;
+    Graphics::DrawingInterface().Add(this, [&](DrawList2D& list) {
+        const Vertex2D corners[] = {{{0, 0}, {0, 1}}, {{0, SIDE}, {0, 0}}, {{SIDE, SIDE}, {1, 0}}, {{SIDE, 0}, {1, 1}}};
+        list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, {.texture = &staying});
+        if (isGoingShown) list.Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, {.texture = &going});
+    });
+    Graphics::Draw();
+    isGoingShown = false;
+    for (const float seconds : {0.5f, 1.0f}) {
+        RunSeconds(seconds);
+        Graphics::Draw();
+        Texture::ReleaseUndrawnPictures(1);
+    }
+    EXPECT_FALSE(going.IsOnDriver());
+    EXPECT_TRUE(staying.IsOnDriver());
+
+    isGoingShown = true;
+    Graphics::Draw();
+    RunSeconds(0.5f);
+    Texture::ReleaseUndrawnPictures(1);
+    EXPECT_TRUE(going.IsOnDriver()) << "drawn again half a second ago";
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {
     Content::Define("shaders/broken.glsl", "this is no shader");
     Graphics::Draw();

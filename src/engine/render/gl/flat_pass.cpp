@@ -34,7 +34,7 @@ void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
         program->Set(Uniform::ScreenSize, Vector2(screenSize));
         if (style.texture) {
             const bool isNew = !style.texture->IsOnDriver();
-            style.texture->Bind();
+            style.texture->BindPicture();
             if (isNew && Graphics::IsHoldingInterfacePictures()) style.texture->Hold();
         }
         Clip(style.clip);
