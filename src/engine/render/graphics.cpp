@@ -61,6 +61,7 @@ void OpenWindow(const std::string& title, const std::string& iconPath) {
 }
 
 bool HasWindow() { return Global<State>().isVisible; }
+bool IsDrawing() { return Global<State>().renderer.has_value(); }
 
 void SetCursor(Picture cursor) {
     if (HasWindow()) Global<State>().window->SetCursor(std::move(cursor));

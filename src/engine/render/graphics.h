@@ -16,6 +16,8 @@ namespace Graphics {
 /// A window of the screen's size. Throws, with a message for the player, when there are no usable graphics.
 void OpenWindow(const std::string& title, const std::string& iconPath = {});
 bool HasWindow();
+/// Whether OpenGL has been touched, for a window or for a frame drawn off screen.
+bool IsDrawing();
 /// Replaces the mouse pointer's picture; without a window it does nothing.
 void SetCursor(Picture cursor);
 
@@ -33,8 +35,7 @@ DrawStatistics Statistics();
 DrawStatistics WarmUp();
 
 /// While on, a texture that the interface draws for the first time since it was last freed is held on the driver (see
-/// Texture::Hold). Nothing readies the interface's pictures ahead, so one that had to be made in a fight stays, rather
-/// than be made again in a later fight.
+/// Texture::Hold), so that one a fight had to make stays for the rest of it and, if drawn again, for the next.
 void HoldInterfacePictures(bool isOn);
 bool IsHoldingInterfacePictures();
 

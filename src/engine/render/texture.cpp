@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/render/gl/bound_state.h"
+#include "engine/render/graphics.h"
 
 #include <GLES3/gl3.h>
 
@@ -49,15 +50,16 @@ void Texture::ReleaseUndrawn() {
 
 void Texture::ReleaseUndrawnPictures(double seconds) {
     ReleaseWhere([seconds](const Texture& texture) {
-        return texture._isPicture && Time::RealNow() - texture._drawnAt > seconds;
+        return texture._isPicture && !texture._isHeld && Time::RealNow() - texture._drawnAt > seconds;
     });
 }
 
 void Texture::ReleaseWhere(const std::function<bool(const Texture&)>& isUndrawn) {
     std::erase_if(Global<OnDriver>().textures, [&isUndrawn](const Texture* texture) {
         if (!texture->_handle) return true;
-        if (!isUndrawn(*texture) || texture->_isHeld || !texture->CanBeMadeAgain()) return false;
+        if (!isUndrawn(*texture) || !texture->CanBeMadeAgain()) return false;
         texture->_handle = GpuHandle();
+        texture->_isHeld = false;
         return true;
     });
 }
@@ -105,6 +107,12 @@ void Texture::Bind() const {
     _drawnAt = Time::RealNow();
     if (_firstStaleRow < _staleRowsEnd) UploadWritten();
     if (!_pending.empty()) UploadPending();
+}
+
+void Texture::Ready() const {
+    if (!Graphics::IsDrawing()) return;
+    Bind();
+    Hold();
 }
 
 void Texture::BindPicture() const {

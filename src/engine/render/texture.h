@@ -47,13 +47,16 @@ public:
     bool HasLostWrites() const { return _hasLostWrites || (_hasUploadedWrites && !_handle); }
 
     bool IsOnDriver() const { return static_cast<bool>(_handle); }
-    /// Keeps the driver's copy through every ReleaseUndrawn.
+    /// Keeps the driver's copy through ReleaseUndrawnPictures, for as long as ReleaseUndrawn keeps it.
     void Hold() const { _isHeld = true; }
-    /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept), that is
-    /// not held and that has not been drawn since the last call. It is made again when next drawn.
+    /// Hands the texture to the driver now, as drawing it would, and holds it: for what is not drawn yet but must not
+    /// wait for its first draw. Nothing while nothing is drawn.
+    void Ready() const;
+    /// Frees the driver's copy of every texture that it can make again (from a file, or written and kept) and that has
+    /// not been drawn since the last call. A freed copy is made again when next drawn.
     static void ReleaseUndrawn();
-    /// As ReleaseUndrawn, for the interface's pictures that have not been drawn for that many seconds, whatever the
-    /// calls to ReleaseUndrawn.
+    /// As ReleaseUndrawn, for the interface's pictures that are not held and have not been drawn for that many
+    /// seconds, whatever the calls to ReleaseUndrawn.
     static void ReleaseUndrawnPictures(double seconds);
     /// What the driver holds for textures, mipmaps included.
     static size_t BytesOnDriver();

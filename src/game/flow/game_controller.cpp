@@ -31,7 +31,7 @@ void GameController::Initialize() { _routinesRunner.StartRoutine(InitializeRouti
 void GameController::SetGameState(bool isActive, bool force) {
     if (!force && _isGameActive == isActive) return;
     _isGameActive = isActive;
-    // A large picture of the fight, such as a scope, would otherwise be given up between fights and made again in one.
+    // A picture that a fight had to make, such as the red edges of being hurt, stays while fights draw it.
     Graphics::HoldInterfacePictures(isActive);
     if (isActive) _routinesRunner.StartRoutine(ReleaseMenuPicturesRoutine());
     GameActiveChanged(isActive);

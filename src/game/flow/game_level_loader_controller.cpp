@@ -15,6 +15,9 @@
 namespace game {
 namespace {
 
+/// Long enough for what the loading screen covers to be no longer drawn.
+constexpr double SECONDS_UNDER_THE_LOADING_SCREEN = 0.5;
+
 struct Readiness {
     bool isGameReady = false;
 };
@@ -72,6 +75,8 @@ Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) 
     _levelsSystem.LoadCurrent();
     co_await WaitUntil([this] { return _currentLevelConfig && IsSegmentInitialized(); });
     co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });
+    // The menu's screens, hidden by now, need not share the driver with what the level brings.
+    Texture::ReleaseUndrawnPictures(SECONDS_UNDER_THE_LOADING_SCREEN);
     // Behind the loading screen, so that no zombie, gun or effect is first drawn in the fight.
     Graphics::WarmUp();
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/views/ui_view.h"
 #include "ui/hud/ui_aim_zone_tutor_view.h"
 #include "ui/hud/ui_sniper_aim_view.h"
@@ -36,6 +37,8 @@ void UIGameSniperView::ExitAimingView(bool isInstant) {
 bool UIGameSniperView::IsPointInAimingArea(Vector2 screenPoint) const {
     return _aimArea->ContainsScreenPoint(screenPoint);
 }
+
+void UIGameSniperView::ReadyScope() const { Image::ReadyLargePictures(_aimView->GetObject()); }
 
 void UIGameSniperView::ChangeTutorState(bool isEnabled) { _aimZoneTutorView->ChangeState(isEnabled); }
 

@@ -24,6 +24,8 @@ public:
     void ExitAimingView(bool isInstant);
     bool IsPointInAimingArea(Vector2 screenPoint) const;
     void ChangeTutorState(bool isEnabled);
+    /// So that the first look through the scope shows it at once.
+    void ReadyScope() const;
 
 private:
     void OnCreate() override;

@@ -20,6 +20,12 @@ UILevelModeViewsController::UILevelModeViewsController(game::LevelsController& l
 
 void UILevelModeViewsController::Initialize() {
     _gameController.GameActiveChanged.Add(this, &UILevelModeViewsController::OnGameActiveChanged);
+    _levelsController.LevelLoaded.Add(this, &UILevelModeViewsController::OnLevelLoaded);
+}
+
+// Behind the loading screen.
+void UILevelModeViewsController::OnLevelLoaded(const game::LevelConfig& level) {
+    if (level.LevelType() == game::ELevelType::Sniper) _uiGameSniperView->ReadyScope();
 }
 
 void UILevelModeViewsController::OnGameActiveChanged(bool isActive) {

@@ -4,6 +4,7 @@
 
 namespace game {
 class GameController;
+class LevelConfig;
 class LevelsController;
 } // namespace game
 
@@ -21,6 +22,7 @@ public:
     void Initialize() override;
 
 private:
+    void OnLevelLoaded(const game::LevelConfig& level);
     void OnGameActiveChanged(bool isActive);
 
     game::LevelsController& _levelsController;

@@ -292,11 +292,15 @@ TEST_F(DrawingTest, ATextureNotDrawnSinceTheLastReleaseLeavesTheDriverAndComesBa
     Graphics::Draw();
     Graphics::HoldInterfacePictures(false);
     isShown = false;
+    RunSeconds(2);
+    Graphics::Draw();
+    Texture::ReleaseUndrawnPictures(1);
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface made it again while holding its pictures";
     for (int round = 0; round < 2; ++round) {
         Graphics::Draw();
         Texture::ReleaseUndrawn();
     }
-    EXPECT_EQ(Texture::BytesOnDriver(), withPicture) << "the interface made it again while holding its pictures";
+    EXPECT_EQ(Texture::BytesOnDriver(), withPicture - pictureBytes) << "a hold ends with the next release";
 }
 
 TEST_F(DrawingTest, AnInterfacePictureNotDrawnForAWhileLeavesTheDriver) {
@@ -324,6 +328,18 @@ TEST_F(DrawingTest, AnInterfacePictureNotDrawnForAWhileLeavesTheDriver) {
     RunSeconds(0.5f);
     Texture::ReleaseUndrawnPictures(1);
     EXPECT_TRUE(going.IsOnDriver()) << "drawn again half a second ago";
+
+    isGoingShown = false;
+    RunSeconds(2);
+    Texture::ReleaseUndrawnPictures(1);
+    ASSERT_FALSE(going.IsOnDriver());
+    going.Ready();
+    RunSeconds(2);
+    Texture::ReleaseUndrawnPictures(1);
+    Texture::ReleaseUndrawn();
+    EXPECT_TRUE(going.IsOnDriver()) << "readied, so held and as good as drawn";
+    Texture::ReleaseUndrawn();
+    EXPECT_FALSE(going.IsOnDriver());
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {

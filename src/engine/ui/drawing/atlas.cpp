@@ -55,10 +55,7 @@ void Atlas::StartAgainIfLost() {
 
 TextureRegion Atlas::RegionOf(const Sprite& sprite) {
     StartAgainIfLost();
-    const Vector2 size = sprite.Size();
-    if (Math::Max(size.x, size.y) > LARGEST_PACKED_SIDE || size.x * size.y > LARGEST_PACKED_AREA) {
-        return {&sprite.GetTexture()};
-    }
+    if (!Packs(sprite)) return {&sprite.GetTexture()};
     const Texture& texture = sprite.GetTexture();
     if (texture.Path().empty()) {
         auto found = _madeAtRunTime.find(&texture);
@@ -68,6 +65,11 @@ TextureRegion Atlas::RegionOf(const Sprite& sprite) {
     auto found = _files.find(texture.Path());
     if (found == _files.end()) found = _files.emplace(texture.Path(), Add(texture.Decode())).first;
     return found->second;
+}
+
+bool Atlas::Packs(const Sprite& sprite) {
+    const Vector2 size = sprite.Size();
+    return Math::Max(size.x, size.y) <= LARGEST_PACKED_SIDE && size.x * size.y <= LARGEST_PACKED_AREA;
 }
 
 const AtlasGlyph& Atlas::GlyphOf(const Typeface& typeface, unsigned index) {

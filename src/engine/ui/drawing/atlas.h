@@ -32,6 +32,7 @@ public:
 
     /// A large picture stays in a texture of its own, which leaves with its asset.
     TextureRegion RegionOf(const Sprite& sprite);
+    static bool Packs(const Sprite& sprite);
     const AtlasGlyph& GlyphOf(const Typeface& typeface, unsigned index);
     /// The distance field of a circle whose diameter is half the region.
     const TextureRegion& Disc();

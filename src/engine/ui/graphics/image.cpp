@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/image.h"
 
 #include "engine/engine.h"
+#include "engine/render/texture.h"
 #include "engine/ui/drawing/atlas.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ void Image::Draw(const Painter& painter) {
         DrawSliced(painter, rect, region);
     } else {
         painter.Quad(rect, region.Part(filled), DrawnColor());
+    }
+}
+
+void Image::ReadyLargePictures(const GameObject& root) {
+    for (const Image* image : root.GetComponentsInChildren<Image>(EInactive::Include)) {
+        if (image->_sprite && !Atlas::Packs(*image->_sprite)) image->_sprite->GetTexture().Ready();
     }
 }
 

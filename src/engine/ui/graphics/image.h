@@ -17,6 +17,10 @@ public:
 
     void Draw(const Painter& painter) override;
 
+    /// Hands to the graphics driver now the pictures of the images below `root`, hidden ones too, that have textures
+    /// of their own, and holds them there (see Texture::Ready): for a large picture that play shows without warning.
+    static void ReadyLargePictures(const GameObject& root);
+
 private:
     Rect DrawnRect() const;
     void DrawSliced(const Painter& painter, const Rect& rect, const TextureRegion& region) const;
