@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/inspector.h"
 #include "game/flow/game_level_finisher_controller.h"
@@ -124,6 +126,15 @@ TEST_F(ControlsTest, TheNextLevelStartsLookingPastTheSights) {
     EXPECT_FLOAT_EQ(OfActor<CameraMove>().Sensitivity(), hipSensitivity);
     Player().AimController().TryChangeAim();
     EXPECT_TRUE(IsAiming());
+}
+
+TEST_F(ControlsTest, OnlyASniperLevelHandsTheScopeToTheDriverAsItLoads) {
+    Graphics::Draw();
+    for (const auto& [type, isReady] : {std::pair{"Raid", false}, {"Sniper", true}}) {
+        SCOPED_TRACE(type);
+        LoadLevel(fmt::format(R"("_levelType": "{}")", type));
+        EXPECT_EQ(Assets::Load<Texture>("textures/screens/scope.png").IsOnDriver(), isReady);
+    }
 }
 
 class SniperTest : public ControlsTest {
