@@ -101,10 +101,9 @@ TEST_F(ModelTest, ScrambledBytesNeverCrash) {
 
 TEST_F(ModelTest, EveryModelOfTheGameLoads) {
     for (const std::string& path : Content::List("models")) {
-        if (path.ends_with(".glb")) EXPECT_NO_THROW({
-            Model::Load(path);
-            ModelClips::Load(path);
-        }) << path;
+        if (!path.ends_with(".glb")) continue;
+        EXPECT_NO_THROW(Model::Load(path)) << path;
+        EXPECT_NO_THROW(ModelClips::Load(path)) << path;
     }
 }
 

@@ -144,10 +144,10 @@ TEST_F(LevelsControllerTest, ARestartInTheMiddleOfABatchLeavesNoZombie) {
 
 TEST_F(LevelsControllerTest, AZombieTypeLeavesMemoryWithTheFirstLevelAfterItThatSpawnsNone) {
     for (const std::string name : {"boy", "girl"}) {
-        Content::Define(fmt::format("configs/test/{}s.json", name),
-                        fmt::format(R"({{"$type": "ZombieLibrary",
-                                         "_templates": [{{"Config": "configs/zombies/{}", "Probability": 1}}]}})",
-                                    name));
+        const std::string library = fmt::format(
+            R"({{"$type": "ZombieLibrary", "_templates": [{{"Config": "configs/zombies/{}", "Probability": 1}}]}})",
+            name);
+        Content::Define(fmt::format("configs/test/{}s.json", name), library);
     }
     const auto level = [](const std::string& name, const std::string& library) {
         const std::string spawner = SpawnerAt(
