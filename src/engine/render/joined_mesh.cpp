@@ -20,8 +20,9 @@ void JoinedMesh::Add(Mesh& part) {
     _parts.push_back(&part);
 }
 
+// The parts hold every vertex already, so the whole lives on the driver alone and is gathered again if it is lost.
 const Mesh& JoinedMesh::Whole() const {
-    if (_whole) return *_whole;
+    if (_whole && !_whole->IsLost()) return *_whole;
     MeshData whole;
     for (const Mesh* part : _parts) {
         const MeshData& data = part->Data();
@@ -36,6 +37,7 @@ const Mesh& JoinedMesh::Whole() const {
         whole.uvs.resize(whole.positions.size());
     }
     _whole = std::make_unique<Mesh>(std::move(whole), _parts.front()->_bindPoses);
+    _whole->KeepOnlyOnDriver();
     return *_whole;
 }
 

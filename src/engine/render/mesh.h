@@ -43,18 +43,25 @@ public:
     /// For the renderer: makes this the source of vertices, with two of its blend shapes.
     void Bind(std::array<int, 2> blendShapes = {}) const;
 
+    /// For a mesh made from others at run time: once the driver has its vertices, only their sections stay here, and
+    /// IsLost tells when the driver has lost them too, so that its maker makes it again.
+    void KeepOnlyOnDriver() { _isOnlyOnDriver = true; }
+    bool IsLost() const { return _isOnlyOnDriver && _data.positions.empty() && !_array; }
+
 private:
     friend class JoinedMesh;
 
     void FindInfluences();
     void Upload() const;
 
-    MeshData _data;
+    /// Emptied but for its sections when the driver takes the vertices of a mesh kept only there.
+    mutable MeshData _data;
     std::vector<Matrix4> _bindPoses;
     std::vector<Influence> _influences;
     Bounds _bounds;
     PlaceInWhole _placeInWhole;
     bool _needsFourBones = false;
+    bool _isOnlyOnDriver = false;
 
     mutable GpuHandle _array;
     mutable GpuHandle _vertices;

@@ -36,7 +36,10 @@ void StaticScenery::Dissolve() {
     _isMerged = false;
 }
 
+// The pieces hold every vertex already, so the merged meshes live on the driver alone and are merged again if lost.
 void StaticScenery::Merge() {
+    const auto isLost = [](const Batch& batch) { return batch.mesh && batch.mesh->IsLost(); };
+    if (_isMerged && std::ranges::any_of(_batches, isLost)) Dissolve();
     if (std::exchange(_isMerged, true)) return;
     std::vector<MeshMerger> mergers;
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>()) {
@@ -44,6 +47,7 @@ void StaticScenery::Merge() {
     }
     for (size_t batch = 0; batch < _batches.size(); ++batch) {
         _batches[batch].mesh = std::make_unique<Mesh>(mergers[batch].Finish(_batches[batch].chunks));
+        _batches[batch].mesh->KeepOnlyOnDriver();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
+#include "engine/render/joined_mesh.h"
 #include "engine/render/light.h"
 #include "engine/render/paintable_surface.h"
 #include "engine/render/render_pipeline.h"
@@ -340,6 +341,25 @@ TEST_F(DrawingTest, AnInterfacePictureNotDrawnForAWhileLeavesTheDriver) {
     EXPECT_TRUE(going.IsOnDriver()) << "readied, so held and as good as drawn";
     Texture::ReleaseUndrawn();
     EXPECT_FALSE(going.IsOnDriver());
+}
+
+TEST_F(DrawingTest, MeshesJoinedOrMergedLiveOnTheDriverAloneAndAreMadeAgainWhenItLosesThem) {
+    const GameObject& figure = Spawn(R"({"model": "models/zombies/boy.glb", "position": [-0.6, -1, 2.5]})");
+    Spawn(R"({"StaticScenery": {}, "children": [
+        {"model": "models/props/crate.glb", "position": [0.6, -0.5, 2.5]},
+        {"model": "models/props/crate.glb", "position": [0.6, 0.3, 2.5]}]})");
+    const Picture before = Graphics::Screenshot();
+    const auto parts = figure.GetComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(parts.at(0)->SharedMesh()->Place().whole);
+    EXPECT_TRUE(parts.at(0)->SharedMesh()->Place().whole->Whole().Data().positions.empty());
+
+    Screen::Resize(SIDE + 1, SIDE);
+    Graphics::Draw();
+    Screen::Resize(SIDE, SIDE);
+    EXPECT_EQ(Graphics::Screenshot().pixels, before.pixels);
+    EXPECT_GT(std::ranges::count_if(before.pixels, [](Color32 pixel) { return pixel.r + pixel.g + pixel.b > 60; }),
+              SIDE * SIDE / 10)
+        << "the figure and the crates show";
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {
