@@ -52,6 +52,8 @@ void ZombieRendererMaterialsPool::DespawnMaterials(const Object& target, bool de
 }
 
 std::unique_ptr<Material> ZombieRendererMaterialsPool::TakeCopy(const Material& original) {
+    // Zombie types leave memory with their levels, and the spares of their materials with them.
+    std::erase_if(_createdMaterials, [](const auto& entry) { return !entry.second.original.IsAlive(); });
     Spares& spares = _createdMaterials[&original];
     if (spares.original != original.GetLifetime()) spares = {original.GetLifetime(), {}};
     auto& free = spares.copies;

@@ -100,6 +100,7 @@ void Mesh::Upload() const {
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_data.indices).size_bytes(), _data.indices.data(), GL_STATIC_DRAW);
+    _wasUploaded = true;
     if (_isOnlyOnDriver && _data.blendShapes.empty()) {
         MeshData sectionsOnly;
         sectionsOnly.sections = std::move(_data.sections);

@@ -46,7 +46,7 @@ public:
     /// For a mesh made from others at run time: once the driver has its vertices, only their sections stay here, and
     /// IsLost tells when the driver has lost them too, so that its maker makes it again.
     void KeepOnlyOnDriver() { _isOnlyOnDriver = true; }
-    bool IsLost() const { return _isOnlyOnDriver && _data.positions.empty() && !_array; }
+    bool IsLost() const { return _isOnlyOnDriver && _wasUploaded && !_array; }
 
 private:
     friend class JoinedMesh;
@@ -62,6 +62,7 @@ private:
     PlaceInWhole _placeInWhole;
     bool _needsFourBones = false;
     bool _isOnlyOnDriver = false;
+    mutable bool _wasUploaded = false;
 
     mutable GpuHandle _array;
     mutable GpuHandle _vertices;
