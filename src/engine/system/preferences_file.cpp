@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -50,17 +51,24 @@ bool WriteThrough(const std::string& path, const std::string& text) {
 
 std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
     const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object() || root.empty()) return std::nullopt;
+    if (!root.is_object()) return std::nullopt;
+    const auto isReadable = [&](const char* name) {
+        const auto section = root.find(name);
+        return section != root.end() && section->is_object();
+    };
+    // When no section reads the file is not a save at all, and the previous one is worth more than nothing.
+    if (std::ranges::none_of(SECTIONS, isReadable)) return std::nullopt;
+    for (const auto& [name, section] : root.items()) {
+        if (!std::ranges::count(SECTIONS, name) || !section.is_object())
+            TellPlayer(fmt::format("the saved section {:?} is damaged and was dropped", name));
+    }
     PreferenceValues values;
     for (const char* name : SECTIONS) {
-        const auto section = root.find(name);
-        if (section == root.end()) continue;
-        if (!section->is_object()) return std::nullopt;
-        for (auto entry = section->begin(); entry != section->end(); ++entry) {
-            if (auto value = ReadValue(name, entry.value()))
-                values.emplace(entry.key(), std::move(*value));
-            else
-                TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", entry.key()));
+        if (!isReadable(name)) continue;
+        for (const auto& [key, stored] : root.at(name).items()) {
+            auto value = ReadValue(name, stored);
+            if (!value || !values.emplace(key, std::move(*value)).second)
+                TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", key));
         }
     }
     return values;
@@ -76,9 +84,9 @@ std::string PrintPreferences(const PreferenceValues& values) {
 
 // The lock is on the folder itself, so it needs no write access and ends with the process.
 PreferencesFile::PreferencesFile(std::string folder) : _folder(std::move(folder)) {
-    std::error_code reportedByTheFirstWrite;
-    std::filesystem::create_directories(_folder, reportedByTheFirstWrite);
+    std::filesystem::create_directories(_folder, _folderError);
     _folderDescriptor = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_folderDescriptor < 0 && !_folderError) _folderError.assign(errno, std::generic_category());
     if (flock(_folderDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_folderDescriptor);
         throw std::runtime_error(fmt::format("another game is already running on the data folder {}", _folder));
@@ -100,7 +108,9 @@ PreferenceValues PreferencesFile::Read() const {
 bool PreferencesFile::Write(const PreferenceValues& values) {
     const bool isWritten = Replace(PrintPreferences(values));
     if (!isWritten && !_isFailing) {
-        const std::string reason = std::generic_category().message(errno);
+        // Without its folder every write fails for the folder's reason, not for the file's.
+        const std::string reason =
+            _folderDescriptor < 0 ? _folderError.message() : std::generic_category().message(errno);
         TellPlayer(fmt::format("cannot save progress in {} ({}); the game keeps trying", _folder, reason));
     }
     _isFailing = !isWritten;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
-/// Empty for damaged text. A single value of the wrong kind or size is dropped, and the others are kept.
+/// Empty for damaged text, or when no section reads. A damaged section, or a single value of the wrong kind or size, is
+/// dropped and reported, and the rest is kept. A section that is left out holds nothing.
 std::optional<PreferenceValues> ParsePreferences(std::string_view text);
 std::string PrintPreferences(const PreferenceValues& values);
 
@@ -37,6 +39,8 @@ private:
 
     std::string _folder;
     int _folderDescriptor = -1;
+    /// Why the folder could not be made or opened, when it could not.
+    std::error_code _folderError;
     bool _isFailing = false;
 };
 

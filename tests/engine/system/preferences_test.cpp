@@ -1,6 +1,9 @@
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,13 +140,73 @@ TEST_F(PreferencesTest, ARefusedWriteIsReportedAndRetried) {
     EXPECT_TRUE(IsOnDisk(ticket));
 }
 
+TEST_F(PreferencesTest, ADamagedSectionCostsOnlyItsOwnValues) {
+    std::ofstream(_folder / "preferences.json")
+        << R"({"ints": {"saved_level_num": 5}, "floats": {"Currency_Soft": 1000}, "strings": null})";
+    testing::internal::CaptureStderr();
+    Restart();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(R"("strings" is damaged)"));
+    EXPECT_EQ(GetInt("saved_level_num"), 5);
+    EXPECT_EQ(GetFloat("Currency_Soft"), 1000);
+    EXPECT_FALSE(fs::exists(_folder / "preferences.json.damaged"));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
+    // The name of the folder is taken by a link to nowhere: making it fails, and then so does every file in it.
+    fs::create_directory_symlink(_folder / "nowhere" / "holdout", _folder / "holdout");
+    PreferencesFile file(_folder / "holdout");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.Write({{"level", 1}}));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr(std::generic_category().message(EEXIST)),
+                               testing::Not(testing::HasSubstr(std::generic_category().message(ENOENT)))));
+}
+
 TEST_F(PreferencesTest, ASecondGameIsRefused) { EXPECT_THROW(PreferencesStore second(_folder), std::runtime_error); }
 
 TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
     const auto values = ParsePreferences(
         R"({"ints": {"a": 1, "b": 1.5, "c": 4294967296, "d": "x"}, "floats": {"e": 2, "f": 1e99}, "strings": {"g": 0}})");
     EXPECT_EQ(values, (PreferenceValues{{"a", 1}, {"e", 2.0f}}));
-    for (const char* text : {"", "[]", "{}", R"({"ints": 3})"}) EXPECT_FALSE(ParsePreferences(text)) << text;
+    for (const char* text :
+         {"", "[]", "{}", R"({"ints": 3})", R"({"ints": null, "floats": [], "strings": 0})", R"({"intz": {"a": 1}})"})
+        EXPECT_FALSE(ParsePreferences(text)) << text;
+}
+
+TEST(PreferencesFile, ADamagedSectionIsDroppedAndReportedAndTheOthersKept) {
+    struct Section {
+        const char* name;
+        const char* text;
+        const char* key;
+    };
+    const Section sections[] = {{"ints", R"({"level": 5})", "level"},
+                                {"floats", R"({"money": 1000})", "money"},
+                                {"strings", R"({"name": "x"})", "name"}};
+    const PreferenceValues whole{{"level", 5}, {"money", 1000.0f}, {"name", "x"}};
+    // Hand-made saves leave out the sections they do not need; every other shape is damage.
+    for (const std::string_view damage : {"missing", "null", "3", R"("x")", "[]", R"([{"level": 5}])", "misspelt"}) {
+        for (const Section& damaged : sections) {
+            std::vector<std::string> parts;
+            for (const Section& section : sections) {
+                if (&section != &damaged)
+                    parts.push_back(fmt::format(R"("{}": {})", section.name, section.text));
+                else if (damage == "misspelt")
+                    parts.push_back(fmt::format(R"("{}s": {})", section.name, section.text));
+                else if (damage != "missing")
+                    parts.push_back(fmt::format(R"("{}": {})", section.name, damage));
+            }
+            const std::string text = fmt::format("{{{}}}", fmt::join(parts, ", "));
+            PreferenceValues kept = whole;
+            kept.erase(damaged.key);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(ParsePreferences(text), kept) << text;
+            const std::string report = testing::internal::GetCapturedStderr();
+            if (damage == "missing")
+                EXPECT_EQ(report, "") << text;
+            else
+                EXPECT_THAT(report, testing::HasSubstr("is damaged")) << text;
+        }
+    }
 }
 
 } // namespace
