@@ -4,12 +4,13 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/input/input.h"
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/text/text.h"
 #include "faults/fault_test.h"
-#include "foundation/loading/loading_screen_launcher.h"
+#include "meta/store/ui_store_item.h"
 #include "platform/billing/order_book.h"
 #include "platform/stand_ins/service_journal.h"
 #include "services/purchases/iap_manager.h"
@@ -34,11 +35,13 @@ private:
     rlimit _usual{};
 };
 
-int LevelIn(const fs::path& file) {
+PreferenceValues SavedIn(const fs::path& file) {
     std::ifstream stream(file);
     const std::string text(std::istreambuf_iterator<char>(stream), {});
-    return std::get<int>(ParsePreferences(text).value().at("saved_level_num"));
+    return ParsePreferences(text).value();
 }
+
+int LevelIn(const fs::path& file) { return std::get<int>(SavedIn(file).at("saved_level_num")); }
 
 } // namespace
 
@@ -132,34 +135,100 @@ TEST_F(FaultTest, AFullDiskSparesTheOldSaveTakesNoPaymentAndIsCaughtUpWith) {
     EXPECT_EQ(LevelIn(dataFolder / "preferences.json"), VETERAN_LEVEL + 1);
 }
 
-/// A file of the install that the game scene needs, cut short.
+/// Links to everything in `from` but the file at `part` to `end` of a path.
+void LinkAllBut(const fs::path& from, const fs::path& to, fs::path::iterator part, fs::path::iterator end) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        if (entry.path().filename() != *part) {
+            fs::create_symlink(entry.path(), to / entry.path().filename());
+        } else if (std::next(part) != end) {
+            LinkAllBut(entry.path(), to / *part, std::next(part), end);
+        }
+    }
+}
+
+/// A file of the install, cut short or missing.
 struct CutFile {
     const char* path;
-    /// Of the file's size. An image keeps nothing of its size when cut to a tenth.
-    float kept;
+    /// Of the file's size. An image keeps nothing of its size when cut to a tenth. None: the file is missing.
+    std::optional<float> kept;
     /// The level to start at, when not the save's: the game scene loads that level's files before it is ready.
     std::optional<int> level;
 };
 
 void PrintTo(const CutFile& file, std::ostream* stream) { *stream << file.path; }
 
-class DamagedInstallTest : public FaultTest, public WithParamInterface<CutFile> {};
+/// Whatever the fault, and whenever it is found: the message on the screen, a line naming the file, and a failure.
+class DamagedInstallTest : public FaultTest {
+protected:
+    void Damage(const CutFile& file) {
+        if (!file.kept) {
+            const fs::path content = dataFolder / "content";
+            const fs::path path = file.path;
+            LinkAllBut(Application::DefaultContentFolder(), content, path.begin(), path.end());
+            return Restart({.contentFolders = {content}, .dataFolder = dataFolder});
+        }
+        const std::string whole = Content::Read(file.path);
+        Content::Define(file.path, whole.substr(0, static_cast<size_t>(static_cast<float>(whole.size()) * *file.kept)));
+    }
 
-TEST_P(DamagedInstallTest, SaysSoOnTheScreenAndEndsWithAFailure) {
-    const std::string path = GetParam().path;
-    const std::string whole = Content::Read(path);
-    Content::Define(path, whole.substr(0, static_cast<size_t>(static_cast<float>(whole.size()) * GetParam().kept)));
+    /// Playing on, until the game ends by itself.
+    void ExpectTheMessageAndAFailure(const std::string& path) {
+        ASSERT_TRUE(PlayUntil([] { return Inspector::FindVisible("Fault"); }, 30));
+        EXPECT_THAT(Inspector::FindVisible("Fault")->GetComponent<Text>()->GetText(),
+                    AllOf(HasSubstr("damaged"), HasSubstr("reinstall")));
+        EXPECT_TRUE(PlayUntil([this] { return application->IsQuitRequested(); }, 30));
+        EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(path)));
+    }
+};
+
+class DamagedFileTest : public DamagedInstallTest, public WithParamInterface<CutFile> {};
+
+TEST_P(DamagedFileTest, SaysSoOnTheScreenAndEndsWithAFailure) {
+    Damage(GetParam());
     if (GetParam().level) Preferences::SetInt("saved_level_num", *GetParam().level);
     application->Launch();
-    EXPECT_TRUE(PlayUntil([this] { return application->IsQuitRequested(); }, 30));
-    EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
-    const GameObject* fault = Inspector::FindVisible("Fault");
-    ASSERT_TRUE(fault);
-    EXPECT_EQ(fault->GetComponent<Text>()->GetText(), foundation::LoadingScreenLauncher::DAMAGED_FILES);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(path)));
+    ExpectTheMessageAndAFailure(GetParam().path);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedInstallTest,
-                         Values(CutFile{"configs/guns/akm.json", 0.5f}, CutFile{"models/guns/mp5.glb", 0.5f},
-                                CutFile{"textures/ui/badge_alert.png", 0.001f},
-                                CutFile{"scenes/hospital_3.json", 0.5f, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedFileTest,
+    Values(CutFile{"configs/guns/akm.json", 0.5f}, CutFile{"models/guns/mp5.glb", 0.5f},
+           CutFile{"textures/ui/badge_alert.png", 0.001f}, CutFile{"scenes/hospital_3.json", 0.5f, 8},
+           // Their headers are whole, so only decoding them would tell.
+           CutFile{"textures/ui/button_green.png", 0.5f}, CutFile{"textures/screens/loading.png", 0.5f},
+           // What the loading screen itself needs.
+           CutFile{"textures/screens/loading.png"}, CutFile{"templates/ui/scene_loading.json", 0.5f}));
+
+TEST_F(DamagedInstallTest, OnAFirstLaunchIsToldBeforeTheConsentFormsAreAnswered) {
+    application.reset();
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::create_directory(dataFolder);
+    Restart({.dataFolder = dataFolder});
+    Damage({"configs/guns/akm.json", 0.5f});
+    application->Launch();
+    EXPECT_TRUE(RunUntil([] { return Inspector::FindVisible("Fault"); })) << "with nothing tapped";
+    ExpectTheMessageAndAFailure("configs/guns/akm.json");
+}
+
+TEST_F(DamagedInstallTest, AGunWhoseModelIsFoundDamagedWhenBoughtIsToldAndStaysBought) {
+    Damage({"models/guns/revolver.glb", 0.5f});
+    Preferences::SetFloat("Currency_Soft", 100000);
+    LaunchToMenu();
+    Tap("Store");
+    RunSeconds(0.6f);
+    for (const auto& item : Inspector::FindVisible("Items")->GetComponentsInChildren<meta::UIStoreItem>()) {
+        if (item->GetSkinData().Skin->Id() == "REVOLVER") Input::FeedTap(*Inspector::ScreenPointOf(item->GetObject()));
+    }
+    RunSeconds(0.6f);
+    // Bought, the gun becomes the player's at once, and its model is loaded.
+    Tap("Unlock");
+    ExpectTheMessageAndAFailure("models/guns/revolver.glb");
+
+    // On disk before the game ends, in case the player does not wait for it.
+    PreferencesStore::Current().WaitForDisk();
+    const PreferenceValues saved = SavedIn(dataFolder / "preferences.json");
+    EXPECT_EQ(std::get<int>(saved.at("Weapons_a_skin__REVOLVER")), 1);
+    EXPECT_LT(std::get<float>(saved.at("Currency_Soft")), 100000);
+}

@@ -24,7 +24,7 @@ struct OnDriver {
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
     const std::string bytes = Content::Read(path);
     const std::span encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    Require(!Content::IsChecking() || Picture::Decode(encoded), "the image is damaged");
+    Require(Picture::IsWhole(encoded) && (!Content::IsChecking() || Picture::Decode(encoded)), "the image is damaged");
     return std::make_unique<Texture>(encoded, EWrap::Clamp);
 }
 
@@ -96,7 +96,10 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 
 Picture Texture::Decode() const {
     if (auto picture = Picture::Decode(_encoded)) return std::move(*picture);
-    Log::Error("{}: the image is damaged", Path().empty() ? "a model's texture" : Path());
+    // Only damage that the load cannot see without decoding, inside the compressed pixels, comes this far.
+    const std::string fault = fmt::format("{}: the image is damaged", Path().empty() ? "a model's texture" : Path());
+    Log::Error("{}", fault);
+    Assets::LoadFailed()(fault);
     return {1, 1, {Color32(255, 0, 255, 255)}};
 }
 

@@ -174,8 +174,9 @@ void BuildStep(std::optional<std::string>& failure, Function function) {
     }
 }
 
-/// A scene that cannot be made is reported only once its activation is allowed, with an empty scene. What broke it is
-/// told as a failed load of content, since a scene is a file of the content as much as what it loads.
+/// A scene that cannot be made completes with an empty scene as soon as that is known, without waiting for its
+/// activation to be allowed. What broke it is told as a failed load of content, since a scene is a file of the content
+/// as much as what it loads.
 Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name, ELoadMode mode) {
     co_await NextFrame();
     std::optional<std::string> failure;
@@ -189,9 +190,9 @@ Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name,
         if (failure) build.reset();
         co_await NextFrame();
     } while (build && !build->IsRead());
-    operation->progress = SceneOperation::HELD_PROGRESS;
-    co_await WaitUntil([&] { return operation->allowActivation; });
     if (build) {
+        operation->progress = SceneOperation::HELD_PROGRESS;
+        co_await WaitUntil([&] { return operation->allowActivation; });
         if (mode == ELoadMode::Single) UnloadLoaded();
         BuildStep(failure, [&] { operation->scene = build->Activate(); });
     }

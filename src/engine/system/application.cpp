@@ -14,6 +14,7 @@
 #include "engine/scene/pools.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/system/damaged_install.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
 #include "engine/system/worker_thread.h"
@@ -46,6 +47,7 @@ Application::Application(const Options& options)
     folders.push_back(GeneratedFolder());
     Content::SetFolders(std::move(folders));
     Random::Seed(options.seed);
+    _damagedInstall = std::make_unique<DamagedInstall>();
 }
 
 Application::~Application() {
@@ -74,7 +76,15 @@ bool Application::IsMainThread() {
 std::string Application::DefaultContentFolder() { return BuildFolder() / "content"; }
 std::string Application::GeneratedFolder() { return BuildFolder() / "generated"; }
 
-void Application::Launch() { Scenes::Load(ProjectSettings::Get().scenes.at(0)); }
+void Application::Launch() {
+    const std::string& first = ProjectSettings::Get().scenes.at(0);
+    try {
+        Scenes::Load(first);
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        Assets::LoadFailed()(fmt::format("Loading the scene \"{}\" failed: {}", first, exception.what()));
+    }
+}
 
 void Application::Frame(float realDelta, const std::function<void()>& draw) {
     World& world = World::Get();

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class DamagedInstall;
 class PreferencesStore;
 
 /// One run of the game: the frame loop, and the owner of everything global. There is one at a time.
@@ -35,7 +36,7 @@ public:
     /// Where the build writes the content that it makes.
     static std::string GeneratedFolder();
 
-    /// Loads the project's first scene.
+    /// Loads the project's first scene. A fault in it is a damaged install, as any later one is.
     void Launch();
     /// Everything in a frame but reading input before it. `draw` runs at its place in the frame, if given.
     void Frame(float realDelta, const std::function<void()>& draw = {});
@@ -66,6 +67,7 @@ private:
 
     std::string _dataFolder;
     std::unique_ptr<PreferencesStore> _preferences;
+    std::unique_ptr<DamagedInstall> _damagedInstall;
     int _targetFrameRate = 0;
     bool _hasFocus = true;
     bool _isPaused = false;

@@ -22,8 +22,11 @@ public:
     std::vector<std::string> scenes;
     /// The project context's template.
     std::string projectContext;
+    /// The template shown over everything when a file of the content is missing or damaged.
+    std::string damagedInstallScreen;
 
-    ENGINE_ASSET(ProjectSettings, (), (productName, identifier, version, layers, scenes, projectContext))
+    ENGINE_ASSET(ProjectSettings, (),
+                 (productName, identifier, version, layers, scenes, projectContext, damagedInstallScreen))
 };
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "foundation/loading/loading_screen_launcher.h"
 
-#include "engine/system/application.h"
-#include "engine/system/notice.h"
 #include "foundation/loading/ui_scene_loading_view.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/game_controller.h"
@@ -15,8 +13,6 @@ ENGINE_REGISTER(LoadingComponentInstaller)
 namespace {
 
 constexpr int LOADING_SCENE = 0;
-/// Long enough to read the fault before the game ends.
-constexpr float FAULT_SECONDS = 4;
 
 Routine Until(std::function<bool()> condition) { co_await WaitUntil(std::move(condition)); }
 
@@ -37,14 +33,12 @@ void LoadingScreenLauncher::Initialize() {
     _view->Show();
     _sceneLoader.ProgressChanged.Add(this, &LoadingScreenLauncher::OnLoadingProgressChanged);
     _sceneLoader.Loaded.Add(this, &LoadingScreenLauncher::OnSceneLoaded);
-    _sceneLoader.LoadFailed.Add(this, &LoadingScreenLauncher::OnLoadFailed);
     _sceneLoader.LoadScene(_config.SceneToLoad(), BeforeActivateWaiters(), AfterActivateWaiters());
 }
 
 void LoadingScreenLauncher::Dispose() {
     _sceneLoader.ProgressChanged.RemoveAll(this);
     _sceneLoader.Loaded.RemoveAll(this);
-    _sceneLoader.LoadFailed.RemoveAll(this);
 }
 
 SmoothSceneLoader::Waiters LoadingScreenLauncher::BeforeActivateWaiters() const {
@@ -66,17 +60,6 @@ SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() const {
 
 void LoadingScreenLauncher::OnLoadingProgressChanged(float progress) { _view->ChangeProgress(progress, false); }
 void LoadingScreenLauncher::OnSceneLoaded() { _routinesRunner.StartRoutine(UnloadSceneRoutine(LOADING_SCENE)); }
-
-void LoadingScreenLauncher::OnLoadFailed(int, const std::string& fault) {
-    TellPlayer(fmt::format("the game's files are damaged and it must be reinstalled: {}", fault));
-    _view->ShowFault(DAMAGED_FILES);
-    _routinesRunner.StartRoutine(QuitRoutine());
-}
-
-Routine LoadingScreenLauncher::QuitRoutine() {
-    co_await RealSeconds(FAULT_SECONDS);
-    Application::Current().Quit(EXIT_FAILURE);
-}
 
 Routine LoadingScreenLauncher::UnloadSceneRoutine(int sceneBuildIndex) {
     _view->Hide();

@@ -27,9 +27,6 @@ private:
 /// Shows the loading screen until the game scene is ready, and then unloads the loading scene.
 class LoadingScreenLauncher final : public Object, public IInitializable, public IDisposable {
 public:
-    /// Shown when the game scene cannot be made, before the game ends with a failure.
-    static constexpr const char* DAMAGED_FILES = "The game's files are damaged.\nPlease reinstall the game.";
-
     LoadingScreenLauncher(UISceneLoadingView& view, const LoadingConfig& config, SmoothSceneLoader& sceneLoader,
                           ProjectRoutinesRunner& routinesRunner, services::IConsentProvider& consentProvider,
                           services::IRemoteConfigsProvider& remoteConfigsProvider);
@@ -42,9 +39,7 @@ private:
     SmoothSceneLoader::Waiters AfterActivateWaiters() const;
     void OnLoadingProgressChanged(float progress);
     void OnSceneLoaded();
-    void OnLoadFailed(int sceneBuildIndex, const std::string& fault);
     Routine UnloadSceneRoutine(int sceneBuildIndex);
-    Routine QuitRoutine();
 
     Ref<UISceneLoadingView> _view;
     LoadingConfig _config;

@@ -32,7 +32,8 @@ int SmoothSceneLoader::GetActiveSceneBuildIndex() const { return Scenes::Active(
 Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters,
                                           Waiters afterActivateWaiters) {
     const std::shared_ptr<SceneOperation> load = Scenes::LoadAsync(sceneBuildIndex, ELoadMode::Additive);
-    if (!load) co_return Fail(sceneBuildIndex, fmt::format("there is no scene with build index {}", sceneBuildIndex));
+    // The content names a scene that it lacks: a damaged install, which the listener above ends the load for.
+    if (!load) co_return Assets::LoadFailed()(fmt::format("there is no scene with build index {}", sceneBuildIndex));
     load->Completed.Add(this, [this, &scene = load->scene, sceneBuildIndex] {
         if (scene) SetActiveScene(sceneBuildIndex);
     });

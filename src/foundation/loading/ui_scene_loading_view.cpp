@@ -23,15 +23,8 @@ void UISceneLoadingView::ChangeProgress(float progress, bool immediately) {
     }
 }
 
-void UISceneLoadingView::ShowFault(const std::string& message) {
-    _progressGroup->SetActive(false);
-    _faultText->SetText(message);
-    _faultText->GetObject().SetActive(true);
-}
-
 void UISceneLoadingView::Validate() const {
     Require(_view && _versionText && _dots && _progressor, "it needs its view, version, dots and progress bar");
-    Require(_progressGroup && _faultText, "it needs the group of its progress, and a text for a fault");
 }
 
 void UISceneLoadingView::OnCreate() {

@@ -17,8 +17,6 @@ public:
     bool IsVisible() const;
     bool IsHidden() const;
     void ChangeProgress(float progress, bool immediately);
-    /// In place of the progress, for good.
-    void ShowFault(const std::string& message);
 
     void Validate() const override;
 
@@ -36,13 +34,10 @@ private:
     int _dotsCount = 3;
     float _dotsDelay = 0.3f;
     Ref<ProgressBar> _progressor;
-    Ref<GameObject> _progressGroup;
-    Ref<Text> _faultText;
     std::optional<UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UISceneLoadingView, (Component),
-                     (_view, _projectTitleText, _versionText, _dots, _dotsCount, _dotsDelay, _progressor,
-                      _progressGroup, _faultText))
+                     (_view, _projectTitleText, _versionText, _dots, _dotsCount, _dotsDelay, _progressor))
 };
 
 } // namespace foundation

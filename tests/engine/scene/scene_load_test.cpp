@@ -48,16 +48,15 @@ TEST_F(SceneLoadTest, AHeldLoadMakesItsSceneOverSeveralFramesOutOfSight) {
     EXPECT_EQ(load->scene->FindComponents<Light>().size(), 40u);
 }
 
-TEST_F(SceneLoadTest, ASceneThatFailsPartWayIsReportedOnlyAtItsActivationAndLeavesNothing) {
+TEST_F(SceneLoadTest, ASceneThatFailsPartWayIsReportedAtOnceThoughItsActivationIsHeldAndLeavesNothing) {
     DefineStage(40, true);
+    std::vector<std::string> faults;
+    Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
     const auto load = Scenes::LoadAsync("stage", ELoadMode::Additive);
     load->allowActivation = false;
     RunFrames(20);
-    EXPECT_EQ(load->progress, SceneOperation::HELD_PROGRESS);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("_nothing")));
-    EXPECT_FALSE(load->isDone);
-    load->allowActivation = true;
-    RunFrames();
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("\"stage\"")));
     EXPECT_TRUE(load->isDone);
     EXPECT_FALSE(load->scene);
     EXPECT_EQ(Scenes::Loaded().size(), 1u);
