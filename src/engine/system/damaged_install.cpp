@@ -23,6 +23,10 @@ Routine DamagedInstall::ShowAndQuitRoutine() {
     // Out of whatever found the fault, which may be drawing.
     co_await NextFrame();
     Time::SetScale(0);
+    // Before the project has chosen a rate, frames would come as fast as the driver takes them, and a software one
+    // queues them up until the game cannot end.
+    Application& application = Application::Current();
+    if (application.TargetFrameRate() == 0) application.SetTargetFrameRate(MESSAGE_FRAME_RATE);
     try {
         Instantiate(Assets::Load<GameObject>(ProjectSettings::Get().damagedInstallScreen),
                     Scenes::Persistent().AsPlacement());

@@ -12,6 +12,7 @@ namespace engine {
 class DamagedInstall final : public Object {
 public:
     static constexpr float MESSAGE_SECONDS = 4;
+    static constexpr int MESSAGE_FRAME_RATE = 30;
 
     DamagedInstall();
 
