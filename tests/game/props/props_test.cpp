@@ -115,6 +115,9 @@ TEST_F(PropsTest, AFailedLoadIsNotRememberedAndRacingRequestsShareOne) {
     Parts().LoadAndCreateTemplate({"test/late"}, {});
     RunFrames(3);
     EXPECT_THAT(TakeErrors(), SizeIs(1));
+    // A missing file stops the game's clock as a damaged install; the rest is about the pool and the cache.
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(1);
 
     const GameObject& part = DefineTemplate("test/late", R"({"TemporaryDynamicPart": {"_liveTimeSeconds": 1}})");
     Parts().LoadAndCreateTemplate({"test/late"}, {});
