@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/registered_types.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/scene/scene.h"
 
@@ -98,6 +99,7 @@ Asset& ReadConfig(const Json& json, const std::type_info* fallbackType, FieldRea
     Require(type.isAsset && type.create, fmt::format("{} is not a config that can be made", type.name));
 
     Asset& asset = Store().Own(std::unique_ptr<Asset>(static_cast<Asset*>(type.create())), reader.File());
+    NoteMade(type);
     slot = &asset;
     const AssetStore::Loading staysLoaded(nullptr);
     try {

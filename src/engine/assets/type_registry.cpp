@@ -4,6 +4,7 @@
 #include <deque>
 #include <typeindex>
 
+#include "engine/assets/content.h"
 #include "engine/assets/registered_types.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ struct Types {
 Types& Registered() {
     static Types types;
     return types;
+}
+
+std::set<const TypeInfo*>& Made() {
+    static std::set<const TypeInfo*> made;
+    return made;
 }
 
 std::string ReadableName(const std::type_info& id) {
@@ -60,6 +66,12 @@ std::vector<const TypeInfo*> RegisteredTypes() {
     std::vector<const TypeInfo*> types;
     for (const TypeInfo& type : Registered().all) types.push_back(&type);
     return types;
+}
+
+const std::set<const TypeInfo*>& TypesMadeByCheck() { return Made(); }
+
+void NoteMade(const TypeInfo& type) {
+    if (Content::IsChecking()) Made().insert(&type);
 }
 
 void ThrowUnknown(std::string_view what, std::string_view name, std::string_view typeName) {

@@ -1,6 +1,6 @@
 #include "engine/scene/game_object.h"
 
-#include "engine/assets/type_registry.h"
+#include "engine/assets/registered_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -121,6 +121,7 @@ Component& GameObject::AddHeldComponent(const TypeInfo& type) {
     component._searched = this;
     component._transform = &_transform;
     component._type = &type;
+    NoteMade(type);
     return component;
 }
 
