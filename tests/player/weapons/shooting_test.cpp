@@ -1,5 +1,3 @@
-#include <set>
-
 #include "../shooting_range.h"
 #include "enemies/zombie/zombie.h"
 #include "engine/animation/animator.h"
@@ -45,15 +43,25 @@ TEST_F(ShootingTest, EveryGunHitsWhatItAimsAtRunsDryAndReloads) {
     }
 }
 
-TEST_F(ShootingTest, EveryGunIsHeardWithASoundOfItsOwn) {
-    std::set<std::string> heard;
+TEST_F(ShootingTest, EveryGunIsHeardWhenItFires) {
     for (const auto& [id, name] : ENUMERATORS<EWeaponId>) {
         if (id == NONE) continue;
         const std::string sound = Hold(id).WeaponInfo().Shooting.ShootAudio.SoundGroup;
         gun->Launcher().Launch(Ahead(0), {});
         EXPECT_EQ(Plays(sound), 1) << name;
-        EXPECT_TRUE(heard.insert(sound).second) << name;
     }
+}
+
+using GunContentTest = EngineTest;
+
+// The content check holds every gun to a shot sound of its own, whatever the letter case.
+TEST_F(GunContentTest, TwoGunsWithOneShotSoundAreReported) {
+    std::string gun(Content::Read("configs/guns/hw_mp4.json"));
+    gun.replace(gun.find("shot_hw_mp4"), 11, "SHOT_HW_TOMMY_GUN");
+    Content::Define("configs/guns/hw_mp4.json", gun);
+
+    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(
+                                      "HW_TOMMY_GUN fires with the shot sound \"shot_hw_tommy_gun\" of HW_MP4")));
 }
 
 TEST_F(ShootingTest, AutomaticFireStartsOnThePressAndDoesNotResumeAfterTheReload) {

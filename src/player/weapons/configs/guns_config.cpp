@@ -1,7 +1,9 @@
 #include "player/weapons/configs/guns_config.h"
 
+#include <map>
 #include <stdexcept>
 
+#include "player/weapons/configs/projectile_weapon_info.h"
 #include "player/weapons/configs/weapon_config.h"
 
 namespace player {
@@ -20,6 +22,15 @@ void GunsConfig::Validate() const {
     for (const auto& [id, name] : ENUMERATORS<EWeaponId>) {
         const auto count = std::ranges::count(_configs, id, [](const auto& config) { return config->GunId(); });
         Require(id == EWeaponId::NONE || count == 1, fmt::format("{} must be listed exactly once", name));
+    }
+    // A player tells the guns apart by ear, and the mixer limits the plays of each sound.
+    std::map<std::string, EWeaponId, std::less<>> shots;
+    for (const Ref<WeaponConfig>& config : _configs) {
+        std::string sound = config->WeaponInfo().Shooting.ShootAudio.SoundGroup;
+        std::ranges::transform(sound, sound.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const auto [first, isNew] = shots.emplace(sound, config->GunId());
+        Require(isNew, fmt::format("{} fires with the shot sound \"{}\" of {}: give each gun a sound of its own",
+                                   EnumName(config->GunId()), sound, EnumName(first->second)));
     }
 }
 
