@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Synthesises the game's sounds and encodes them as Ogg Vorbis. Usage: build.py [name ...]"""
+"""Synthesises the game's sounds and encodes them as Ogg Vorbis. Usage: build.py [name ...] | --library
+
+--library only writes configs/sound_library.json, which needs no encoder."""
 
 import json
 import subprocess
@@ -80,6 +82,9 @@ def encode(signal, target):
 
 
 def main():
+    if sys.argv[1:] == ["--library"]:
+        write_library()
+        return
     for name, sound in chosen(SOUNDS):
         for take, path in enumerate(take_paths(name, sound), 1):
             signal = sound.make(Synth(random_for(f"{name}_{take}")), *sound.arguments)
