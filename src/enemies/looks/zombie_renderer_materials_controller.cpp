@@ -35,7 +35,12 @@ void SetValue(Renderers renderers, NameHash property, Vector4 value, Object& tar
         if (callback) callback();
         return;
     }
-    const Tween group = Tween::Sequence(target).AppendInterval(duration);
+    if (renderers.empty()) {
+        if (callback) Tween::DelayedCall(target, duration, std::move(callback));
+        return;
+    }
+    // Without a material that has the property, it is empty and ends at the next update.
+    const Tween group = Tween::Sequence(target);
     for (const Ref<Material> material : MaterialsWith(property, renderers)) {
         group.Join(Tween::Value(target, material->GetVector(property), value, duration, [=](Vector4 current) {
             if (material) material->SetVector(property, current);
