@@ -4,6 +4,8 @@
 #include "enemies/movement/zombie_follow_config.h"
 #include "enemies/movement/zombie_follower.h"
 #include "enemies/movement/zombie_stuck_checker.h"
+#include "enemies/spawning/zombie_config.h"
+#include "enemies/spawning/zombie_factory.h"
 #include "engine/inject/context.h"
 #include "engine/paths/seeker.h"
 #include "game/checkpoints/checkpoint.h"
@@ -141,6 +143,30 @@ TEST_F(ZombieMovementTest, AWandererPausesBeforeEachPoint) {
     EXPECT_TRUE(zombie.IsWaiting());
     EXPECT_NEAR(zombie.Position().z, 4.3f, 0.3f);
     EXPECT_TRUE(RunUntil([&] { return zombie.Position().x < -3.5f; }));
+}
+
+TEST_F(ZombieMovementTest, ItsFirstFrameTakesUpWhatItsSpawnerDid) {
+    for (const bool isActive : {false, true}) {
+        SCOPED_TRACE(isActive);
+        Ref<Zombie> zombie;
+        const auto spawned = [&](Zombie& made) {
+            zombie = made;
+            made.SetWaiting(false);
+            made.GetZombieFollower().SetCurrentFollowConfig(
+                Assets::Load<ZombieFollowConfig>("configs/zombies/follow/wandering"));
+            made.GetZombieFollower().AddPoints(std::vector{PointAt({0, 0, 4}), PointAt({-4, 0, 4})});
+            made.SetActive(isActive);
+        };
+        Resolve<ZombieFactory>().InstantiateFromConfig(&Assets::Load<ZombieConfig>("configs/zombies/boy_runner"),
+                                                       {0, 0, 6}, Math::Euler(0, 180, 0), {this, spawned});
+        RunSeconds(0.9f);
+        ASSERT_TRUE(zombie);
+        EXPECT_NEAR(zombie->Position().z, 6, 0.05f) << "it stands, or pauses before its first point";
+        RunSeconds(2);
+        EXPECT_NEAR(zombie->Position().z, isActive ? 4.3f : 6, 0.3f);
+        EXPECT_GT(zombie->Position().x, -1) << "one pause, not two that both move it on";
+        zombie->GetObject().SetActive(false);
+    }
 }
 
 TEST_F(ZombieMovementTest, ShortPathsAreHarmless) {

@@ -26,9 +26,6 @@ void ZombieFollower::Construct(Zombie& zombie, ZombieStuckChecker& zombieStuckCh
     _zombieStuckChecker = zombieStuckChecker;
     _defaultFollowConfig = _currentFollowConfig = config;
     _targetMover = targetMover;
-    zombie.Died.Add(this, &ZombieFollower::OnZombieDied);
-    zombie.Reborn.Add(this, &ZombieFollower::OnZombieReborn);
-    zombie.Activated.Add(this, &ZombieFollower::OnZombieActivatedChanged);
 }
 
 bool ZombieFollower::CanMove() const { return !_points.empty() && !_zombie->IsWaiting() && _zombie->IsActive(); }
@@ -72,6 +69,15 @@ void ZombieFollower::ResetPoints() {
 }
 
 void ZombieFollower::SetCurrentFollowConfig(ZombieFollowConfig& config) { _currentFollowConfig = config; }
+
+void ZombieFollower::OnStart() {
+    _zombie->Died.Add(this, &ZombieFollower::OnZombieDied);
+    _zombie->Disabled.Add(this, &ZombieFollower::StopAllRoutines);
+    _zombie->Reborn.Add(this, &ZombieFollower::OnZombieReborn);
+    _zombie->Activated.Add(this, &ZombieFollower::OnZombieActivatedChanged);
+    // What its spawner did to it before this frame went unheard.
+    OnZombieActivatedChanged(*_zombie, _zombie->IsActive());
+}
 
 void ZombieFollower::OnEnable() {
     _nextPointNumber = NOT_STARTED;

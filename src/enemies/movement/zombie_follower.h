@@ -54,6 +54,8 @@ public:
     void ResetTarget() { _targetMover->ResetTarget(); }
 
 protected:
+    /// Listens to the zombie from here on.
+    void OnStart() override;
     virtual void SetTargetPosition(Vector3 position) { _targetMover->SetTargetPosition(position); }
 
 private:

@@ -12,6 +12,7 @@ public:
     void Construct(ZombieSeeker& zombieSeeker);
 
 private:
+    void OnStart() override;
     void SetTargetPosition(Vector3 position) override;
     void OnPointChanged(Vector3 point) { ZombieFollower::SetTargetPosition(point); }
 
