@@ -1,10 +1,12 @@
 #include "enemies/zombie/zombie.h"
 #include "engine/system/application.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/flow/back_key_catcher.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "engine/ui/flow/signals.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/views/views.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/currency/currencies_controller.h"
@@ -17,6 +19,7 @@
 #include "services/advertising/advertisement.h"
 #include "support/game/level_test.h"
 #include "ui/results/ui_level_win_view.h"
+#include "ui/widgets/ui_currency_updater.h"
 
 using testing::Contains;
 
@@ -176,6 +179,34 @@ TEST_F(ScreensTest, TheCurrencyCounterEndsOnTheLatestBalance) {
     RunSeconds(1);
     EXPECT_EQ(figure.GetText(), "420");
     EXPECT_EQ(figure.GetTransform().LocalScale(), Math::One);
+}
+
+TEST_F(ScreensTest, ANewBalanceEndsTheCountersTintAndSwitchingItOffEndsWhatMovesIt) {
+    const GameObject& original = DefineTemplate("counter", R"({"extends": "ui/widgets/currency_counter",
+                       "patch": {".": {"UICurrencyUpdater": {"_useColorChanging": true}}}})");
+    GameObject& counter = GameProbe::SceneContainer()->Instantiate(original);
+    const Text& figure = *counter.GetComponentInChildren<Text>();
+    const Color authored = figure.GetColor();
+    foundation::CurrencyController& soft = *Resolve<foundation::CurrenciesController>().GetCurrency("Soft");
+    RunFrames();
+
+    soft.Set(soft.Amount() + 100, false);
+    RunSeconds(0.3f);
+    EXPECT_GT(figure.GetColor().g, authored.g) << "an earning tints it green";
+    soft.Set(soft.Amount() - 50, false);
+    EXPECT_EQ(figure.GetColor(), authored);
+    RunSeconds(0.5f);
+    EXPECT_GT(figure.GetColor().r - figure.GetColor().g, authored.r - authored.g) << "a purchase tints it red";
+
+    auto& rect = *counter.GetComponent<RectTransform>();
+    const Vector2 position = rect.AnchoredPosition();
+    const Vector2 size = rect.SizeDelta();
+    counter.GetComponent<ui::UICurrencyUpdater>()->Shake();
+    UITweens::Resize(rect, size * 2.0f, 1);
+    RunSeconds(0.3f);
+    counter.SetActive(false);
+    EXPECT_EQ(rect.AnchoredPosition(), position);
+    EXPECT_EQ(rect.SizeDelta(), size * 2.0f);
 }
 
 TEST_F(ScreensTest, TheCounterCountsKillsAndStartsAgainAfterARestart) {

@@ -29,10 +29,14 @@ void UICurrencyUpdater::OnCreate() {
 void UICurrencyUpdater::OnStart() {
     _startScale = _currencyText->GetTransform().LocalScale();
     _currencyController->Updated.Add(this, &UICurrencyUpdater::OnUpdated);
+    Tween::Complete(this);
     ShowAmount(_currencyController->Amount());
 }
 
-void UICurrencyUpdater::OnDisable() { _shakeTween.Complete(); }
+void UICurrencyUpdater::OnDisable() {
+    Tween::Complete(&GetTransform());
+    Tween::Complete(_rectTransform);
+}
 
 void UICurrencyUpdater::OnUpdated(float difference) {
     Count();
@@ -40,14 +44,15 @@ void UICurrencyUpdater::OnUpdated(float difference) {
 }
 
 void UICurrencyUpdater::Count() {
-    _countSequence.Complete();
+    // An earlier count jumps to its end, and so does a tint.
+    Tween::Complete(this);
     Transform& figure = _currencyText->GetTransform();
     const float shown = ParseFloat(_currencyText->GetText()).value_or(0);
     const auto show = [this](float amount) { ShowAmount(amount); };
-    _countSequence = Tween::Sequence(this)
-                         .Append(Tween::Scale(figure, _startScale * _scaleUp, _scaleChangeDuration))
-                         .Append(Tween::Value(this, shown, _currencyController->Amount(), _updatingDuration, show))
-                         .Append(Tween::Scale(figure, _startScale, _scaleChangeDuration));
+    Tween::Sequence(this)
+        .Append(Tween::Scale(figure, _startScale * _scaleUp, _scaleChangeDuration))
+        .Append(Tween::Value(this, shown, _currencyController->Amount(), _updatingDuration, show))
+        .Append(Tween::Scale(figure, _startScale, _scaleChangeDuration));
 }
 
 void UICurrencyUpdater::Tint(Color color) {

@@ -53,7 +53,6 @@ private:
     Color _baseColor;
     Vector3 _startScale{1};
     Vector2 _startPos{0};
-    Tween _countSequence;
     Tween _shakeTween;
     Tween _colorTweenSequence;
 
