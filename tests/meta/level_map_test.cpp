@@ -1,8 +1,12 @@
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "game/locations/locations_levels_system.h"
+#include "meta/level_map/ui_level_map_label.h"
 #include "meta/level_map/ui_level_map_line_data_renderer.h"
+#include "meta/level_map/ui_level_map_point.h"
 #include "meta/level_map/ui_locations_level_map_element.h"
+#include "meta/level_map/ui_locations_level_map_element_container.h"
 #include "meta/level_map/ui_locations_level_map_view.h"
 #include "meta/meta_test.h"
 
@@ -51,6 +55,42 @@ TEST_F(LevelMapTest, ItFollowsThePlayerThroughEveryLocationAndIntoTheRepeatCycle
         EXPECT_FALSE(Map().IsTransitionActive());
         ExpectSettledAt(address.indexInLocation);
     }
+}
+
+TEST_F(LevelMapTest, ALookGrowsOutOfTheOtherAndIsAsAuthoredAgainAfterAReset) {
+    LaunchAt(0);
+    UILocationsLevelMapElement& element = *Map().GetComponentsInChildren<UILocationsLevelMapElement>().front();
+    ASSERT_EQ(element.State(), EElementState::Current);
+    Ref<UILocationsLevelMapElementContainer> current, completed;
+    for (const auto& look : element.GetComponentsInChildren<UILocationsLevelMapElementContainer>(EInactive::Include)) {
+        (look->GetObject().IsActiveInHierarchy() ? current : completed) = look;
+    }
+    ASSERT_TRUE(current && completed);
+    const auto point = [](const auto& look) {
+        return look->template GetComponentInChildren<UILevelMapPoint>()->Size();
+    };
+    const auto label = [](const auto& look) {
+        return look->template GetComponentInChildren<UILevelMapLabel>()->FontSize();
+    };
+    const auto big = current->Measure();
+
+    element.SetState(EElementState::Completed, 1);
+    RunSeconds(0.5f, 0.1f);
+    const auto small = completed->Measure();
+    EXPECT_EQ(point(completed), point(current)) << "both looks take the same shape on the way";
+    EXPECT_EQ(label(completed), label(current));
+    EXPECT_LT(small.pointSize.x, big.pointSize.x);
+    RunSeconds(0.6f, 0.1f);
+    EXPECT_EQ(element.State(), EElementState::Completed);
+    EXPECT_FALSE(current->GetObject().IsActiveInHierarchy());
+    EXPECT_LT(point(completed).x, small.pointSize.x) << "it shrinks on to its own size";
+
+    current->ResetSetup();
+    const auto reset = current->Measure();
+    EXPECT_EQ(reset.pointSize, big.pointSize);
+    EXPECT_EQ(reset.labelSize, big.labelSize);
+    EXPECT_EQ(reset.labelPosition, big.labelPosition);
+    EXPECT_EQ(current->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "meta/level_map/locations_level_map_configs.h"
 #include "meta/level_map/ui_locations_level_map_element_container.h"
@@ -13,7 +14,12 @@ ENGINE_REGISTER(UILocationsLevelMapElement)
 void UILocationsLevelMapElement::Setup(const LocationsLevelMapViewConfig& config, EElementState state,
                                        const LevelMapLevel& level, Vector2 position) {
     _root->SetAnchoredPosition(position);
-    for (const ContainerState& look : _containers) look.Container->Setup(config, level);
+    const Ref<Sprite> icon = config.ElementConfig().GetLevelTypeIcon(level.type);
+    const std::string label = ToText(level.number + 1);
+    for (const ContainerState& look : _containers) {
+        look.Container->ResetSetup();
+        look.Container->Setup(config.PointFxConfig(), label, icon, level.hasReward);
+    }
     SetCurrentState(state);
 }
 
@@ -23,8 +29,11 @@ Tween UILocationsLevelMapElement::SetState(EElementState state, float duration) 
     const auto current = ContainerOf(_currentState);
     const auto target = ContainerOf(state);
     if (!current || !target || current == target) return {};
-    const auto& from = current->AuthoredGeometry();
-    const auto& to = target->AuthoredGeometry();
+    target->ResetSetup();
+    target->SetAlpha(0);
+    target->SetActive(true);
+    const auto from = current->Measure();
+    const auto to = target->Measure();
     return Tween::Sequence(this)
         .Append(target->GetTransformTween(true, from, to, duration))
         .Join(current->GetTransformTween(false, from, to, duration))

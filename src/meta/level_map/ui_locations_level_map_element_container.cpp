@@ -1,26 +1,40 @@
 #include "meta/level_map/ui_locations_level_map_element_container.h"
 
-#include "engine/core/format.h"
 #include "engine/ui/canvas/canvas_group.h"
-#include "engine/ui/canvas/rect_transform.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/text/text.h"
-#include "meta/level_map/locations_level_map_configs.h"
+#include "engine/ui/ui_tweens.h"
+#include "meta/level_map/ui_level_map_label.h"
+#include "meta/level_map/ui_level_map_point.h"
 #include "meta/level_map/ui_level_map_point_fx.h"
+#include "meta/level_map/ui_level_map_reward.h"
 
 namespace meta {
 
 ENGINE_REGISTER(UILocationsLevelMapElementContainer)
 
-void UILocationsLevelMapElementContainer::Setup(const LocationsLevelMapViewConfig& config, const LevelMapLevel& level) {
-    if (!_authored) _authored = Measure();
-    Blend(*_authored, *_authored, 0);
-    _canvasGroup->SetAlpha(1);
-    if (_icon) _icon->SetSprite(config.ElementConfig().GetLevelTypeIcon(level.type));
-    if (_label) _label->SetText(ToText(level.number + 1));
-    if (_reward) _reward->GetObject().SetActive(level.hasReward);
-    if (_fx) _fx->Setup(config.PointFxConfig());
+void UILocationsLevelMapElementContainer::Setup(const LocationsLevelMapPointFxConfig& fxConfig,
+                                                std::string_view labelText, Ref<Sprite> icon, bool hasReward) {
+    _point->SetIcon(icon);
+    if (_label) _label->SetText(labelText);
+    if (_reward) _reward->SetActive(hasReward);
+    if (_fx) _fx->Setup(fxConfig);
 }
+
+void UILocationsLevelMapElementContainer::ResetSetup() {
+    _point->ResetSetup();
+    if (_label) _label->ResetSetup();
+    if (_reward) _reward->ResetSetup();
+    SetAlpha(1);
+    if (_fx) _fx->StopAnimation();
+}
+
+UILocationsLevelMapElementContainer::Geometry UILocationsLevelMapElementContainer::Measure() const {
+    return {.pointSize = _point->Size(),
+            .labelPosition = _label ? _label->LocalPosition() : Vector2(0),
+            .labelSize = _label ? _label->FontSize() : 0,
+            .rewardPosition = _reward ? _reward->LocalPosition() : Vector2(0)};
+}
+
+void UILocationsLevelMapElementContainer::SetAlpha(float alpha) { _canvasGroup->SetAlpha(alpha); }
 
 void UILocationsLevelMapElementContainer::SetActive(bool isActive) {
     GetObject().SetActive(isActive);
@@ -29,30 +43,23 @@ void UILocationsLevelMapElementContainer::SetActive(bool isActive) {
 
 Tween UILocationsLevelMapElementContainer::GetTransformTween(bool isVisible, const Geometry& from, const Geometry& to,
                                                              float duration) {
-    const auto show = [=, this](float progress) {
-        Blend(from, to, progress);
-        _canvasGroup->SetAlpha(isVisible ? progress : 1 - progress);
-    };
-    show(0);
-    SetActive(true);
-    return Tween::Value(this, 0.0f, 1.0f, duration, show).OnStart([this] {
+    Apply(from);
+    const Tween sequence = Tween::Sequence(this)
+                               .Append(UITweens::Fade(_canvasGroup, isVisible ? 1.0f : 0.0f, duration))
+                               .Join(_point->GetTransformTween(to.pointSize, duration));
+    if (_label) sequence.Join(_label->GetTransformTween(to.labelPosition, to.labelSize, duration));
+    if (_reward) sequence.Join(_reward->GetTransformTween(to.rewardPosition, duration));
+    return sequence.OnStart([this] {
         if (_fx) _fx->StartAnimation(true);
     });
 }
 
-UILocationsLevelMapElementContainer::Geometry UILocationsLevelMapElementContainer::Measure() const {
-    return {.pointSize = _point->SizeDelta(),
-            .labelPosition = _label ? _label->GetRectTransform().AnchoredPosition() : Vector2(0),
-            .labelSize = _label ? _label->FontSize() : 0,
-            .rewardPosition = _reward ? _reward->AnchoredPosition() : Vector2(0)};
-}
-
-void UILocationsLevelMapElementContainer::Blend(const Geometry& from, const Geometry& to, float progress) {
-    _point->SetSizeDelta(Math::Lerp(from.pointSize, to.pointSize, progress));
-    if (_reward) _reward->SetAnchoredPosition(Math::Lerp(from.rewardPosition, to.rewardPosition, progress));
+void UILocationsLevelMapElementContainer::Apply(const Geometry& geometry) {
+    _point->SetSize(geometry.pointSize);
+    if (_reward) _reward->SetPosition(geometry.rewardPosition);
     if (!_label) return;
-    _label->GetRectTransform().SetAnchoredPosition(Math::Lerp(from.labelPosition, to.labelPosition, progress));
-    _label->SetFontSize(Math::Lerp(from.labelSize, to.labelSize, progress));
+    _label->SetPosition(geometry.labelPosition);
+    _label->SetFontSize(geometry.labelSize);
 }
 
 } // namespace meta

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <optional>
+#include <string_view>
 
 #include "engine/tween/tween.h"
 #include "game/levels/level_type.h"
 
 namespace engine {
 class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
+class Sprite;
 } // namespace engine
 
 namespace meta {
 
-class LocationsLevelMapViewConfig;
+class LocationsLevelMapPointFxConfig;
+class UILevelMapLabel;
+class UILevelMapPoint;
 class UILevelMapPointFx;
+class UILevelMapReward;
 
 /// What a point of the map says about its level.
 struct LevelMapLevel {
@@ -25,7 +26,7 @@ struct LevelMapLevel {
     bool hasReward = false;
 };
 
-/// One look of a point. Its icon, pulse, label and reward marker are optional.
+/// One look of a point. Its pulse, label and reward marker are optional.
 class UILocationsLevelMapElementContainer final : public Component {
 public:
     /// What moves when one look turns into another.
@@ -36,28 +37,28 @@ public:
         Vector2 rewardPosition{0};
     };
 
-    /// Also puts it back as it was authored.
-    void Setup(const LocationsLevelMapViewConfig& config, const LevelMapLevel& level);
-    const Geometry& AuthoredGeometry() const { return *_authored; }
+    void Setup(const LocationsLevelMapPointFxConfig& fxConfig, std::string_view labelText, Ref<Sprite> icon,
+               bool hasReward);
+    /// Back as it was authored, fully opaque, without its pulse.
+    void ResetSetup();
+    /// As it is now.
+    Geometry Measure() const;
+    void SetAlpha(float alpha);
     /// Starts the pulse if it is not running.
     void SetActive(bool isActive);
     /// Fades in or out on the way from one geometry to the other.
     Tween GetTransformTween(bool isVisible, const Geometry& from, const Geometry& to, float duration);
 
 private:
-    Geometry Measure() const;
-    void Blend(const Geometry& from, const Geometry& to, float progress);
+    void Apply(const Geometry& geometry);
 
     Ref<CanvasGroup> _canvasGroup;
-    Ref<RectTransform> _point;
-    Ref<Image> _icon;
+    Ref<UILevelMapPoint> _point;
     Ref<UILevelMapPointFx> _fx;
-    Ref<RectTransform> _reward;
-    Ref<Text> _label;
-    std::optional<Geometry> _authored;
+    Ref<UILevelMapReward> _reward;
+    Ref<UILevelMapLabel> _label;
 
-    ENGINE_COMPONENT(UILocationsLevelMapElementContainer, (Component),
-                     (_canvasGroup, _point, _icon, _fx, _reward, _label))
+    ENGINE_COMPONENT(UILocationsLevelMapElementContainer, (Component), (_canvasGroup, _point, _fx, _reward, _label))
 };
 
 } // namespace meta
