@@ -137,6 +137,14 @@ TEST_F(DrawingTest, AVolumeActsByItsWeightAndCostsNothingWhenItsPassIsOff) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, ACameraWithoutEffectsIsNeverGray) {
+    camera->GetObject().Destroy();
+    Spawn(R"({"Camera": {"_fieldOfView": 90, "_postProcessing": false}})");
+    Square(RED, 4);
+    Spawn(R"({"Volume": {"_grayscale": 1}})");
+    EXPECT_TRUE(IsNear(Center(), RED));
+}
+
 TEST_F(DrawingTest, SolidsAreDrawnAShaderAtATimeAndStillHideWhatIsBehind) {
     // Near to far they take turns between two shaders: whole and cut out.
     for (int i = 0; i < 6; ++i) {
