@@ -1,5 +1,7 @@
 #include "foundation/effects/effects_config.h"
 
+#include "foundation/sounds/sound_id.h"
+
 namespace foundation {
 
 ENGINE_REGISTER(EffectsConfig)
@@ -19,7 +21,17 @@ const EffectConfig* EffectsConfig::TryGetValue(EEffectType type) const {
     return nullptr;
 }
 
-void EffectsConfig::Validate() const { Require(!Lists(*this, DEEPEST_TREE), "it is among its own sub-configurations"); }
+void EffectsConfig::Validate() const {
+    Require(!Lists(*this, DEEPEST_TREE), "it is among its own sub-configurations");
+    for (const EffectConfig& effect : _effectsConfigs) {
+        const std::string_view name = EnumName(effect.Type());
+        Require(!effect.Templates().empty() || !effect.AssetReferences().empty(),
+                fmt::format("the effect {} spawns nothing", name));
+        Require(
+            !SoundIdAttribute::NamesSound(effect.SoundGroup()) || SoundIdAttribute::IsInLibrary(effect.SoundGroup()),
+            fmt::format("the effect {} plays \"{}\", which configs/sound_library lacks", name, effect.SoundGroup()));
+    }
+}
 
 bool EffectsConfig::Lists(const EffectsConfig& config, int depthLeft) const {
     return depthLeft > 0 && std::ranges::any_of(_subEffectsConfigs, [&](const EffectsConfig* subConfig) {

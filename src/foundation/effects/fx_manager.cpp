@@ -154,6 +154,14 @@ void FXManager::PreloadPools() {
     }
 }
 
+void EffectsComponentInstaller::Validate() const {
+    if (!_config) return;
+    for (const auto& [type, name] : ENUMERATORS<EEffectType>) {
+        Require(type == EEffectType::None || _config->TryGetValue(type),
+                fmt::format("{} has no effect, so spawning it fails", name));
+    }
+}
+
 void EffectsComponentInstaller::InstallBindings(Container& container) {
     container.Bind<FXManager>().AsInterfacesAndSelf().With(_config).Eager();
     container.Bind<FXData>().WhenInjectedInto<FXManager>();

@@ -84,6 +84,8 @@ private:
 class EffectsComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;
+    /// The game spawns every type, so its configuration has them all.
+    void Validate() const override;
 
 private:
     Ref<EffectsConfig> _config;

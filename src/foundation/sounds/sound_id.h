@@ -10,6 +10,8 @@ struct SoundIdAttribute {
     static constexpr std::string_view NONE = "[None]";
 
     static bool NamesSound(std::string_view group) { return !group.empty() && group != NONE; }
+    /// Whether the game's library, `configs/sound_library`, has that sound in any letter case. For content rules.
+    static bool IsInLibrary(std::string_view group);
 };
 
 } // namespace foundation

@@ -14,6 +14,8 @@ public:
     std::string_view GetSound(UIEventType type) const;
     float GetVolume(UIEventType type) const;
 
+    void Validate() const override;
+
 private:
     struct SoundConfig {
         UIEventType Type = UIEventType::ButtonClick;

@@ -23,6 +23,15 @@ TEST_F(SFXManagerTest, GroupsAreFoundInAnyLetterCase) {
         EXPECT_TRUE(sounds.TryPlaySound(type)) << name;
 }
 
+using UISoundsContentTest = EngineTest;
+
+TEST_F(UISoundsContentTest, TheCheckNamesASoundThatTheLibraryLacks) {
+    Content::Define("configs/foundation/ui_sounds.json",
+                    R"({"$type": "UISoundsConfig", "_soundsConfigs": [{"Type": "GunStar", "_sound": "ui_stars"}]})");
+    EXPECT_THAT(Content::Check(),
+                testing::Contains(testing::HasSubstr("GunStar plays \"ui_stars\", which configs/sound_library lacks")));
+}
+
 TEST_F(SFXManagerTest, TheSwitchIsStoredAndOnlyMutesTrackedPlays) {
     sounds.SetSoundsEnabled(false);
     EXPECT_FALSE(SFXData().IsSoundsEnabled());

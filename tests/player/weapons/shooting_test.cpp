@@ -54,14 +54,19 @@ TEST_F(ShootingTest, EveryGunIsHeardWhenItFires) {
 
 using GunContentTest = EngineTest;
 
-// The content check holds every gun to a shot sound of its own, whatever the letter case.
-TEST_F(GunContentTest, TwoGunsWithOneShotSoundAreReported) {
-    std::string gun(Content::Read("configs/guns/hw_mp4.json"));
-    gun.replace(gun.find("shot_hw_mp4"), 11, "SHOT_HW_TOMMY_GUN");
-    Content::Define("configs/guns/hw_mp4.json", gun);
-
-    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(
-                                      "HW_TOMMY_GUN fires with the shot sound \"shot_hw_tommy_gun\" of HW_MP4")));
+// The content check holds every gun to a shot sound of its own, whatever the letter case, that the library has.
+TEST_F(GunContentTest, AShotSoundThatAnotherGunHasOrTheLibraryLacksIsReported) {
+    const std::pair<const char*, const char*> cases[]{
+        {"SHOT_HW_TOMMY_GUN", "HW_TOMMY_GUN fires with the shot sound \"shot_hw_tommy_gun\" of HW_MP4"},
+        {"shot_hw_mp4_quiet",
+         "HW_MP4 fires with the shot sound \"shot_hw_mp4_quiet\", which configs/sound_library lacks"}};
+    for (const auto& [sound, complaint] : cases) {
+        Restart();
+        std::string gun(Content::Read("configs/guns/hw_mp4.json"));
+        gun.replace(gun.find("shot_hw_mp4"), 11, sound);
+        Content::Define("configs/guns/hw_mp4.json", gun);
+        EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(complaint)));
+    }
 }
 
 TEST_F(ShootingTest, AutomaticFireStartsOnThePressAndDoesNotResumeAfterTheReload) {

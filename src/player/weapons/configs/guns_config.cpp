@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "foundation/sounds/sound_id.h"
 #include "player/weapons/configs/projectile_weapon_info.h"
 #include "player/weapons/configs/weapon_config.h"
 
@@ -27,6 +28,10 @@ void GunsConfig::Validate() const {
     std::map<std::string, EWeaponId, std::less<>> shots;
     for (const Ref<WeaponConfig>& config : _configs) {
         std::string sound = config->WeaponInfo().Shooting.ShootAudio.SoundGroup;
+        Require(foundation::SoundIdAttribute::IsInLibrary(sound),
+                fmt::format("{} fires with the shot sound \"{}\", which configs/sound_library lacks: add the gun to "
+                            "GUN_PITCHES of art/sounds/library.py and run art/build sounds --library",
+                            EnumName(config->GunId()), sound));
         std::ranges::transform(sound, sound.begin(), [](unsigned char letter) { return std::tolower(letter); });
         const auto [first, isNew] = shots.emplace(sound, config->GunId());
         Require(isNew, fmt::format("{} fires with the shot sound \"{}\" of {}: give each gun a sound of its own",
