@@ -35,11 +35,13 @@ Sources ReadSources(const fs::path& repository) {
     static const std::regex makes(
         R"(\b(?:Bind|Install|AddComponent|GetOrAddComponent|make_unique|make_shared|New|Make)<(?:\w+::)*(\w+)>)");
     static const std::regex adds(R"(\bAddHeldComponent\(typeid\((?:\w+::)*(\w+)\)\))");
+    // A class that a comment names is not made by that.
+    static const std::regex comment(R"(//[^\n]*)");
     Sources sources;
     for (const auto& entry : fs::recursive_directory_iterator(repository / "src")) {
         const std::string extension = entry.path().extension();
         if (extension != ".cpp" && extension != ".h") continue;
-        const std::string text = ReadFile(entry.path());
+        const std::string text = std::regex_replace(ReadFile(entry.path()), comment, "");
         const std::string file = entry.path().lexically_relative(repository).generic_string();
         if (extension == ".cpp") {
             for (std::sregex_iterator found(text.begin(), text.end(), registers), end; found != end; ++found)
