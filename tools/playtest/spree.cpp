@@ -2,8 +2,14 @@
 
 #include <thread>
 
+#include "bot/taps.h"
+#include "engine/input/input.h"
 #include "engine/system/preferences_store.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/views/views.h"
+#include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
+#include "platform/stand_ins/stand_in_sheet.h"
 #include "services/purchases/iap_manager.h"
 #include "session.h"
 
@@ -15,10 +21,85 @@ constexpr double SECONDS_TO_SETTLE = 1.5;
 constexpr double SECONDS_TO_BUY = 2;
 /// From payment to delivery; long, so that many kills fall between them.
 constexpr float DELIVERY_SECONDS = 0.8f;
+/// After a video's coins have come, the frames take as long as they would on a phone, so that kills fall within what
+/// used to be the store's write delay while the disk has the time that a write takes.
+constexpr double REAL_TIME_SECONDS = 0.5;
 
-class Spree {
+/// The screens whose rewarded video pays coins, and the button that offers it.
+constexpr std::pair<std::string_view, std::string_view> VIDEO_OFFERS[] = {
+    {"Game/Win", "Multiply"}, {"Game/Lose", "Prize"}, {"Offer/Soft", "Video"}, {"Offer/ShortOfCash", "Video"}};
+
+/// Watches to their end, or not, the videos that pay coins; the bot alone would close them.
+class VideoWatcher {
 public:
-    Spree(Session& session, unsigned seed) : _session(session), _random(seed) {}
+    explicit VideoWatcher(std::mt19937& random) : _random(random) {}
+
+    /// Decides once for each showing of an offer. True while it keeps the bot's hands off the screen.
+    bool Act() {
+        const std::string_view offer = Offered();
+        if (offer != _offer) {
+            _offer = offer;
+            _step = !offer.empty() && _random() % 4 != 0 ? EStep::Pressing : EStep::None;
+            _deadline = Time::RealNow() + SECONDS_FOR_THE_BUTTON;
+        }
+        const bool isCardUp = !GameProbe::FindComponents<platform::StandInSheet>().empty();
+        switch (_step) {
+            case EStep::None: return false;
+            case EStep::Pressing:
+                // The button responds once a video has loaded.
+                if (!isCardUp && TapFirst({_offer})) {
+                    _step = EStep::Opening;
+                    _deadline = Time::RealNow() + SECONDS_FOR_THE_CARD;
+                }
+                break;
+            case EStep::Opening:
+                if (isCardUp) _step = EStep::Watching;
+                break;
+            case EStep::Watching:
+                // The card's own button, which it shows once the video has run to its end.
+                if (isCardUp) {
+                    TapFirst({"Continue"});
+                } else {
+                    _step = EStep::None;
+                }
+                break;
+        }
+        if (Time::RealNow() > _deadline) _step = EStep::None;
+        return _step != EStep::None;
+    }
+
+private:
+    enum class EStep { None, Pressing, Opening, Watching };
+
+    static constexpr double SECONDS_FOR_THE_BUTTON = 3;
+    static constexpr double SECONDS_FOR_THE_CARD = 10;
+
+    static std::string_view Offered() {
+        for (const auto& [view, button] : VIDEO_OFFERS) {
+            if (Views::IsVisible(view)) return button;
+        }
+        return {};
+    }
+
+    std::mt19937& _random;
+    std::string_view _offer;
+    EStep _step = EStep::None;
+    double _deadline = 0;
+};
+
+class Spree : public Object {
+public:
+    Spree(Session& session, unsigned seed) : _session(session), _random(seed) {
+        // Coins paid for a video, as analytics hears of them.
+        platform::ServiceJournal::Recorded().Add(this, [this](const Json& line) {
+            const Json* name = line.Find("name");
+            if (!name || name->AsString() != "currency_earn" || line.Find("service")->AsString() != "AppMetrica")
+                return;
+            const Json& parameters = *line.Find("parameters");
+            if (parameters.Find("reason")->AsString() != "ads_r") return;
+            _videos.push_back(Json::Array{*parameters.Find("placement"), *parameters.Find("amount")});
+        });
+    }
 
     void Run(int seconds) {
         ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
@@ -27,6 +108,7 @@ public:
         platform::StandInSettings::Get().billing.delay = DELIVERY_SECONDS;
         while (_session.GameSeconds() < seconds) {
             for (int count = _random() % 3; count > 0; --count) BuyProduct();
+            if (_random() % 2 == 0) TakeSoftOffer();
             ActUntil(GameProbe::IsRunActive, &Bot::Act);
             ActUntil(std::not_fn(GameProbe::IsRunActive), &Bot::Act);
             ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
@@ -37,7 +119,7 @@ private:
     void ActUntil(const std::function<bool()>& isDone, void (Bot::*act)()) {
         _session.RunUntil(isDone, [&] {
             PrintFrame();
-            (_session.GetBot().*act)();
+            if (!_hasSettled || !_watcher.Act()) (_session.GetBot().*act)();
         });
     }
 
@@ -56,6 +138,16 @@ private:
         ActFor(SECONDS_TO_BUY, &Bot::ActUntilMenu);
     }
 
+    /// The menu offers soft coins for a video from time to time.
+    void TakeSoftOffer() {
+        GameObject* button = Inspector::FindVisible("SoftOffer/Open");
+        const std::optional<Vector2> point = button ? Inspector::ScreenPointOf(*button) : std::nullopt;
+        if (!point || Inspector::FindObstacle(*button)) return;
+        Input::FeedTap(*point);
+        ActFor(SECONDS_TO_BUY, &Bot::Rest);
+        ActUntil([] { return !Views::IsVisible("Offer/Soft"); }, &Bot::ActUntilMenu);
+    }
+
     void PrintFrame() {
         Json frame =
             Json::Members{{"time", _session.GameSeconds()}, {"wins", _session.Wins()}, {"settled", _hasSettled}};
@@ -63,16 +155,27 @@ private:
             frame.Set("saved", Json::Parse(PrintPreferences(values)));
             _printed = values;
         }
+        if (!_videos.empty()) {
+            frame.Set("videos", Json(std::exchange(_videos, {})));
+            _realTimeFrom = {_session.GameSeconds(), std::chrono::steady_clock::now()};
+        }
         fmt::print("{}\n", frame.Dump());
         std::fflush(stdout);
         // Time for a kill to fall between this change and whatever the next frame does about it.
         if (frame.Find("saved")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (const double since = _session.GameSeconds() - _realTimeFrom.first; since < REAL_TIME_SECONDS) {
+            std::this_thread::sleep_until(_realTimeFrom.second + std::chrono::duration<double>(since));
+        }
     }
 
     Session& _session;
     std::mt19937 _random;
     std::optional<PreferenceValues> _printed;
     bool _hasSettled = false;
+    VideoWatcher _watcher{_random};
+    Json::Array _videos;
+    /// A game time, and the moment that it is to be reached again.
+    std::pair<double, std::chrono::steady_clock::time_point> _realTimeFrom{-REAL_TIME_SECONDS, {}};
 };
 
 } // namespace

@@ -61,7 +61,11 @@ void CurrencyController::Load() {
 }
 
 void CurrencyController::SaveAmount() const {
-    if (_config.IsEnablePrefsStore()) Preferences::SetFloat(PrefsKey(), _currentAmount);
+    if (!_config.IsEnablePrefsStore()) return;
+    Preferences::SetFloat(PrefsKey(), _currentAmount);
+    // Coins earned are reported at once and can be spent at once, so they must not wait for the store's write delay,
+    // in which a kill would lose them: the write starts at the end of this frame.
+    Preferences::Save();
 }
 
 std::string CurrencyController::PrefsKey() const { return fmt::format("{}{}", PREFIX, Type()); }

@@ -29,6 +29,7 @@ public:
     // Each is false when the balance stays as it is, so also for an amount of 0.
     bool TryEarn(float amount);
     bool TrySpend(float amount, std::string_view reason = {}, std::string_view placement = {});
+    /// With `save`, a stored balance asks the preferences to be written at the end of the frame, not after their delay.
     bool TrySet(float newAmount, bool save);
 
     void Set(float newAmount, bool save) { TrySet(newAmount, save); }

@@ -1,4 +1,5 @@
 #include "engine/system/preferences.h"
+#include "engine/system/preferences_store.h"
 #include "foundation/currency/currencies_config.h"
 #include "foundation/currency/currencies_controller.h"
 #include "support/engine_test.h"
@@ -40,6 +41,23 @@ TEST_F(CurrencyTest, ChangesAreStoredAfterTheyAreHeardAndTheLatestBalanceWins) {
     EXPECT_THAT(storedWhenHeard, ElementsAre(-1, -1));
     EXPECT_EQ(soft.Amount(), 70);
     EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), 70);
+}
+
+TEST_F(CurrencyTest, AChangedBalanceIsWrittenAtTheEndOfItsFrame) {
+    CurrencyController& soft = *currencies.GetCurrency("Soft");
+    const auto isWrittenNextFrame = [&](const std::function<void()>& change) {
+        RunSeconds(1);
+        const std::uint64_t saved = PreferencesStore::Current().SavedRevision();
+        change();
+        RunFrames();
+        return PreferencesStore::Current().SavedRevision() > saved;
+    };
+    // Other values wait for the store's delay.
+    EXPECT_FALSE(isWrittenNextFrame([] { Preferences::SetInt("other", 1); }));
+    EXPECT_TRUE(isWrittenNextFrame([&] { soft.TryEarn(5); }));
+    EXPECT_TRUE(isWrittenNextFrame([&] { soft.TrySpend(1); }));
+    EXPECT_TRUE(isWrittenNextFrame([&] { soft.Set(10, true); }));
+    EXPECT_FALSE(isWrittenNextFrame([&] { soft.Set(20, false); }));
 }
 
 TEST_F(CurrencyTest, DamagedBalancesDoNoHarm) {
