@@ -94,6 +94,19 @@ TEST_F(StoreTest, ADoubleTapUnlocksOnceAndALaterTapUpgrades) {
     EXPECT_FALSE(Resolve<Store>().SelectedSkin());
 }
 
+TEST_F(StoreTest, ABalanceTooLargeToPayAPriceExactlyBuysNothing) {
+    // The gun's 150 would take nothing from the first, and 152 from the second.
+    for (const float money : {5e9f, 1e8f}) {
+        LaunchPastTheTutorial(money);
+        OpenStoreOn("MP5");
+        Press("Unlock");
+        EXPECT_FALSE(Owns("MP5")) << money;
+        EXPECT_EQ(Money().Amount(), money);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("exactly, so nothing is bought")));
+        Restart();
+    }
+}
+
 TEST_F(StoreTest, RunningShortOffersAVideoAndLeavesTheStoreOpen) {
     LaunchPastTheTutorial(10);
     OpenStoreOn("MP5");

@@ -1,12 +1,15 @@
 #include <fstream>
 
+#include "engine/core/format.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/text/text.h"
 #include "foundation/currency/currencies_controller.h"
+#include "meta/skins/skin_state.h"
 #include "services/advertising/advertisement.h"
 #include "services/purchases/apple_price_tiers.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/iap_product_info_provider.h"
+#include "services/purchases/iap_rewards_controller.h"
 #include "services/purchases/views/ui_iap_widgets.h"
 #include "support/game/services_test.h"
 
@@ -20,6 +23,12 @@ protected:
     static constexpr float PACK = 3000;
 
     float Coins() { return Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Amount(); }
+    void SetCoins(float coins) { Resolve<foundation::CurrenciesController>().GetCurrency("Soft")->Set(coins, true); }
+    /// Ends the game, and launches it again, when the store delivers what it has not had confirmed.
+    void Relaunch() {
+        Quit();
+        Launch();
+    }
     void Begin(const std::string& id) { ASSERT_TRUE(Resolve<IAPManager>().InitializePurchase(id, "store_view")); }
     void Buy(const std::string& id) {
         Begin(id);
@@ -95,6 +104,56 @@ TEST_F(PurchasesTest, AThrowingHandlerLeavesThePurchasePendingWithoutPayingTwice
     Launch();
     EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
     EXPECT_EQ(Coins(), before + PACK);
+}
+
+TEST_F(PurchasesTest, APurchaseThatTheBalanceCannotTakeIsNeitherPaidNorConfirmedUntilItCan) {
+    Launch();
+    // With 5e9 coins the pack would add nothing, and with 2^31 - 1 it would add 3,072. The store delivers it again at
+    // each launch.
+    for (const float coins : {5e9f, 2147483647.0f}) {
+        SCOPED_TRACE(coins);
+        SetCoins(coins);
+        if (coins == 5e9f) {
+            Buy("soft_pack");
+            Wait(1);
+        } else {
+            Relaunch();
+        }
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_THAT(TakeErrors(),
+                    Contains(HasSubstr(fmt::format("The purchase of 'soft_pack' is not paid out and stays "
+                                                   "unconfirmed: a balance of {} Soft cannot take 3000",
+                                                   ToText(coins)))));
+        EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+        EXPECT_EQ(IapRewardsController::GetPurchaseAppliedCount("soft_pack"), 0);
+        EXPECT_FALSE(Preferences::HasKey("IAP_purchase_transaction_soft_pack"));
+    }
+
+    SetCoins(1000);
+    Relaunch();
+    EXPECT_EQ(Coins(), 1000 + PACK);
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
+    EXPECT_EQ(IapRewardsController::GetPurchaseAppliedCount("soft_pack"), 1);
+    Relaunch();
+    EXPECT_EQ(Coins(), 1000 + PACK);
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+}
+
+TEST_F(PurchasesTest, ABundleWhoseCoinsTheBalanceCannotTakeGivesNothingUntilItCan) {
+    Launch();
+    SetCoins(5e9f);
+    Buy("bundle_weapon");
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The purchase of 'bundle_weapon' is not paid out")));
+    EXPECT_EQ(Coins(), 5e9f);
+    EXPECT_FALSE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+
+    SetCoins(1000);
+    Relaunch();
+    EXPECT_EQ(Coins(), 3500);
+    EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
 }
 
 TEST_F(PurchasesTest, AfterAReinstallABundleGivesItsItemsBackButNotItsCoins) {

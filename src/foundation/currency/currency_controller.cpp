@@ -20,12 +20,16 @@ bool CurrencyController::CanBeSet(float newAmount) const {
 
 std::string CurrencyController::ToString() const { return ToText(_currentAmount); }
 
+bool CurrencyController::CanEarn(float amount) const { return amount >= 0 && CanChangeBy(amount); }
+
+bool CurrencyController::CanSpend(float amount) const { return amount >= 0 && CanChangeBy(-amount); }
+
 bool CurrencyController::TryEarn(float amount) {
     if (amount < 0) {
         Warn("Trying to earn negative amount");
         return false;
     }
-    if (!TrySet(_currentAmount + amount, true)) return false;
+    if (!TryChangeBy(amount)) return false;
     Earned(amount);
     return true;
 }
@@ -35,9 +39,29 @@ bool CurrencyController::TrySpend(float amount, std::string_view, std::string_vi
         Warn("Trying to spend negative amount");
         return false;
     }
-    if (!TrySet(_currentAmount - amount, true)) return false;
+    if (!TryChangeBy(-amount)) return false;
     Spent(amount);
     return true;
+}
+
+bool CurrencyController::IsExactChange(float change) const {
+    const float result = _currentAmount + change;
+    return change != 0 && static_cast<double>(result) - _currentAmount == change &&
+           !Math::Approximately(result, _currentAmount);
+}
+
+bool CurrencyController::CanChangeBy(float change) const {
+    return std::isfinite(change) && IsExactChange(change) && CanBeSet(_currentAmount + change);
+}
+
+bool CurrencyController::TryChangeBy(float change) {
+    // A float so large rounds the sum, and the player would be paid or charged another amount than the one asked.
+    if (std::isfinite(change) && change != 0 && !IsExactChange(change)) {
+        Warn(fmt::format("A balance of {} cannot change by exactly {}, so it stays as it is", ToText(_currentAmount),
+                         ToText(change)));
+        return false;
+    }
+    return TrySet(_currentAmount + change, true);
 }
 
 bool CurrencyController::TrySet(float newAmount, bool save) {

@@ -26,7 +26,12 @@ public:
     bool CanBeSet(float newAmount) const;
     std::string ToString() const;
 
-    // Each is false when the balance stays as it is, so also for an amount of 0.
+    /// Whether TryEarn and TrySpend would take the amount: the balance changes by exactly that much.
+    bool CanEarn(float amount) const;
+    bool CanSpend(float amount) const;
+
+    // Each is false when the balance stays as it is, so also for an amount of 0. A change that the balance cannot take
+    // exactly, since a float so large has no room for it, is refused whole, with a warning that says so.
     bool TryEarn(float amount);
     bool TrySpend(float amount, std::string_view reason = {}, std::string_view placement = {});
     /// With `save`, a stored balance asks the preferences to be written at the end of the frame, not after their delay.
@@ -36,6 +41,10 @@ public:
     void Load();
 
 private:
+    /// The change is not 0, is not too small for the balance to show (as TrySet judges it), and the sum is exact.
+    bool IsExactChange(float change) const;
+    bool CanChangeBy(float change) const;
+    bool TryChangeBy(float change);
     void SaveAmount() const;
     std::string PrefsKey() const;
     void Warn(std::string_view message) const;

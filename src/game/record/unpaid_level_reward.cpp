@@ -18,7 +18,9 @@ UnpaidLevelReward::UnpaidLevelReward(foundation::CurrenciesController& currencie
 void UnpaidLevelReward::Initialize() {
     const int amount = Amount();
     if (amount == 0) return;
-    _currency->TryEarn(static_cast<float>(amount));
+    if (!_currency->TryEarn(static_cast<float>(amount))) {
+        return Log::Error("UnpaidLevelReward: the balance did not take the {} coins owed, so they stay owed", amount);
+    }
     Set(0);
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currency, "level_win", "win_view", static_cast<float>(amount),
                                                       false);

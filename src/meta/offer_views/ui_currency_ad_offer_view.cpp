@@ -15,7 +15,9 @@ namespace meta {
 
 void GrantVideoReward(foundation::CurrencyController& currency, int amount, const VideoRewardSource& source) {
     constexpr int AD_COST = 1;
-    currency.TryEarn(static_cast<float>(amount));
+    if (!currency.TryEarn(static_cast<float>(amount))) {
+        return Log::Error("GrantVideoReward: the balance did not take the video's {} coins", amount);
+    }
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(currency, CurrenciesKeys::ADS_REWARDED, source.currencyPlacement,
                                                       static_cast<float>(amount), false);
     analytics::CollectorAnalytics::TrackItemReceive(source.itemType, source.itemType, AD_COST,

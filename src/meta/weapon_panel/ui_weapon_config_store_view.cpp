@@ -150,7 +150,7 @@ void UIWeaponConfigStoreView::OnUnlockSoftButtonClicked() {
     if (!_softCurrencyController->IsEnough(static_cast<float>(price))) {
         return ShowShortOfCashView(Math::TruncateToInt(static_cast<float>(price) - _softCurrencyController->Amount()));
     }
-    if (!TryUnlockSkin(_currentSkin)) return;
+    if (!CanPay(price) || !TryUnlockSkin(_currentSkin)) return;
     const std::string itemId = ToLower(_currentSkin->Id());
     TrackItemReceive(itemId, WEAPON_ITEM, price, ECostType::SOFT, _placement, SoftBalance());
     Spend(price, GUN_UNLOCK, WEAPON_ITEM, itemId);
@@ -169,7 +169,7 @@ void UIWeaponConfigStoreView::OnUpgradeSoftButtonClicked() {
     if (!TryBeginDeal()) return;
     player::GunUpgradesController& controller = *_gunUpgradeController;
     const auto* next = controller.GetUpgrade(controller.CurrentUpgradeIndex() + 1);
-    if (!next || !controller.TryUpgrade(CurrenciesKeys::CURRENCY_SOFT, _placement)) return;
+    if (!next || !CanPay(next->Price()) || !controller.TryUpgrade(CurrenciesKeys::CURRENCY_SOFT, _placement)) return;
     TrackUpgradeItemReceive(controller.Id(), UPGRADE_ITEM, next->Price(), ECostType::SOFT, _placement, SoftBalance());
     Spend(next->Price(), GUN_UPGRADE, UPGRADE_ITEM, ToLower(EnumName(controller.Id())));
 }
@@ -192,6 +192,15 @@ bool UIWeaponConfigStoreView::TryUnlockSkin(Ref<WeaponSkin> skin) {
     _skinState->SetAvailable(*skin, true, _placement);
     _skinState->SetCurrent(*skin);
     return true;
+}
+
+bool UIWeaponConfigStoreView::CanPay(int price) const {
+    const auto amount = static_cast<float>(price);
+    if (price == 0 || _softCurrencyController->CanSpend(amount)) return true;
+    if (!_softCurrencyController->IsEnough(amount)) return false;
+    Log::Error("UIWeaponConfigStoreView: a balance of {} cannot pay {} exactly, so nothing is bought",
+               _softCurrencyController->ToString(), price);
+    return false;
 }
 
 void UIWeaponConfigStoreView::Spend(int price, std::string_view reason, std::string_view itemType,

@@ -61,6 +61,8 @@ private:
     void OnUpgradeAdButtonClicked();
     bool TryBeginDeal();
     bool TryUnlockSkin(Ref<WeaponSkin> skin);
+    /// Whether the balance pays the price exactly. Short of it, or so large that it cannot, nothing is handed over.
+    bool CanPay(int price) const;
     void Spend(int price, std::string_view reason, std::string_view itemType, std::string_view itemId);
     void ShowRewarded(std::string_view placementSuffix, Callback<> onWatched);
     int SoftBalance() const;

@@ -11,13 +11,15 @@ namespace {
 
 constexpr std::string_view PURCHASES_IN_PROCESS = "IAP_purchase_in_process";
 
+std::string TransactionKey(const Product& product) { return "IAP_purchase_transaction_" + product.definition.id; }
+
 /// The store delivers a purchase again when the game was killed before confirming it.
 bool IsNewTransaction(const Product& product) {
-    const std::string key = "IAP_purchase_transaction_" + product.definition.id;
-    if (product.transactionId.empty()) return true;
-    if (Preferences::GetString(key) == product.transactionId) return false;
-    Preferences::SetString(key, product.transactionId);
-    return true;
+    return product.transactionId.empty() || Preferences::GetString(TransactionKey(product)) != product.transactionId;
+}
+
+void NoteTransaction(const Product& product) {
+    if (!product.transactionId.empty()) Preferences::SetString(TransactionKey(product), product.transactionId);
 }
 
 } // namespace
@@ -77,7 +79,10 @@ void IapRewardsController::OnPurchaseStarted(const Product& product, const std::
 void IapRewardsController::OnPurchaseCompleted(const Product& product, const std::string& placement) {
     const std::string& id = product.definition.id;
     if (!IsNewTransaction(product)) return;
+    // A payout that cannot be paid throws, and the transaction is then neither noted nor confirmed to the store, so
+    // that it comes again.
     ApplyPurchase(id, IsBoughtNow(product), PlacementOf(id, placement));
+    NoteTransaction(product);
     FinishPurchase(id);
 }
 
@@ -122,6 +127,7 @@ void IapRewardsController::ApplyPurchase(const std::string& productId, bool succ
     }
 
     Log::Warning("IapRewardsController->TryApplyRewardForProduct->Product '{}'", productId);
+    // A handler that cannot pay the purchase throws before it pays anything, and then it is not counted as applied.
     Applied(productId, *item, success, placement);
     if (success || !IsPurchaseApplied(productId)) MarkAsPurchaseApplied(productId, true);
 }

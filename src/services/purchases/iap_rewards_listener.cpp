@@ -1,8 +1,10 @@
 #include "services/purchases/iap_rewards_listener.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "analytics/currencies/currencies_analytics.h"
+#include "engine/core/format.h"
 #include "foundation/currency/currencies_controller.h"
 #include "meta/skins/skin.h"
 #include "meta/skins/skin_state.h"
@@ -48,6 +50,7 @@ void IapRewardsListener::CheckNonConsumablesAlreadyBought() {
 void IapRewardsListener::OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item,
                                            bool successPurchasing, const std::string& placement) {
     if (item.type == EProductType::Consumable && !successPurchasing) return;
+    if (successPurchasing) RequireCoinsTaken(productId, item);
     for (const Payout& payout : item.payouts) {
         // A transaction is applied only once, so a failing payout must not cost the player the others.
         Guarded([&] {
@@ -57,12 +60,27 @@ void IapRewardsListener::OnPurchaseApplied(const std::string& productId, const P
     }
 }
 
+void IapRewardsListener::RequireCoinsTaken(const std::string& productId, const ProductCatalogItem& item) {
+    for (const Payout& payout : item.payouts) {
+        if (payout.type != EPayoutType::Currency || payout.quantity == 0) continue;
+        const foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
+        const auto amount = static_cast<float>(payout.quantity);
+        if (!currency || currency->CanEarn(amount)) continue;
+        const std::string why = fmt::format("a balance of {} {} cannot take {} exactly", ToText(currency->Amount()),
+                                            payout.subtype, ToText(amount));
+        throw std::runtime_error(
+            fmt::format("The purchase of '{}' is not paid out and stays unconfirmed: {}", productId, why));
+    }
+}
+
 void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& productId,
                                        const std::string& placement) {
     foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
     if (!currency) return;
     const auto amount = static_cast<float>(payout.quantity);
-    currency->TryEarn(amount);
+    if (!currency->TryEarn(amount)) {
+        return Log::Error("The purchase of '{}' did not pay its {} {}", productId, ToText(amount), payout.subtype);
+    }
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*currency, productId, placement, std::trunc(amount), true);
 }
 

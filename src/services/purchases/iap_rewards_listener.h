@@ -28,6 +28,10 @@ private:
     void CheckNonConsumablesAlreadyBought();
     void OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item, bool successPurchasing,
                            const std::string& placement);
+    /// Throws before anything is paid when a balance cannot take its coins exactly. The purchase is then neither
+    /// counted nor confirmed, so that the store delivers it again, or gives the money back, rather than that the player
+    /// pays for coins that did not come.
+    void RequireCoinsTaken(const std::string& productId, const ProductCatalogItem& item);
     void GrantCurrency(const Payout& payout, const std::string& productId, const std::string& placement);
     void GrantItem(const Payout& payout);
     void SetWeaponBought(const std::string& skinId);

@@ -84,8 +84,9 @@ void UILevelLoseView::ContinueGame() {
 void UILevelLoseView::PayPrize() {
     const int balanceBefore = Math::TruncateToInt(_currencyController->Amount());
     const int prize = _economyController->GetLevelLoseWithAdReward(_levelNumber);
-    _currencyController->TryEarn(prize);
+    const bool isPaid = _currencyController->TryEarn(prize);
     _moneyView->AnimateRewards(0, prize);
+    if (!isPaid) return Log::Error("UILevelLoseView: the balance did not take the video's {} coins", prize);
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "ads_r", PLACEMENT, prize, false);
     analytics::CollectorAnalytics::TrackItemReceive("extra_currency", "extra_currency", 1, analytics::ECostType::ADS,
                                                     PLACEMENT, balanceBefore);

@@ -137,7 +137,10 @@ void UILevelWinView::ContinueGame() {
 void UILevelWinView::PayLevelRewardOnce() {
     if (!std::exchange(_isLevelRewardDue, false)) return;
     const int reward = _economyController->GetLevelReward(_levelNumber);
-    _currencyController->TryEarn(reward);
+    // Coins that the balance did not take stay owed, for the next launch to pay.
+    if (!_currencyController->TryEarn(reward)) {
+        return Log::Error("UILevelWinView: the balance did not take the level's {} coins, so they stay owed", reward);
+    }
     _unpaidLevelReward->Settle(reward);
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "level_win", PLACEMENT, reward, false);
 }
@@ -147,11 +150,15 @@ void UILevelWinView::PayMultipliedReward() {
     const int balanceBefore = Math::TruncateToInt(_currencyController->Amount());
     const int reward = _economyController->GetLevelReward(_levelNumber);
     const int extra = _economyController->GetLevelWinWithAdReward(_levelNumber);
-    _currencyController->TryEarn(extra);
+    const bool isPaid = _currencyController->TryEarn(extra);
     _levelMoneyView->AnimateRewards(reward, reward + extra);
-    analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "ads_r", PLACEMENT, extra, false);
-    analytics::CollectorAnalytics::TrackItemReceive("soft_mult", "soft_mult", 1, analytics::ECostType::ADS, PLACEMENT,
-                                                    balanceBefore);
+    if (isPaid) {
+        analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "ads_r", PLACEMENT, extra, false);
+        analytics::CollectorAnalytics::TrackItemReceive("soft_mult", "soft_mult", 1, analytics::ECostType::ADS,
+                                                        PLACEMENT, balanceBefore);
+    } else {
+        Log::Error("UILevelWinView: the balance did not take the video's {} coins", extra);
+    }
     UpdateUnlockButtons(OfferedClaim());
 }
 

@@ -6,6 +6,7 @@
 
 using namespace foundation;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CurrencyTest : public EngineTest {
 protected:
@@ -58,6 +59,47 @@ TEST_F(CurrencyTest, AChangedBalanceIsWrittenAtTheEndOfItsFrame) {
     EXPECT_TRUE(isWrittenNextFrame([&] { soft.TrySpend(1); }));
     EXPECT_TRUE(isWrittenNextFrame([&] { soft.Set(10, true); }));
     EXPECT_FALSE(isWrittenNextFrame([&] { soft.Set(20, false); }));
+}
+
+TEST_F(CurrencyTest, AChangeThatTheBalanceCannotTakeExactlyIsRefusedWhole) {
+    CurrencyController& soft = *currencies.GetCurrency("Soft");
+    std::vector<std::string> warnings;
+    Log::Listen(this, [&](ELogLevel level, std::string_view message) {
+        if (level == ELogLevel::Warning) warnings.emplace_back(message);
+    });
+    const struct {
+        float balance;
+        float change;
+    } refused[] = {
+        // A pack of 1,000 coins would add nothing, and one of 3,000 would add 3,072.
+        {5e9f, 1000},
+        {2147483647.0f, 3000},
+        // A level's reward, and a price.
+        {2e8f, 250},
+        {2147483647.0f, -3000},
+        // Less than a millionth of the balance.
+        {2e7f, 10},
+    };
+    for (const auto [balance, change] : refused) {
+        soft.Set(balance, true);
+        warnings.clear();
+        EXPECT_FALSE(change > 0 ? soft.CanEarn(change) : soft.CanSpend(-change)) << balance << " " << change;
+        EXPECT_FALSE(change > 0 ? soft.TryEarn(change) : soft.TrySpend(-change)) << balance << " " << change;
+        EXPECT_EQ(soft.Amount(), balance);
+        EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), balance);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot change by exactly"))) << balance << " " << change;
+    }
+
+    // Whole numbers are exact up to 2^24, and even ones up to 2^25.
+    for (const float balance : {0.0f, 1000.0f, 16'777'216.0f - 3000, 20'000'000.0f}) {
+        soft.Set(balance, true);
+        EXPECT_TRUE(soft.CanEarn(3000)) << balance;
+        EXPECT_TRUE(soft.TryEarn(3000)) << balance;
+        EXPECT_TRUE(soft.CanSpend(150) && soft.TrySpend(150)) << balance;
+        EXPECT_EQ(soft.Amount(), balance + 2850);
+    }
+    EXPECT_FALSE(soft.CanEarn(0) || soft.CanSpend(0) || soft.CanEarn(-1) || soft.CanEarn(Math::Infinity));
+    EXPECT_FALSE(soft.CanSpend(soft.Amount() + 1));
 }
 
 TEST_F(CurrencyTest, DamagedBalancesDoNoHarm) {
