@@ -27,6 +27,9 @@ void Volume::BlendInto(PostEffects& effects) const {
     }
     if (_glitch > 0) effects.glitch = Math::Lerp(effects.glitch, _glitch, _weight);
     if (_grayscale > 0) effects.grayscale = Math::Lerp(effects.grayscale, Math::Clamp01(_grayscale), _weight);
+    if (_grayscaleWeights != Vector3(0)) {
+        effects.grayscaleWeights = Math::Lerp(effects.grayscaleWeights, _grayscaleWeights, _weight);
+    }
 }
 
 } // namespace engine

@@ -37,8 +37,10 @@ private:
     Color _vignetteColor = Color::Black;
     float _glitch = 0;
     float _grayscale = 0;
+    /// How much each channel counts towards the gray; zero leaves them as the volumes below set them.
+    Vector3 _grayscaleWeights{0};
 
-    ENGINE_COMPONENT(Volume, (Component), (_weight, _vignette, _vignetteColor, _glitch, _grayscale))
+    ENGINE_COMPONENT(Volume, (Component), (_weight, _vignette, _vignetteColor, _glitch, _grayscale, _grayscaleWeights))
 };
 
 } // namespace engine

@@ -137,6 +137,13 @@ TEST_F(DrawingTest, AVolumeActsByItsWeightAndCostsNothingWhenItsPassIsOff) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, AVolumeMayWeighTheChannelsOfTheGrayWhileAnotherSetsItsStrength) {
+    Square(RED, 4);
+    Spawn(R"({"Volume": {"_grayscale": 1}})");
+    Spawn(R"({"Volume": {"_grayscaleWeights": [1, 0, 0]}})");
+    EXPECT_TRUE(IsNear(Center(), Color::White * 0.8f));
+}
+
 TEST_F(DrawingTest, ACameraWithoutEffectsIsNeverGray) {
     camera->GetObject().Destroy();
     Spawn(R"({"Camera": {"_fieldOfView": 90, "_postProcessing": false}})");
