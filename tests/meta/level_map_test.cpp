@@ -2,9 +2,11 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/flow/flow_controller.h"
 #include "game/locations/locations_levels_system.h"
+#include "meta/level_map/ui_level_map_fog.h"
 #include "meta/level_map/ui_level_map_label.h"
 #include "meta/level_map/ui_level_map_line_data_renderer.h"
 #include "meta/level_map/ui_level_map_point.h"
+#include "meta/level_map/ui_location_level_map_view.h"
 #include "meta/level_map/ui_locations_level_map_element.h"
 #include "meta/level_map/ui_locations_level_map_element_container.h"
 #include "meta/level_map/ui_locations_level_map_view.h"
@@ -55,6 +57,20 @@ TEST_F(LevelMapTest, ItFollowsThePlayerThroughEveryLocationAndIntoTheRepeatCycle
         EXPECT_FALSE(Map().IsTransitionActive());
         ExpectSettledAt(address.indexInLocation);
     }
+}
+
+TEST_F(LevelMapTest, ASlideWithoutADurationIsThereAtOnceWhateverItsDelay) {
+    LaunchAt(0);
+    RectTransform& rect = *Map().GetComponentInChildren<UILocationLevelMapView>()->GetComponent<RectTransform>();
+    EXPECT_FALSE(SlideByAnchors(rect, -1, 0, 0.5f));
+    EXPECT_EQ(rect.AnchorMin().y, -1);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(0));
+
+    EXPECT_TRUE(SlideByAnchors(rect, 0, 0.5f, 0.5f));
+    RunSeconds(0.4f, 0.1f);
+    EXPECT_EQ(rect.AnchorMin().y, -1) << "with a duration it waits for its delay";
+    RunSeconds(0.7f, 0.1f);
+    EXPECT_EQ(rect.AnchorMin().y, 0);
 }
 
 TEST_F(LevelMapTest, ALookGrowsOutOfTheOtherAndIsAsAuthoredAgainAfterAReset) {

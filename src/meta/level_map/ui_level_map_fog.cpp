@@ -14,7 +14,7 @@ Tween SlideByAnchors(RectTransform& rect, float bottom, float duration, float de
         rect.SetAnchorMax({rect.AnchorMax().x, y + height});
         rect.SetAnchoredPosition(Vector2(0));
     };
-    if (duration <= 0 && delay <= 0) {
+    if (duration <= 0) {
         place(bottom);
         return {};
     }

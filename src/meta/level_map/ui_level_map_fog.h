@@ -9,7 +9,8 @@ class RectTransform;
 
 namespace meta {
 
-/// Moves a rectangle so that its bottom lies `bottom` parent heights up. Without a duration it is there at once.
+/// Moves a rectangle so that its bottom lies `bottom` parent heights up. Without a duration it is there at once, and
+/// the delay is not waited for.
 Tween SlideByAnchors(RectTransform& rect, float bottom, float duration = 0, float delay = 0);
 
 /// Two screens tall, it covers the seam between two locations as they slide.
