@@ -201,15 +201,31 @@ INSTANTIATE_TEST_SUITE_P(
            // What the loading screen itself needs.
            CutFile{"textures/screens/loading.png"}, CutFile{"templates/ui/scene_loading.json", 0.5f}));
 
-TEST_F(DamagedInstallTest, OnAFirstLaunchIsToldBeforeTheConsentFormsAreAnswered) {
-    application.reset();
-    std::filesystem::remove_all(dataFolder);
-    std::filesystem::create_directory(dataFolder);
-    Restart({.dataFolder = dataFolder});
-    Damage({"configs/guns/akm.json", 0.5f});
-    application->Launch();
+/// From an empty data folder.
+class FirstLaunchTest : public DamagedInstallTest {
+protected:
+    void LaunchWith(const CutFile& file) {
+        application.reset();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directory(dataFolder);
+        Restart({.dataFolder = dataFolder});
+        Damage(file);
+        application->Launch();
+    }
+};
+
+TEST_F(FirstLaunchTest, IsToldBeforeTheConsentFormsAreAnswered) {
+    LaunchWith({"configs/guns/akm.json", 0.5f});
     EXPECT_TRUE(RunUntil([] { return Inspector::FindVisible("Fault"); })) << "with nothing tapped";
     ExpectTheMessageAndAFailure("configs/guns/akm.json");
+}
+
+TEST_F(FirstLaunchTest, AFormLoadedOnlyWhenItIsDueIsADamagedFileToo) {
+    // Made by a plain load, whose caller only logs what it throws.
+    LaunchWith({"templates/ui/stand_ins/consent_form.json", 0.5f});
+    ASSERT_TRUE(RunUntil([] { return Inspector::FindVisible("Accept"); }));
+    Tap("Accept");
+    ExpectTheMessageAndAFailure("templates/ui/stand_ins/consent_form.json");
 }
 
 TEST_F(DamagedInstallTest, AGunWhoseModelIsFoundDamagedWhenBoughtIsToldAndStaysBought) {

@@ -67,6 +67,8 @@ public:
     std::vector<std::function<void()>> pendingLoads;
     int64_t enqueuedCount = 0;
     int64_t readFileCount = 0;
+    /// How many times LoadFailed has been raised, so that a load knows whether one inside it has.
+    int64_t reportedCount = 0;
     bool mayHaveUnused = false;
     Event<const std::string&> loadFailed;
 };
@@ -197,7 +199,7 @@ Asset& Assets::LoadFile(const std::string& path, TypeId type, std::unique_ptr<As
     AssetStore::LoadedFile& file = Store().files[{path, type}];
     if (!file.asset) {
         const AssetStore::Loading loading(&file);
-        FieldReader(path).Run([&] { file.asset = &Store().Own(load(path), path); });
+        Reporting([&] { FieldReader(path).Run([&] { file.asset = &Store().Own(load(path), path); }); });
         Store().fileOf[file.asset] = &file;
         ++Store().readFileCount;
     }
@@ -209,9 +211,11 @@ Asset& Assets::LoadConfig(const std::string& name, const std::type_info* fallbac
     const std::string path = ConfigFile(name);
     Asset*& slot = Store().configs[path];
     if (slot) return *slot;
-    const Json& json = Content::ReadJson(path);
-    FieldReader reader(path);
-    reader.Run([&] { ReadConfig(json, fallbackType, reader, slot); });
+    Reporting([&] {
+        const Json& json = Content::ReadJson(path);
+        FieldReader reader(path);
+        reader.Run([&] { ReadConfig(json, fallbackType, reader, slot); });
+    });
     return *slot;
 }
 
@@ -225,7 +229,9 @@ GameObject& Assets::LoadTemplate(const std::string& name, bool staysLoaded) {
     loaded.staysLoaded |= staysLoaded;
     if (loaded.root && !loaded.root->IsDestroyed()) return *loaded.root;
     const AssetStore::Loading loading(loaded.staysLoaded ? nullptr : &loaded);
-    return BuildTree(TemplateFile(name), Scenes::Templates(), &loaded.root);
+    GameObject* root = nullptr;
+    Reporting([&] { root = &BuildTree(TemplateFile(name), Scenes::Templates(), &loaded.root); });
+    return *root;
 }
 
 void Assets::ThrowWrongType(std::string_view name, std::string_view expected) {
@@ -249,10 +255,12 @@ std::vector<std::string> Assets::TemplatesIn(std::string_view folder) {
     constexpr std::string_view PREFIX = "templates/";
     constexpr std::string_view ENDING = ".json";
     std::vector<std::string> names;
-    for (const std::string& path : Content::List(fmt::format("{}{}", PREFIX, folder))) {
-        if (!path.ends_with(ENDING) || Content::ReadJson(path).Find("abstract")) continue;
-        names.push_back(path.substr(PREFIX.size(), path.size() - PREFIX.size() - ENDING.size()));
-    }
+    Reporting([&] {
+        for (const std::string& path : Content::List(fmt::format("{}{}", PREFIX, folder))) {
+            if (!path.ends_with(ENDING) || Content::ReadJson(path).Find("abstract")) continue;
+            names.push_back(path.substr(PREFIX.size(), path.size() - PREFIX.size() - ENDING.size()));
+        }
+    });
     return names;
 }
 
@@ -265,6 +273,24 @@ int64_t Assets::EnqueuedCount() { return Store().enqueuedCount; }
 int64_t Assets::ReadFileCount() { return Store().readFileCount; }
 
 Event<const std::string&>& Assets::LoadFailed() { return Store().loadFailed; }
+
+void Assets::Reporting(const std::function<void()>& load, std::string_view context) {
+    const int64_t reportedBefore = Store().reportedCount;
+    try {
+        load();
+    } catch (const std::exception& exception) {
+        if (Store().reportedCount == reportedBefore) {
+            Report(context.empty() ? exception.what() : fmt::format("{}: {}", context, exception.what()));
+        }
+        throw;
+    }
+}
+
+void Assets::Report(const std::string& fault) {
+    if (Content::IsChecking()) return;
+    ++Store().reportedCount;
+    Guarded([&] { LoadFailed()(fault); });
+}
 
 void Assets::Retain(const Object& loaded) {
     AssetStore& store = Store();

@@ -76,8 +76,16 @@ std::vector<std::string> TemplatesIn(std::string_view folder);
 void Enqueue(std::function<void()> load);
 /// How many loads have been queued since the process began, for tools that watch what a frame does.
 int64_t EnqueuedCount();
-/// With what went wrong, naming the file, whenever a counted load or the load of a scene fails.
+/// With what went wrong, naming the file, whenever a load of content fails, whoever asked for it and whatever they do
+/// with the exception: a counted load, a plain one, the load of a scene, or a file found damaged when it is first used.
+/// Not while content is being checked, which reports its faults itself.
 Event<const std::string&>& LoadFailed();
+/// Runs a load of content and rethrows what it throws, raising LoadFailed with it first (after `context`, if given)
+/// unless a load inside it has raised it already. The loads above all run through this; other readers of content
+/// call it themselves.
+void Reporting(const std::function<void()>& load, std::string_view context = {});
+/// Raises LoadFailed, unless content is being checked.
+void Report(const std::string& fault);
 /// How many files other than configs and templates have been read since the process began; a measure of loading work.
 int64_t ReadFileCount();
 void Retain(const Object& loaded);
@@ -109,7 +117,7 @@ struct Template : Ref<T> {
 
 namespace Assets {
 
-/// A counted load. It never completes inside the call; a failure is logged and gives an empty result.
+/// A counted load. It never completes inside the call; a failure is logged, reported and gives an empty result.
 template <class T>
 void LoadAsync(AssetRef<T> reference, std::type_identity_t<Callback<Ref<T>>> onLoaded) {
     Enqueue([reference = std::move(reference), onLoaded = std::move(onLoaded)] {
@@ -118,9 +126,8 @@ void LoadAsync(AssetRef<T> reference, std::type_identity_t<Callback<Ref<T>>> onL
             loaded = Load<T>(reference.name, false);
             Retain(*loaded);
         } catch (const std::exception& exception) {
-            const std::string fault = fmt::format("Loading \"{}\" failed: {}", reference.name, exception.what());
-            Log::Error("{}", fault);
-            LoadFailed()(fault);
+            // Load has reported it.
+            Log::Error("Loading \"{}\" failed: {}", reference.name, exception.what());
         }
         if (loaded && onLoaded.IsOrphaned()) Release(*loaded);
         onLoaded(loaded);

@@ -99,7 +99,7 @@ Picture Texture::Decode() const {
     // Only damage that the load cannot see without decoding, inside the compressed pixels, comes this far.
     const std::string fault = fmt::format("{}: the image is damaged", Path().empty() ? "a model's texture" : Path());
     Log::Error("{}", fault);
-    Assets::LoadFailed()(fault);
+    Assets::Report(fault);
     return {1, 1, {Color32(255, 0, 255, 255)}};
 }
 

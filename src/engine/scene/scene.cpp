@@ -163,27 +163,26 @@ void Complete(SceneOperation& operation) {
     operation.Completed();
 }
 
-/// Runs a step of making a scene, and logs and keeps what it throws.
-template <class Function>
-void BuildStep(std::optional<std::string>& failure, Function function) {
+/// Runs a step of making a scene, and logs and keeps what it throws. What broke it is told as a failed load of
+/// content, since a scene is a file of the content as much as what it loads.
+void BuildStep(bool& failed, const std::string& name, const std::function<void()>& function) {
     try {
-        function();
+        Assets::Reporting(function, fmt::format("Loading the scene \"{}\" failed", name));
     } catch (const std::exception& exception) {
         Log::Exception(exception);
-        failure = exception.what();
+        failed = true;
     }
 }
 
 /// A scene that cannot be made completes with an empty scene as soon as that is known, without waiting for its
-/// activation to be allowed. What broke it is told as a failed load of content, since a scene is a file of the content
-/// as much as what it loads.
+/// activation to be allowed.
 Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name, ELoadMode mode) {
     co_await NextFrame();
-    std::optional<std::string> failure;
+    bool failure = false;
     std::optional<SceneBuild> build;
-    BuildStep(failure, [&] { build.emplace(name); });
+    BuildStep(failure, name, [&] { build.emplace(name); });
     do {
-        BuildStep(failure, [&] {
+        BuildStep(failure, name, [&] {
             if (build) build->ReadForAFrame();
             if (build) operation->progress = SceneOperation::HELD_PROGRESS * build->Progress();
         });
@@ -194,11 +193,7 @@ Routine LoadRoutine(std::shared_ptr<SceneOperation> operation, std::string name,
         operation->progress = SceneOperation::HELD_PROGRESS;
         co_await WaitUntil([&] { return operation->allowActivation; });
         if (mode == ELoadMode::Single) UnloadLoaded();
-        BuildStep(failure, [&] { operation->scene = build->Activate(); });
-    }
-    if (failure) {
-        const std::string fault = fmt::format("Loading the scene \"{}\" failed: {}", name, *failure);
-        Guarded([&] { Assets::LoadFailed()(fault); });
+        BuildStep(failure, name, [&] { operation->scene = build->Activate(); });
     }
     Complete(*operation);
 }

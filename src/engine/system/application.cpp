@@ -79,10 +79,9 @@ std::string Application::GeneratedFolder() { return BuildFolder() / "generated";
 void Application::Launch() {
     const std::string& first = ProjectSettings::Get().scenes.at(0);
     try {
-        Scenes::Load(first);
+        Assets::Reporting([&] { Scenes::Load(first); }, fmt::format("Loading the scene \"{}\" failed", first));
     } catch (const std::exception& exception) {
         Log::Exception(exception);
-        Assets::LoadFailed()(fmt::format("Loading the scene \"{}\" failed: {}", first, exception.what()));
     }
 }
 

@@ -33,7 +33,7 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
                                           Waiters afterActivateWaiters) {
     const std::shared_ptr<SceneOperation> load = Scenes::LoadAsync(sceneBuildIndex, ELoadMode::Additive);
     // The content names a scene that it lacks: a damaged install, which the listener above ends the load for.
-    if (!load) co_return Assets::LoadFailed()(fmt::format("there is no scene with build index {}", sceneBuildIndex));
+    if (!load) co_return Assets::Report(fmt::format("there is no scene with build index {}", sceneBuildIndex));
     load->Completed.Add(this, [this, &scene = load->scene, sceneBuildIndex] {
         if (scene) SetActiveScene(sceneBuildIndex);
     });

@@ -106,6 +106,40 @@ TEST_F(ContentTest, CountedLoadsAnswerLaterAndTheLastReleaseUnloads) {
     EXPECT_FALSE(loaded[0]);
 }
 
+TEST_F(ContentTest, AFailedLoadIsReportedOnceWhoeverAskedAndWhateverTheyDoWithIt) {
+    Content::Define("templates/placard.json", R"({"Placard": {"picture": "textures/missing.png"}})");
+    Content::Define("configs/torn.json", R"({"$type": "Recipe", )");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Assets::Load<GameObject>("missing"); }, "missing"},
+        {[] { Assets::Load<GameObject>("placard"); }, "textures/missing.png"},
+        {[] { Assets::Load<Recipe>("configs/torn"); }, "configs/torn.json"},
+        {[] { Assets::Reporting([] { Assets::Load<Recipe>("configs/torn"); }, "Opening the cellar"); },
+         "configs/torn.json"},
+    };
+    for (const auto& [load, file] : cases) {
+        SCOPED_TRACE(file);
+        std::vector<std::string> faults;
+        Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
+        // Swallowed, as by a caller that logs and goes on.
+        Routines::Start([](std::function<void()> load) -> Routine {
+            co_await NextFrame();
+            try {
+                load();
+            } catch (const std::exception&) {
+            }
+        }(load));
+        RunFrames(2);
+        EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(file)));
+        Assets::LoadFailed().RemoveAll(this);
+    }
+    Restart({.contentFolders = {"no-such-folder"}});
+    Content::Define("templates/torn.json", R"({"Placard": )");
+    std::vector<std::string> faults;
+    Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
+    EXPECT_THAT(Content::Check(), testing::ElementsAre(testing::HasSubstr("templates/torn.json")));
+    EXPECT_THAT(faults, testing::IsEmpty()) << "checking content tells its faults itself";
+}
+
 TEST_F(ContentTest, AFileLeavesWithItsLastHolderAndIsLoadedAfreshWhenAskedAgain) {
     constexpr const char* SHARED = "textures/ui/aim_zone.png";
     constexpr const char* ON_POSTER = "textures/ui/ammo_arrow.png";
