@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include "engine/assets/assets.h"
 #include "engine/render/gl/program.h"
 
 #include <algorithm>
@@ -60,7 +61,10 @@ std::unique_ptr<Program> Shader::Compile(unsigned features) const {
     try {
         return std::make_unique<Program>(*this, features);
     } catch (const std::runtime_error& error) {
-        Log::Error("{}: {}", Path(), error.what());
+        // The shaders are files of the install, and nothing can be drawn in place of what they draw.
+        const std::string fault = fmt::format("{}: {}", Path(), error.what());
+        Log::Error("{}", fault);
+        Assets::Report(fault);
         return nullptr;
     }
 }

@@ -379,6 +379,8 @@ TEST_F(DrawingTest, MeshesJoinedOrMergedLiveOnTheDriverAloneAndAreMadeAgainWhenI
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {
     Content::Define("shaders/broken.glsl", "this is no shader");
+    std::vector<std::string> faults;
+    Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
     Graphics::Draw();
     for (int pass = 0; pass < 2; ++pass) {
         for (const std::string& path : Content::List("shaders")) {
@@ -390,6 +392,7 @@ TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnceByName) {
         }
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/broken.glsl")));
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("shaders/broken.glsl")));
 }
 
 } // namespace
