@@ -3,6 +3,8 @@
 #include "engine/ui/text/text_layout.h"
 #include "support/engine_test.h"
 
+#include <filesystem>
+
 namespace {
 
 class TextTest : public EngineTest {
@@ -31,6 +33,22 @@ TEST_F(TextTest, ColourTagsNestInEitherCaseAndBrokenOnesStay) {
 TEST_F(TextTest, FallbacksCoverTheSupportedScripts) {
     EXPECT_TRUE(font.HasCharacters("9,99 € ₽ مرحبا שלום สวัสดี नमस्ते \uFFFD\n"));
     EXPECT_FALSE(font.HasCharacters("\U000E0100\U00013000"));
+}
+
+TEST_F(TextTest, AFontFileThatCannotBeReadIsReportedOnceAndTheOthersSetTheText) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "fonts_but_one";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shipped = std::filesystem::path(FontLibrary::PathOf(""));
+    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
+        if (file.path().filename() != "RobotoCondensed-Bold.ttf") std::filesystem::copy(file, folder);
+    }
+    std::vector<std::string> faults;
+    Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
+    FontLibrary library(folder);
+    EXPECT_TRUE(library.Get(EFont::Bold).HasCharacters("Play"));
+    EXPECT_TRUE(library.Get(EFont::Display).HasCharacters("Play"));
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("RobotoCondensed-Bold.ttf")));
 }
 
 TEST_F(TextTest, RightToLeftTextWrapsInReadingOrder) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <freetype/freetype.h>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/text/typeface.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ std::string FontLibrary::PathOf(std::string_view file) {
     return std::string(programFolder ? programFolder.get() : "").append("fonts/").append(file);
 }
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(std::string folder) : _folder(folder.empty() ? PathOf("") : std::move(folder) + "/") {
     if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Cannot start FreeType");
 }
 
@@ -41,13 +42,22 @@ FontLibrary::~FontLibrary() {
 const Font& FontLibrary::Get(EFont font) {
     if (const auto found = _fonts.find(font); found != _fonts.end()) return found->second;
     std::vector<const Typeface*> typefaces;
-    for (const std::string& file : FilesOf(font)) typefaces.push_back(Open(file));
+    for (const std::string& file : FilesOf(font)) {
+        if (const Typeface* typeface = Open(file)) typefaces.push_back(typeface);
+    }
+    if (typefaces.empty()) throw std::runtime_error("No font can be read");
     return _fonts.emplace(font, std::move(typefaces)).first->second;
 }
 
 const Typeface* FontLibrary::Open(const std::string& file) {
+    if (const auto found = _typefaces.find(file); found != _typefaces.end()) return found->second.get();
     std::unique_ptr<Typeface>& typeface = _typefaces[file];
-    if (!typeface) typeface = std::make_unique<Typeface>(_library, PathOf(file));
+    try {
+        typeface = std::make_unique<Typeface>(_library, _folder + file);
+    } catch (const std::runtime_error& error) {
+        // The font is a file of the install. Told once, the text is set in the fonts that are left meanwhile.
+        Assets::Report(error.what());
+    }
     return typeface.get();
 }
 

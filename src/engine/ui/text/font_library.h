@@ -19,9 +19,11 @@ ENGINE_ENUM(EFont, Display, Bold, Regular)
 /// Opens the font files that the build puts beside the program.
 class FontLibrary {
 public:
+    /// In the folder beside the program.
     static std::string PathOf(std::string_view file);
 
-    FontLibrary();
+    /// Of the fonts in `folder`, the one beside the program when empty.
+    explicit FontLibrary(std::string folder = {});
     ~FontLibrary();
 
     const Font& Get(EFont font);
@@ -29,7 +31,9 @@ public:
 private:
     const Typeface* Open(const std::string& file);
 
+    std::string _folder;
     FT_LibraryRec_* _library = nullptr;
+    /// Null for a file that cannot be read.
     std::map<std::string, std::unique_ptr<Typeface>> _typefaces;
     std::map<EFont, Font> _fonts;
 };
