@@ -201,6 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
            // What the loading screen itself needs.
            CutFile{"textures/screens/loading.png"}, CutFile{"templates/ui/scene_loading.json", 0.5f}));
 
+TEST_F(DamagedInstallTest, EndsWithAFailureAlsoWhenThePlayerClosesTheGameOnTheMessage) {
+    Damage({"configs/guns/akm.json", 0.5f});
+    application->Launch();
+    ASSERT_TRUE(PlayUntil([] { return Inspector::FindVisible("Fault"); }, 30));
+    // As closing the window does.
+    application->Quit();
+    EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("configs/guns/akm.json")));
+}
+
 /// From an empty data folder.
 class FirstLaunchTest : public DamagedInstallTest {
 protected:

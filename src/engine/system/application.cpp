@@ -134,6 +134,11 @@ void Application::SetPaused(bool isPaused) {
     _preferences->WaitForDisk();
 }
 
+int Application::ExitCode() const {
+    if (_damagedInstall && _damagedInstall->IsDamaged()) return EXIT_FAILURE;
+    return _exitCode.value_or(0);
+}
+
 void Application::Abandon() {
     _preferences->Abandon();
     Quit();

@@ -55,7 +55,8 @@ public:
 
     bool IsPaused() const { return _isPaused; }
     bool IsQuitRequested() const { return _exitCode.has_value(); }
-    int ExitCode() const { return _exitCode.value_or(0); }
+    /// A failure once the install is found damaged, however the program is then asked to end.
+    int ExitCode() const;
     const std::string& DataFolder() const { return _dataFolder; }
 
     /// Frames a second; 0 leaves it to the display.
