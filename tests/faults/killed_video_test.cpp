@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/inspector.h"
 #include "faults/fault_test.h"
@@ -5,7 +6,11 @@
 #include "game/flow/game_level_finisher_controller.h"
 #include "game/loading/levels_controller.h"
 #include "meta/economy/economy_controller.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/skin_system.h"
+#include "meta/store/store.h"
 #include "platform/stand_ins/stand_in_settings.h"
+#include "player/upgrades/guns_upgrades_controller.h"
 #include "services/advertising/advertisement.h"
 
 namespace {
@@ -40,6 +45,15 @@ protected:
         if (seconds > 0) RunSeconds(seconds);
         application->Abandon();
         Quit();
+    }
+
+    /// Plays a video to its end, and waits for what it gave.
+    void WatchVideoFor(std::string_view button, const std::function<bool()>& given) {
+        ASSERT_TRUE(RunUntil([this] { return Resolve<services::Advertisement>().IsRewardedAvailable(); }));
+        Tap(button);
+        RunSeconds(static_cast<float>(platform::StandInSettings::Get().ads.seconds) + 0.5f);
+        Inspector::Tap("Close");
+        ASSERT_TRUE(RunUntil(given, 2));
     }
 
     /// What the next launch finds.
@@ -97,6 +111,48 @@ TEST_F(KilledVideoTest, AKillJustAfterTheSoftOffersVideoKeepsItsCoins) {
     EXPECT_GT(paid, 0);
     KillAfter(0.2f);
     EXPECT_EQ(CoinsSaved(), balance);
+}
+
+TEST_F(KilledVideoTest, AKillJustAfterTheStoresVideosKeepsTheGunAndTheUpgradeTheyGave) {
+    const auto launch = [this](int level) {
+        Preferences::SetInt("saved_level_num", level);
+        // A gun given for a video, and an upgrade for one that the balance cannot pay.
+        Content::Define("configs/guns/mp5.json", R"({"extends": "configs/guns/m1911", "_gunId": "MP5",
+            "_upgradesConfigs": {"_grades": [{"_configs": [{"_price": 0, "_availableByAds": true},
+                                                           {"_price": 70, "_availableByAds": true}]}]}})");
+        LaunchToMenu();
+    };
+    const auto owns = [this] { return Resolve<meta::SkinState>().IsAvailable("MP5"); };
+    const auto upgrade = [this] {
+        return Resolve<player::GunsUpgradesController>()
+            .GetUpgradeController(player::EWeaponId::MP5)
+            .CurrentUpgradeIndex();
+    };
+    // Before a sniper level, 15, the level's own gun stays as it is, and nothing else writes in that frame.
+    for (const int level : {2, 15}) {
+        Preferences::DeleteKey("Weapons_a_skin__MP5");
+        Preferences::DeleteKey("WEAPON_UPGRADE_INDEX_MP5");
+        Preferences::SetString("Weapons_current_skin", "M1911");
+        Preferences::SetFloat("Currency_Soft", 0);
+        // The first video unlocks the gun, the second upgrades it.
+        for (const float secondsAfter : {0.0f, 0.2f}) {
+            launch(level);
+            Tap("Store");
+            RunSeconds(0.6f);
+            Resolve<meta::Store>().SelectSkin(*Resolve<meta::SkinSystem>().GetSkinById("MP5"));
+            RunSeconds(0.6f);
+            const bool ownedBefore = owns();
+            const int upgradeBefore = upgrade();
+            WatchVideoFor("Video", [&] { return owns() != ownedBefore || upgrade() != upgradeBefore; });
+            EXPECT_EQ(upgrade(), upgradeBefore + ownedBefore);
+            const int upgradeAfter = upgrade();
+            KillAfter(secondsAfter);
+            launch(level);
+            EXPECT_TRUE(owns()) << level << " " << secondsAfter;
+            EXPECT_EQ(upgrade(), upgradeAfter) << level << " " << secondsAfter;
+            Quit();
+        }
+    }
 }
 
 } // namespace

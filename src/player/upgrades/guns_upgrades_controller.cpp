@@ -18,6 +18,9 @@ int GunsUpgradesData::GetUpgradeIndex(EWeaponId gunId, int defaultIndex) const {
 
 void GunsUpgradesData::SetUpgradeIndex(EWeaponId gunId, int index) {
     Preferences::SetInt(UpgradeIndexKey(gunId), index);
+    // An upgrade is paid for with coins or a video, as a gun is: it reaches the disk with them, at the end of the
+    // frame.
+    Preferences::Save();
 }
 
 GunUpgradesController& GunsUpgradesController::GetUpgradeController(EWeaponId gunId) {
