@@ -15,8 +15,9 @@
 
 namespace {
 
-/// Coins that a video pays reach the disk in the frame they come, so a kill soon after keeps them. Until the currency
-/// asked for that, they waited for the store's half-second write delay, and a kill in it lost them.
+/// Coins that a video pays, and a gun or an upgrade that it gives, reach the disk in the frame they come, so a kill
+/// soon after keeps them. Until the currency, the catalog and the upgrades asked for that, they waited for the store's
+/// half-second write delay, and a kill in it lost them.
 class KilledVideoTest : public FaultTest {
 protected:
     foundation::CurrencyController& Coins() { return *Resolve<foundation::CurrenciesController>().GetCurrency("Soft"); }
@@ -28,14 +29,19 @@ protected:
         LaunchToMenu();
     }
 
-    /// Watches to its end the video that the button offers, and gives the coins that it paid and the balance then.
-    void WatchVideo(std::string_view button) {
+    /// Plays a video to its end, and waits for what it gave.
+    void WatchVideoFor(std::string_view button, const std::function<bool()>& given) {
         ASSERT_TRUE(RunUntil([this] { return Resolve<services::Advertisement>().IsRewardedAvailable(); }));
         Tap(button);
         RunSeconds(static_cast<float>(platform::StandInSettings::Get().ads.seconds) + 0.5f);
-        const float before = Coins().Amount();
         Inspector::Tap("Close");
-        ASSERT_TRUE(RunUntil([&] { return Coins().Amount() != before; }, 2));
+        ASSERT_TRUE(RunUntil(given, 2));
+    }
+
+    /// Watches to its end the video that the button offers, and gives the coins that it paid and the balance then.
+    void WatchVideo(std::string_view button) {
+        const float before = Coins().Amount();
+        WatchVideoFor(button, [&] { return Coins().Amount() != before; });
         paid = Coins().Amount() - before;
         balance = Coins().Amount();
     }
@@ -45,15 +51,6 @@ protected:
         if (seconds > 0) RunSeconds(seconds);
         application->Abandon();
         Quit();
-    }
-
-    /// Plays a video to its end, and waits for what it gave.
-    void WatchVideoFor(std::string_view button, const std::function<bool()>& given) {
-        ASSERT_TRUE(RunUntil([this] { return Resolve<services::Advertisement>().IsRewardedAvailable(); }));
-        Tap(button);
-        RunSeconds(static_cast<float>(platform::StandInSettings::Get().ads.seconds) + 0.5f);
-        Inspector::Tap("Close");
-        ASSERT_TRUE(RunUntil(given, 2));
     }
 
     /// What the next launch finds.
