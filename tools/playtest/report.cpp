@@ -84,6 +84,7 @@ void Report::NoteDrawnFrame(const DrawnFrame& frame) {
     const engine::DrawStatistics& drawn = frame.drawn;
     drawnInFights += drawn;
     programBindsMax = std::max(programBindsMax, drawn.programBinds);
+    drawnFramesOver100Ms += frame.ms > 100;
 
     if (!IsAmongWorstDrawn(frame.ms)) return;
     const auto place = std::ranges::upper_bound(worstDrawnFrames, frame.ms, std::greater(), &DrawnFrame::ms);
@@ -106,6 +107,8 @@ Json Report::ToJson() const {
         {"game_seconds", Rounded(gameSeconds)},
         {"wall_seconds", Rounded(wallSeconds)},
         {"boot_ms", Rounded(bootMs)},
+        {"boot_wall_ms", Rounded(bootWallMs)},
+        {"shader_cache", hasEmptyShaderCache ? "empty" : "the machine's"},
         {"level_load_ms_max", Rounded(levelLoadMsMax)},
         {"frame_outside_fights_ms_max", Rounded(frameOutsideFightsMsMax)},
         {"frame_ms", frameMs.Summarize()},
@@ -116,6 +119,8 @@ Json Report::ToJson() const {
         {"quiet_frames_with_allocation", quietFramesWithAllocation},
         {"allocations_in_quiet_frames", allocationsInQuietFrames},
         {"drawn_frame_ms", drawnFrameMs.Summarize()},
+        {"drawn_frames_over_100_ms", drawnFramesOver100Ms},
+        {"drawn_frame_outside_fights_ms_max", Rounded(drawnFrameOutsideFightsMsMax)},
         {"drawing_allocations_per_frame", Rounded(static_cast<double>(drawingAllocations) / drawnFrames)},
         {"draw_calls_per_frame", perDrawnFrame(drawnInFights.drawCalls)},
         {"program_binds_per_frame", perDrawnFrame(drawnInFights.programBinds)},

@@ -72,6 +72,10 @@ struct Report {
     double gameSeconds = 0;
     double wallSeconds = 0;
     double bootMs = 0;
+    /// With --draw: the wall clock's from the launch to the menu, drawing included, and whether the graphics driver's
+    /// shader cache started empty.
+    double bootWallMs = 0;
+    bool hasEmptyShaderCache = false;
     double levelLoadMsMax = 0;
     /// After the launch: the longest update outside fights, such as one that readies what a level draws.
     double frameOutsideFightsMsMax = 0;
@@ -95,6 +99,9 @@ struct Report {
     };
     /// With --draw: the whole frames of fights, drawing included, and what drawing allocated in them.
     FrameTimes drawnFrameMs;
+    int drawnFramesOver100Ms = 0;
+    /// After the launch, the wall clock's: the slowest drawn frame outside fights, such as a loading screen's.
+    double drawnFrameOutsideFightsMsMax = 0;
     int64_t drawingAllocations = 0;
     int framesDrawn = 0;
     int framesOverDrawBudget = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "allocation_counter.h"
 #include "devtools/panel/testing_build.h"
@@ -43,18 +44,33 @@ std::string MakeTemporaryFolder() {
     return path;
 }
 
+/// A first launch finds the graphics driver's shader cache empty: a software driver builds every shader variant it
+/// meets, where a warm cache only reads it back.
+std::string EmptyShaderCache(const Options& options) {
+    if (!options.drawsEveryFrame || options.keepsShaderCache) return {};
+    std::string path = std::filesystem::temp_directory_path() / "holdout-shader-cache-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+    return path;
+}
+
 } // namespace
 
 Session::Session(const Options& options)
     : _options(options),
       _temporaryFolder(options.dataFolder.empty() ? MakeTemporaryFolder() : ""),
+      _shaderCache(EmptyShaderCache(options)),
       _sound(options.soundFile.empty() ? nullptr : std::make_unique<SoundRecorder>(options.soundFile)),
-      _startedAt(WallSeconds()) {}
+      _startedAt(WallSeconds()) {
+    // Read when the graphics context is made.
+    if (!_shaderCache.empty()) setenv("MESA_SHADER_CACHE_DIR", _shaderCache.c_str(), 1);
+    _report.hasEmptyShaderCache = !_shaderCache.empty();
+}
 
 Session::~Session() {
     End(false);
     std::error_code ignored;
     if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
+    if (!_shaderCache.empty()) std::filesystem::remove_all(_shaderCache, ignored);
 }
 
 void Session::Step() {
@@ -134,6 +150,8 @@ void Session::WinLevels(int count) {
 }
 
 void Session::End(bool isKilled) {
+    if (_application && !_options.drawStatesFile.empty())
+        std::ranges::move(Graphics::TakeRecordedDrawStates(), std::inserter(_drawStates, _drawStates.end()));
     if (_application && isKilled) _application->Abandon();
     _application.reset();
 }
@@ -141,10 +159,12 @@ void Session::End(bool isKilled) {
 void Session::Launch(const std::function<void()>& prepare) {
     if (_options.allocationStacks > 0) AllocationStacks::Start();
     const double cpuBefore = CpuMs();
+    _launchedAt = WallSeconds();
     Application::Options options{.dataFolder = _temporaryFolder.empty() ? _options.dataFolder : _temporaryFolder,
                                  .seed = static_cast<uint64_t>(_options.seed) + _launchCount * 1000};
     if (!_options.contentFolder.empty()) options.contentFolders = {_options.contentFolder};
     _application = std::make_unique<Application>(options);
+    if (!_options.drawStatesFile.empty()) Graphics::RecordDrawStates(true);
     if (_sound) SoundRecorder::Listen();
     _bot = std::make_unique<Bot>(options.seed, _options.spendsMoney);
 
@@ -186,6 +206,12 @@ void Session::ForgetFrames() {
 
 const Report& Session::Finish() {
     End(false);
+    if (!_options.drawStatesFile.empty()) {
+        const std::vector<DrawState> states(_drawStates.begin(), _drawStates.end());
+        if (!(std::ofstream(_options.drawStatesFile) << DrawStates::Text(states))) {
+            throw std::runtime_error(fmt::format("cannot write {}", _options.drawStatesFile));
+        }
+    }
     if (_options.allocationStacks > 0) {
         fmt::print("Allocations in quiet frames:\n{}", AllocationStacks::Describe(_options.allocationStacks));
     }
@@ -220,8 +246,14 @@ void Session::DrawFrame(double frameStartedAt, DrawnFrame& frame) {
     const double drawStartedAt = WallSeconds();
     Graphics::SetQualityLevel(0);
     frame.drawn = Graphics::Draw();
+    const double endedAt = WallSeconds();
+    if (_report.bootMs > 0 && _report.bootWallMs == 0) {
+        _report.bootWallMs = (endedAt - _launchedAt) * 1000;
+    } else if (_report.bootWallMs > 0 && !GameProbe::IsRunActive()) {
+        const double ms = (endedAt - frameStartedAt) * 1000;
+        _report.drawnFrameOutsideFightsMsMax = std::max(_report.drawnFrameOutsideFightsMsMax, ms);
+    }
     if (GameProbe::IsRunActive()) {
-        const double endedAt = WallSeconds();
         frame.ms = (endedAt - frameStartedAt) * 1000;
         frame.drawMs = (endedAt - drawStartedAt) * 1000;
         frame.processCpuMs += ProcessCpuMs();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "activity.h"
 #include "bot/bot.h"
+#include "engine/render/draw_state.h"
 #include "engine/system/application.h"
 #include "level_recorder.h"
 #include "options.h"
@@ -47,6 +49,8 @@ private:
 
     const Options& _options;
     std::string _temporaryFolder;
+    std::string _shaderCache;
+    std::set<engine::DrawState> _drawStates;
     std::unique_ptr<Application> _application;
     std::unique_ptr<Bot> _bot;
     Report _report;
@@ -55,6 +59,7 @@ private:
     ActivityWatcher _activity;
     int _launchCount = 0;
     double _startedAt;
+    double _launchedAt = 0;
     double _loadingMs = 0;
     double _nextDrawSample = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/input/screen.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/gl/frame_renderer.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/system/window.h"
@@ -88,12 +89,24 @@ Picture Screenshot() {
 
 DrawStatistics Statistics() { return Global<State>().statistics; }
 
-DrawStatistics WarmUp() {
-    State& state = Global<State>();
-    if (!state.renderer) return {};
-    const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
-    return state.renderer->WarmUp(ScreenSize(), quality);
+void BeginWarmUp() {
+    if (State& state = Global<State>(); state.renderer) state.renderer->BeginWarmUp();
 }
+
+bool WarmUp(int newMixes) {
+    State& state = Global<State>();
+    if (!state.renderer) return true;
+    const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
+    return state.renderer->WarmUp(ScreenSize(), quality, newMixes);
+}
+
+DrawStatistics WarmedUp() {
+    const State& state = Global<State>();
+    return state.renderer ? state.renderer->WarmedUp() : DrawStatistics{};
+}
+
+void RecordDrawStates(bool isOn) { BoundState::RecordDraws(isOn); }
+std::vector<DrawState> TakeRecordedDrawStates() { return BoundState::TakeRecordedDraws(); }
 
 void HoldInterfacePictures(bool isOn) { Global<State>().isHoldingInterfacePictures = isOn; }
 bool IsHoldingInterfacePictures() { return Global<State>().isHoldingInterfacePictures; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/draw_statistics.h"
 #include "engine/render/picture.h"
 
@@ -29,10 +30,21 @@ DrawStatistics Draw();
 Picture Screenshot();
 /// Of the last frame drawn.
 DrawStatistics Statistics();
-/// Has the driver build and take in, now, whatever the loaded scenes and templates may draw in the window, shown or
-/// hidden, a skin also painted and fading, so that it is not first met in play. Slow: for a loading screen. Without a
-/// window or a picture drawn so far it does nothing. Gives what it asked of the driver, which no frame counts.
-DrawStatistics WarmUp();
+/// Starts a warm-up: the driver is to build, and take in, whatever play draws, so that it is not first met in play.
+/// That is each mix of program and render state in configs/draw_states.json, in the window or in a picture as it was
+/// seen, and then whatever the loaded scenes and templates may draw in the window, shown or hidden, a skin also painted
+/// and fading. Without a window or a picture drawn so far, a warm-up does nothing.
+void BeginWarmUp();
+/// Goes on with the warm-up until the driver has been asked for that many mixes that it has not met since its context
+/// was made, each of which it may have to build, and gives whether the warm-up is over. For a loading screen, a frame
+/// at a time.
+bool WarmUp(int newMixes);
+/// What the warm-up asked of the driver since it began, which no frame counts.
+DrawStatistics WarmedUp();
+
+/// While on, every mix of program and render state that frames draw is kept, for configs/draw_states.json.
+void RecordDrawStates(bool isOn);
+std::vector<DrawState> TakeRecordedDrawStates();
 
 /// While on, a texture that the interface draws for the first time since it was last freed is held on the driver (see
 /// Texture::Hold), so that one a fight had to make stays for the rest of it and, if drawn again, for the next.

@@ -139,6 +139,7 @@ void Texture::Create() const {
         glTexParameteri(GL_TEXTURE_2D, axis, _wrap == EWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    BoundState::NoteTexture(_handle.Name(), Sampling());
     if (!_encoded.empty()) return UploadEncoded();
 
     glTexStorage2D(GL_TEXTURE_2D, 1, _format == ETextureFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y);
@@ -150,6 +151,16 @@ void Texture::Create() const {
     }
     _firstStaleRow = 0;
     _staleRowsEnd = _written.empty() ? 0 : _size.y;
+}
+
+std::string Texture::Sampling() const {
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    std::string words = _format == ETextureFormat::Rgba ? "rgba" : "alpha";
+    if (!_encoded.empty()) words += " mipmapped";
+    if (_wrap == EWrap::Repeat) words += " repeat";
+    if (!isPowerOfTwo(_size.x)) words += " npot-width";
+    if (!isPowerOfTwo(_size.y)) words += " npot-height";
+    return words;
 }
 
 void Texture::UploadEncoded() const {

@@ -75,6 +75,8 @@ private:
         std::vector<std::uint8_t> pixels;
     };
 
+    /// As DrawState::texture has it.
+    std::string Sampling() const;
     bool CanBeMadeAgain() const { return !_encoded.empty() || (!_written.empty() && !_isDrawnInto); }
     size_t DriverBytes() const;
     static void ReleaseWhere(const std::function<bool(const Texture&)>& isUndrawn);

@@ -17,6 +17,9 @@ namespace {
 
 /// Long enough for what the loading screen covers to be no longer drawn.
 constexpr double SECONDS_UNDER_THE_LOADING_SCREEN = 0.5;
+/// What the graphics driver may have to build in one frame of the loading screen, so that it keeps moving. A software
+/// driver takes up to a tenth of a second for each.
+constexpr int NEW_DRAW_STATES_A_FRAME = 4;
 
 struct Readiness {
     bool isGameReady = false;
@@ -78,7 +81,8 @@ Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) 
     // The menu's screens, hidden by now, need not share the driver with what the level brings.
     Texture::ReleaseUndrawnPictures(SECONDS_UNDER_THE_LOADING_SCREEN);
     // Behind the loading screen, so that no zombie, gun or effect is first drawn in the fight.
-    Graphics::WarmUp();
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(NEW_DRAW_STATES_A_FRAME)) co_await NextFrame();
 
     _loadRoutine = {};
     SetGameReady(true);

@@ -1,7 +1,9 @@
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/bound_state.h"
 #include "engine/render/graphics.h"
 #include "engine/render/joined_mesh.h"
 #include "engine/render/light.h"
@@ -166,7 +168,10 @@ TEST_F(DrawingTest, SolidsAreDrawnAShaderAtATimeAndStillHideWhatIsBehind) {
 }
 
 TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndLeavesNothingToSee) {
-    EXPECT_EQ(Graphics::WarmUp().drawCalls, 0) << "nothing is drawn before the first frame";
+    Content::Define("configs/draw_states.json", DrawStates::Text({}));
+    Graphics::BeginWarmUp();
+    EXPECT_TRUE(Graphics::WarmUp(1));
+    EXPECT_EQ(Graphics::WarmedUp().drawCalls, 0) << "nothing is drawn before the first frame";
     GameObject& figure = Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 1.5]})");
     figure.SetActive(false);
     MeshRenderer& square = Square(RED, 1);
@@ -174,7 +179,11 @@ TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndLeavesNothingToSee) {
     square.GetObject().SetActive(false);
     const Picture empty = Graphics::Screenshot();
 
-    const DrawStatistics warmed = Graphics::WarmUp();
+    Graphics::BeginWarmUp();
+    int frames = 1;
+    while (!Graphics::WarmUp(1)) ++frames;
+    const DrawStatistics warmed = Graphics::WarmedUp();
+    EXPECT_GT(frames, 2) << "a frame asks the driver for only so much that is new";
     EXPECT_GT(warmed.programsBuilt, 0);
     EXPECT_GT(warmed.meshUploads, 0);
     EXPECT_TRUE(Graphics::Screenshot().pixels == empty.pixels);
@@ -187,6 +196,48 @@ TEST_F(DrawingTest, AWarmUpReadiesHiddenRenderersAndLeavesNothingToSee) {
     EXPECT_GT(shown.drawCalls, 1);
     EXPECT_EQ(shown.programsBuilt, 0);
     EXPECT_EQ(shown.meshUploads, 0);
+}
+
+TEST_F(DrawingTest, AWarmUpDrawsEveryRecordedMixAsItWasDrawnAndOnlyOncePerContext) {
+    // At half the resolution the cameras draw into a picture, which is then copied to the window.
+    Content::Define("configs/render_pipeline.json", R"({"_qualityLevels": [{"resolutionScale": 0.5}]})");
+    Square(RED, 2);
+    MeshRenderer& seeThrough = Square(GREEN, 1.5f);
+    seeThrough.SharedMaterial()->SetBlend(EBlend::Alpha);
+    seeThrough.SharedMaterial()->SetMainTexture(&Assets::Load<Texture>("textures/screens/logo.png"));
+    GameObject& figure = Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 3]})");
+    Graphics::RecordDrawStates(true);
+    Graphics::Draw();
+    Graphics::RecordDrawStates(false);
+    const std::vector<DrawState> drawn = Graphics::TakeRecordedDrawStates();
+    EXPECT_TRUE(std::ranges::any_of(drawn, &DrawState::intoPicture));
+    EXPECT_TRUE(std::ranges::any_of(drawn, [](const DrawState& state) { return !state.intoPicture; }));
+    EXPECT_TRUE(std::ranges::any_of(drawn, [](const DrawState& state) { return !state.texture.empty(); }));
+    EXPECT_TRUE(Graphics::TakeRecordedDrawStates().empty());
+
+    Content::Define("configs/draw_states.json", DrawStates::Text(drawn));
+    figure.Destroy();
+    RunFrames();
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(1)) {
+    }
+    for (const DrawState& state : drawn) {
+        EXPECT_TRUE(BoundState::HasMet(state)) << DrawStates::Text(std::span(&state, 1));
+    }
+    const DrawStatistics first = Graphics::WarmedUp();
+    Graphics::BeginWarmUp();
+    EXPECT_TRUE(Graphics::WarmUp(1)) << "what this context has met is not drawn again";
+    EXPECT_LE(Graphics::WarmedUp().drawCalls + static_cast<int>(drawn.size()), first.drawCalls);
+}
+
+TEST_F(DrawingTest, EveryShippedDrawStateNamesAProgramThatCompiles) {
+    Graphics::Draw();
+    const std::vector<DrawState>& shipped = DrawStates::Current().States();
+    EXPECT_FALSE(shipped.empty());
+    for (const DrawState& state : shipped) {
+        EXPECT_TRUE(Assets::Load<Shader>(state.shader).Compiled(static_cast<unsigned>(state.features)))
+            << state.shader << " with features " << state.features;
+    }
 }
 
 TEST_F(DrawingTest, MergedSceneryLooksTheSameInOneDrawAndFollowsItsPieces) {

@@ -92,15 +92,20 @@ void CameraPass::EndStack(const Camera& base) {
     DrawPendingSky();
 }
 
-void CameraPass::WarmUp(const MeshPass::Options& options) {
-    _queue.ResetToSeeEverything();
+std::vector<Ref<Renderer>> CameraPass::LoadedRenderers() {
     std::vector<Ref<Scene>> scenes = Scenes::Loaded();
     scenes.emplace_back(Scenes::Templates());
+    std::vector<Ref<Renderer>> renderers;
     for (const Ref<Scene>& scene : scenes) {
-        for (Renderer* renderer : scene->FindComponents<Renderer>(EInactive::Include)) {
-            Guarded([&] { renderer->Collect(_queue); });
-        }
+        for (Renderer* renderer : scene->FindComponents<Renderer>(EInactive::Include)) renderers.emplace_back(renderer);
     }
+    return renderers;
+}
+
+void CameraPass::WarmUp(Renderer& renderer, const MeshPass::Options& options) {
+    _queue.ResetToSeeEverything();
+    Guarded([&] { renderer.Collect(_queue); });
+    if (_queue.IsEmpty()) return;
     UploadView(_queue.View());
     BoundState::Enable(GL_DEPTH_TEST, true);
     _meshes.WarmUp(_queue.Meshes(), options);

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 
 /// Draws what cameras see into the bound framebuffer.
 class CameraPass {
@@ -20,9 +21,11 @@ public:
     void Draw(const Camera& camera, const MeshPass::Options& options);
     /// Draws the sky if no camera saw anything.
     void EndStack(const Camera& base);
-    /// Has the driver ready for everything that the loaded scenes and templates may draw, shown or hidden. It leaves
-    /// triangles in the picture, for the next frame to clear.
-    void WarmUp(const MeshPass::Options& options);
+    /// Every renderer of the loaded scenes and templates, shown or hidden.
+    static std::vector<Ref<Renderer>> LoadedRenderers();
+    /// Has the driver ready for everything that the renderer may draw, shown or hidden. It leaves triangles in the
+    /// picture, for the next frame to clear.
+    void WarmUp(Renderer& renderer, const MeshPass::Options& options);
 
 private:
     void UploadView(const Viewpoint& view);

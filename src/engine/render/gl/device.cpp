@@ -7,6 +7,7 @@
 namespace engine {
 
 void EnableAttribute(unsigned attribute, int width, GLenum type, int stride, size_t offset) {
+    BoundState::NoteAttribute(attribute, {width, type, stride, stride > 0 ? offset : 0});
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, width, type, attribute == VertexAttribute::Color, stride,
                           reinterpret_cast<const void*>(offset));
@@ -45,6 +46,7 @@ void Device::ClearDepth() {
 }
 
 void Device::DrawIndexed(IndexRange range) {
+    BoundState::NoteDraw(_compositing);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
     ++_statistics.drawCalls;
@@ -53,9 +55,17 @@ void Device::DrawIndexed(IndexRange range) {
 
 void Device::DrawGeneratedStrip(int vertexCount) {
     BoundState::BindVertexArray(_noAttributes.Name());
+    BoundState::NoteDraw(_compositing);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, vertexCount);
     ++_statistics.drawCalls;
     _statistics.triangles += vertexCount - 2;
+}
+
+void Device::DrawTriangle() {
+    BoundState::NoteDraw(_compositing);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_statistics.drawCalls;
+    ++_statistics.triangles;
 }
 
 void Device::Add(const DrawStatistics& statistics) { _statistics += statistics; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_state.h"
 #include "engine/render/draw_statistics.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/mesh_data.h"
@@ -7,9 +8,6 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
-
-/// How a draw meets what is already in the picture.
-enum class Compositing { Replace, Alpha, Add, Premultiplied };
 
 /// Points a vertex attribute into the bound buffer. Integer colours are scaled to [0, 1].
 void EnableAttribute(unsigned attribute, int width, GLenum type, int stride, size_t offset);
@@ -27,6 +25,8 @@ public:
     void DrawIndexed(IndexRange range);
     /// For a shader that makes its own corners from the vertex number.
     void DrawGeneratedStrip(int vertexCount);
+    /// The first three vertices of the bound vertex array.
+    void DrawTriangle();
 
     DrawStatistics TakeStatistics();
     /// Counts what was taken as this frame's after all.

@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/gl/bound_state.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
 #include "engine/render/static_scenery.h"
 #include "engine/render/volume.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 void BindWindow(Vector2Int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    BoundState::DrawInto(false);
     glViewport(0, 0, size.x, size.y);
 }
 
@@ -33,17 +36,56 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
     return _device.TakeStatistics();
 }
 
-DrawStatistics FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality) {
+void FrameRenderer::BeginWarmUp() {
+    _nextState = 0;
+    _renderersToWarm = CameraPass::LoadedRenderers();
+    _nextRenderer = 0;
+    _warmedUp = {};
+}
+
+bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int newMixes) {
     const DrawStatistics unfinished = _device.TakeStatistics();
+    BoundState::MeetDraws(true);
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
-    // Into the window only: a driver keeps only so many prepared shaders, and readying them for the picture that
-    // effects draw into as well would crowd out ones that play needs.
+    // What play was seen to draw, in every target, and then each renderer as it is drawn now, so that its textures
+    // and meshes go to the driver too and what the list lacks is still readied for the window.
+    const std::vector<DrawState>& states = DrawStates::Current().States();
+    WarmUpStates(size, quality, newMixes);
+    const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
     BindWindow(size);
-    _cameras.WarmUp({RenderPipeline::Current().LayersOnTop().bits, quality.fourBones});
-    DrawVignette(Color::Black);
-    const DrawStatistics warmUp = _device.TakeStatistics();
+    while (_nextState == states.size() && _nextRenderer < _renderersToWarm.size() &&
+           BoundState::NewDrawsMet() < newMixes) {
+        if (Renderer* renderer = _renderersToWarm[_nextRenderer++]) _cameras.WarmUp(*renderer, options);
+    }
+    const bool isOver = _nextState == states.size() && _nextRenderer == _renderersToWarm.size();
+    if (isOver) {
+        DrawVignette(Color::Black);
+        _renderersToWarm.clear();
+    }
+    BoundState::MeetDraws(false);
+    _warmedUp += _device.TakeStatistics();
     _device.Add(unfinished);
-    return warmUp;
+    return isOver;
+}
+
+void FrameRenderer::WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes) {
+    const std::vector<DrawState>& states = DrawStates::Current().States();
+    for (; _nextState < states.size() && BoundState::NewDrawsMet() < newMixes; ++_nextState) {
+        const DrawState& state = states[_nextState];
+        if (BoundState::HasMet(state)) continue;
+        if (state.intoPicture) {
+            BindPicture(size, quality);
+        } else {
+            BindWindow(size);
+        }
+        Guarded([&] { _standIns.Draw(state); });
+    }
+}
+
+void FrameRenderer::BindPicture(Vector2Int size, const QualityLevel& quality) {
+    const Vector2Int scaled(Vector2(size) * quality.resolutionScale + 0.5f);
+    if (!_picture || _picture->Size() != scaled) _picture = std::make_unique<Texture>(scaled.x, scaled.y);
+    _picture->BeginDrawing(quality.antiAliasing);
 }
 
 Picture FrameRenderer::Read(Vector2Int size) const {
@@ -81,8 +123,7 @@ void FrameRenderer::DrawToScreen(Vector2Int size, const QualityLevel& quality) {
     const Vector2Int scaled(Vector2(size) * quality.resolutionScale + 0.5f);
     const bool isIndirect = !all.empty() && (scaled != size || quality.antiAliasing > 0 || effects.NeedsCopy());
     if (isIndirect) {
-        if (!_picture || _picture->Size() != scaled) _picture = std::make_unique<Texture>(scaled.x, scaled.y);
-        _picture->BeginDrawing(quality.antiAliasing);
+        BindPicture(size, quality);
     } else {
         BindWindow(size);
     }

@@ -3,6 +3,7 @@
 #include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/stand_in_draw.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 
@@ -17,8 +18,13 @@ struct QualityLevel;
 class FrameRenderer {
 public:
     DrawStatistics Draw(Vector2Int size, const QualityLevel& quality, const DrawList2D& interface);
-    /// Draws into the window what the next frame clears away; gives what that asked of the driver.
-    DrawStatistics WarmUp(Vector2Int size, const QualityLevel& quality);
+    /// Starts again on the recorded mixes of program and render state and the loaded renderers.
+    void BeginWarmUp();
+    /// Goes on with the warm-up until the driver has been asked for that many mixes that this context has not met, and
+    /// gives whether it is over. It draws what the next frame clears away, and the frame's statistics leave it out.
+    bool WarmUp(Vector2Int size, const QualityLevel& quality, int newMixes);
+    /// What the warm-up asked of the driver since it began.
+    DrawStatistics WarmedUp() const { return _warmedUp; }
     /// What the last Draw left in the window.
     Picture Read(Vector2Int size) const;
 
@@ -28,6 +34,8 @@ private:
     void DrawStacks(std::span<const Camera* const> bases, const QualityLevel& quality);
     void CopyToWindow(Vector2Int size, const PostEffects& effects);
     void DrawVignette(Color color);
+    void BindPicture(Vector2Int size, const QualityLevel& quality);
+    void WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes);
 
     Device _device;
     CameraPass _cameras{_device};
@@ -37,6 +45,12 @@ private:
     /// The cameras' picture, when it cannot go straight to the window.
     std::unique_ptr<Texture> _picture;
     std::vector<const Camera*> _screenCameras;
+
+    StandInDraw _standIns{_device};
+    size_t _nextState = 0;
+    std::vector<Ref<Renderer>> _renderersToWarm;
+    size_t _nextRenderer = 0;
+    DrawStatistics _warmedUp;
 };
 
 } // namespace engine

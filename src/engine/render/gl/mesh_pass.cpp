@@ -125,9 +125,9 @@ void MeshPass::WarmUp(std::span<const MeshDraw> draws, const Options& options) {
 
 void MeshPass::DrawDepthOnly(const Item& item) {
     _device.Composite(Compositing::Replace);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    BoundState::WriteColor(false);
     _device.DrawIndexed(item.draw->indices);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    BoundState::WriteColor(true);
 }
 
 void MeshPass::Bind(const Item& item) {

@@ -42,6 +42,17 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     if (!compiled) throw std::runtime_error(log.data());
 }
 
+bool Samples(GLuint program) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint uniform = 0; uniform < static_cast<GLuint>(count); ++uniform) {
+        GLint type = 0;
+        glGetActiveUniformsiv(program, 1, &uniform, GL_UNIFORM_TYPE, &type);
+        if (type == GL_SAMPLER_2D) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Program::Program(const Shader& shader, unsigned features) {
@@ -55,6 +66,7 @@ Program::Program(const Shader& shader, unsigned features) {
     }
     const GLuint view = glGetUniformBlockIndex(name, "View");
     if (view != GL_INVALID_INDEX) glUniformBlockBinding(name, view, VIEW_BLOCK_BINDING);
+    BoundState::NoteProgram(name, shader.Path(), features, Samples(name));
 }
 
 void Program::Link(const std::string& source, unsigned features) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/render_target.h"
 
+#include "engine/render/gl/bound_state.h"
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -37,6 +39,7 @@ void RenderTarget::Begin(unsigned texture, Vector2Int size, int samples) {
         Build();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, (_multisampled ? _multisampled : _resolved).Name());
+    BoundState::DrawInto(true);
     glViewport(0, 0, size.x, size.y);
 }
 
