@@ -36,7 +36,8 @@ DrawStatistics Statistics();
 /// and fading. Without a window or a picture drawn so far, a warm-up does nothing.
 void BeginWarmUp();
 /// Goes on with the warm-up until the driver has been asked for that many mixes that it has not met since its context
-/// was made, each of which it may have to build, and gives whether the warm-up is over. For a loading screen, a frame
+/// was made, each of which it may have to build (a program of ours counting as four), and gives whether the warm-up is
+/// over. For a loading screen, a frame
 /// at a time.
 bool WarmUp(int newMixes);
 /// What the warm-up asked of the driver since it began, which no frame counts.

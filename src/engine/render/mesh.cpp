@@ -16,6 +16,22 @@ void Append(std::vector<std::byte>& bytes, const std::vector<Element>& elements)
     bytes.insert(bytes.end(), added.begin(), added.end());
 }
 
+/// The elements of one vertex attribute.
+struct Attribute {
+    unsigned location;
+    int width;
+    GLenum type;
+    std::span<const std::byte> bytes;
+    size_t size;
+};
+
+template <class Element>
+void Add(std::vector<Attribute>& attributes, size_t vertexCount, unsigned location, int width, GLenum type,
+         const std::vector<Element>& elements) {
+    if (elements.empty() || elements.size() != vertexCount) return;
+    attributes.push_back({location, width, type, std::as_bytes(std::span(elements)), sizeof(Element)});
+}
+
 MeshData Quad() {
     return {.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
             .normals = std::vector(4, Math::Back),
@@ -83,17 +99,28 @@ void Mesh::Upload() const {
     BoundState::NoteMeshUpload();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
 
-    std::vector<std::byte> bytes;
-    const auto add = [&bytes](unsigned attribute, int width, GLenum type, const auto& elements) {
-        if (!elements.empty()) EnableAttribute(attribute, width, type, 0, bytes.size());
-        Append(bytes, elements);
-    };
-    add(VertexAttribute::Position, 3, GL_FLOAT, _data.positions);
-    add(VertexAttribute::Normal, 3, GL_FLOAT, _data.normals);
-    add(VertexAttribute::Color, 4, GL_UNSIGNED_SHORT, _data.colors);
-    add(VertexAttribute::Uv, 2, GL_FLOAT, _data.uvs);
-    add(VertexAttribute::Joints, 4, GL_UNSIGNED_BYTE, _data.joints);
-    add(VertexAttribute::Weights, 4, GL_FLOAT, _data.weights);
+    // Interleaved, so that every mesh with the same attributes hands the driver the same layout, whatever its size: a
+    // driver may build its vertex stage again for each layout.
+    const size_t vertexCount = _data.positions.size();
+    std::vector<Attribute> attributes;
+    Add(attributes, vertexCount, VertexAttribute::Position, 3, GL_FLOAT, _data.positions);
+    Add(attributes, vertexCount, VertexAttribute::Normal, 3, GL_FLOAT, _data.normals);
+    Add(attributes, vertexCount, VertexAttribute::Color, 4, GL_UNSIGNED_SHORT, _data.colors);
+    Add(attributes, vertexCount, VertexAttribute::Uv, 2, GL_FLOAT, _data.uvs);
+    Add(attributes, vertexCount, VertexAttribute::Joints, 4, GL_UNSIGNED_BYTE, _data.joints);
+    Add(attributes, vertexCount, VertexAttribute::Weights, 4, GL_FLOAT, _data.weights);
+    size_t stride = 0;
+    for (const Attribute& attribute : attributes) stride += attribute.size;
+    std::vector<std::byte> bytes(stride * vertexCount);
+    size_t offset = 0;
+    for (const Attribute& attribute : attributes) {
+        EnableAttribute(attribute.location, attribute.width, attribute.type, static_cast<int>(stride), offset);
+        for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
+            std::ranges::copy(attribute.bytes.subspan(vertex * attribute.size, attribute.size),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(vertex * stride + offset));
+        }
+        offset += attribute.size;
+    }
     _blendShapesOffset = bytes.size();
     for (const auto& shape : _data.blendShapes) Append(bytes, shape);
     glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), GL_STATIC_DRAW);

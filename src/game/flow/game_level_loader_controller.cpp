@@ -17,8 +17,8 @@ namespace {
 
 /// Long enough for what the loading screen covers to be no longer drawn.
 constexpr double SECONDS_UNDER_THE_LOADING_SCREEN = 0.5;
-/// What the graphics driver may have to build in one frame of the loading screen, so that it keeps moving. A software
-/// driver takes up to a tenth of a second for each.
+/// What the graphics driver may have to build in one frame of the loading screen, so that it keeps moving: a software
+/// driver takes from 20 ms to over 100 ms for each new mix of program and render state.
 constexpr int NEW_DRAW_STATES_A_FRAME = 4;
 
 struct Readiness {

@@ -263,8 +263,19 @@ void NoteDraw(Compositing compositing) {
     }
 }
 
-void NoteProgramBuilt() { ++Current().counts.programsBuilt; }
-void NoteTextureUpload() { ++Current().counts.textureUploads; }
+void NoteProgramBuilt() {
+    // The driver prepares both stages of a program, which takes it as long as a few mixes; an image takes as long as
+    // one to decode.
+    constexpr int MIXES_A_PROGRAM = 4;
+    State& state = Current();
+    ++state.counts.programsBuilt;
+    if (state.isMeeting) state.newMet += MIXES_A_PROGRAM;
+}
+void NoteTextureUpload() {
+    State& state = Current();
+    ++state.counts.textureUploads;
+    state.newMet += state.isMeeting;
+}
 void NoteMeshUpload() { ++Current().counts.meshUploads; }
 
 void TakeCounts(DrawStatistics& statistics) { statistics += std::exchange(Current().counts, {}); }

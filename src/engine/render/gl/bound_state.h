@@ -61,7 +61,8 @@ void NoteAttribute(unsigned attribute, const AttributeFormat& format);
 /// While on, each draw's mix of program and render state is kept, once; off, they are given and forgotten.
 void RecordDraws(bool isOn);
 std::vector<DrawState> TakeRecordedDraws();
-/// While on, each draw's mix is also noted as met in this context, and counted when it is new.
+/// While on, each draw's mix is also noted as met in this context, and counted when it is new; a program built counts
+/// as a few, and a texture taken in as one.
 void MeetDraws(bool isOn);
 int NewDrawsMet();
 bool HasMet(const DrawState& state);

@@ -102,15 +102,23 @@ std::vector<Ref<Renderer>> CameraPass::LoadedRenderers() {
     return renderers;
 }
 
-void CameraPass::WarmUp(Renderer& renderer, const MeshPass::Options& options) {
+size_t CameraPass::WarmUp(std::span<const Ref<Renderer>> renderers, const MeshPass::Options& options,
+                          const std::function<bool()>& isEnough) {
+    // The view goes to the driver once: changing a buffer that queued draws read makes it wait for them.
     _queue.ResetToSeeEverything();
-    Guarded([&] { renderer.Collect(_queue); });
-    if (_queue.IsEmpty()) return;
     UploadView(_queue.View());
     BoundState::Enable(GL_DEPTH_TEST, true);
-    _meshes.WarmUp(_queue.Meshes(), options);
+    size_t taken = 0;
+    while (taken < renderers.size() && !isEnough()) {
+        Renderer* renderer = renderers[taken++];
+        if (!renderer) continue;
+        const size_t first = _queue.Meshes().size();
+        Guarded([&] { renderer->Collect(_queue); });
+        _meshes.WarmUp(_queue.Meshes().subspan(first), options);
+    }
     _sprites.Prepare(_queue);
     _sprites.WarmUp();
+    return taken;
 }
 
 void CameraPass::UploadView(const Viewpoint& view) {

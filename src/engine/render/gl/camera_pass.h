@@ -6,6 +6,8 @@
 #include "engine/render/gl/sprite_pass.h"
 #include "engine/render/mesh.h"
 
+#include <functional>
+
 namespace engine {
 
 class Camera;
@@ -23,9 +25,11 @@ public:
     void EndStack(const Camera& base);
     /// Every renderer of the loaded scenes and templates, shown or hidden.
     static std::vector<Ref<Renderer>> LoadedRenderers();
-    /// Has the driver ready for everything that the renderer may draw, shown or hidden. It leaves triangles in the
-    /// picture, for the next frame to clear.
-    void WarmUp(Renderer& renderer, const MeshPass::Options& options);
+    /// Has the driver ready for everything that the renderers may draw, shown or hidden, a renderer at a time until
+    /// `isEnough` holds, and gives how many it went through. It leaves triangles in the picture, for the next frame to
+    /// clear.
+    size_t WarmUp(std::span<const Ref<Renderer>> renderers, const MeshPass::Options& options,
+                  const std::function<bool()>& isEnough);
 
 private:
     void UploadView(const Viewpoint& view);

@@ -53,9 +53,9 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
     WarmUpStates(size, quality, newMixes);
     const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
     BindWindow(size);
-    while (_nextState == states.size() && _nextRenderer < _renderersToWarm.size() &&
-           BoundState::NewDrawsMet() < newMixes) {
-        if (Renderer* renderer = _renderersToWarm[_nextRenderer++]) _cameras.WarmUp(*renderer, options);
+    if (_nextState == states.size()) {
+        _nextRenderer += _cameras.WarmUp(std::span(_renderersToWarm).subspan(_nextRenderer), options,
+                                         [newMixes] { return BoundState::NewDrawsMet() >= newMixes; });
     }
     const bool isOver = _nextState == states.size() && _nextRenderer == _renderersToWarm.size();
     if (isOver) {

@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-/// Interleaved attributes keep their offsets from the start, as in play. Each of the others has room for three
-/// vertices past them.
+/// Interleaved attributes keep their offsets from the start, as in play. Each of the others lies past them, as far from
+/// the next as the blend shapes of a mesh in play, so that a driver does not read them as one.
 constexpr size_t INTERLEAVED_ROOM = 1024;
-constexpr size_t ATTRIBUTE_ROOM = 64;
+constexpr size_t ATTRIBUTE_ROOM = 4096;
 constexpr size_t ZERO_BYTES = INTERLEAVED_ROOM + BoundState::VertexLayout().size() * ATTRIBUTE_ROOM;
 
 void Sample(const std::string& sampling) {
