@@ -83,12 +83,11 @@ void Mesh::Bind(std::array<int, 2> blendShapes) const {
     BoundState::BindVertexArray(_array.Name());
     if (_data.blendShapes.empty()) return;
 
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     const size_t shapeSize = _data.positions.size() * sizeof(Vector3);
-    for (unsigned slot = 0; slot < blendShapes.size(); ++slot) {
-        const size_t offset = _blendShapesOffset + blendShapes[slot] * shapeSize;
-        EnableAttribute(VertexAttribute::FirstMorph + slot, 3, GL_FLOAT, 0, offset);
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    EnableAttribute(VertexAttribute::FirstMorph, 3, GL_FLOAT, 0, _blendShapesOffset + blendShapes[0] * shapeSize);
+    glBindBuffer(GL_ARRAY_BUFFER, _secondShapes.Name());
+    EnableAttribute(VertexAttribute::FirstMorph + 1, 3, GL_FLOAT, 0, blendShapes[1] * shapeSize);
 }
 
 void Mesh::Upload() const {
@@ -124,6 +123,14 @@ void Mesh::Upload() const {
     _blendShapesOffset = bytes.size();
     for (const auto& shape : _data.blendShapes) Append(bytes, shape);
     glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), GL_STATIC_DRAW);
+    if (!_data.blendShapes.empty()) {
+        // The second shape drawn comes from a buffer of its own: a driver may read two attributes of one buffer that
+        // lie near each other, such as a shape drawn twice, as one, and build its vertex stage again for that.
+        _secondShapes = GpuHandle(GpuHandle::Kind::Buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _secondShapes.Name());
+        const auto shapes = std::span(bytes).subspan(_blendShapesOffset);
+        glBufferData(GL_ARRAY_BUFFER, shapes.size(), shapes.data(), GL_STATIC_DRAW);
+    }
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(_data.indices).size_bytes(), _data.indices.data(), GL_STATIC_DRAW);

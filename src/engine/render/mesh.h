@@ -67,6 +67,7 @@ private:
     mutable GpuHandle _array;
     mutable GpuHandle _vertices;
     mutable GpuHandle _indices;
+    mutable GpuHandle _secondShapes;
     mutable size_t _blendShapesOffset = 0;
 };
 
