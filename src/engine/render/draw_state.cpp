@@ -1,5 +1,6 @@
 #include "engine/render/draw_state.h"
 
+#include "engine/assets/fields.h"
 #include "engine/assets/register.h"
 #include "engine/core/global.h"
 #include "engine/core/json.h"
@@ -43,15 +44,9 @@ const DrawStates& DrawStates::Current() {
 std::string DrawStates::Text(std::span<const DrawState> states) {
     std::string text = "{\n  \"$type\": \"DrawStates\",\n  \"_states\": [";
     for (const DrawState& state : states) {
-        const Json entry = Json::Members{{"shader", state.shader},
-                                         {"features", state.features},
-                                         {"compositing", std::string(EnumName(state.compositing))},
-                                         {"depthTest", state.depthTest},
-                                         {"writesColor", state.writesColor},
-                                         {"polygonOffset", state.polygonOffset},
-                                         {"intoPicture", state.intoPicture},
-                                         {"texture", state.texture},
-                                         {"vertices", state.vertices}};
+        // Content names an enumerator, where a stored record gives its number.
+        Json entry = ToJson(state);
+        entry.Set("compositing", std::string(EnumName(state.compositing)));
         text += (&state == states.data() ? "\n    " : ",\n    ") + entry.Dump();
     }
     return text + "\n  ]\n}\n";

@@ -238,6 +238,7 @@ TEST_F(DrawingTest, EveryShippedDrawStateNamesAProgramThatCompiles) {
         EXPECT_TRUE(Assets::Load<Shader>(state.shader).Compiled(static_cast<unsigned>(state.features)))
             << state.shader << " with features " << state.features;
     }
+    EXPECT_EQ(DrawStates::Text(shipped), Content::Read("configs/draw_states.json")) << "as the recorder writes it";
 }
 
 TEST_F(DrawingTest, MergedSceneryLooksTheSameInOneDrawAndFollowsItsPieces) {
