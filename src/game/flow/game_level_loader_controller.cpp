@@ -30,6 +30,11 @@ struct Readiness {
 bool GameLevelLoaderController::IsGameReady() { return Global<Readiness>().isGameReady; }
 void GameLevelLoaderController::SetGameReady(bool isReady) { Global<Readiness>().isGameReady = isReady; }
 
+Routine GameLevelLoaderController::WarmUpRoutine() {
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(NEW_DRAW_STATES_A_FRAME)) co_await NextFrame();
+}
+
 GameLevelLoaderController::GameLevelLoaderController(ILevelsSystem& levelsSystem, LevelsController& levelsController,
                                                      PlayerSpawner& playerSpawner,
                                                      foundation::SceneRoutinesRunner& routinesRunner,
@@ -80,9 +85,7 @@ Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) 
     co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });
     // The menu's screens, hidden by now, need not share the driver with what the level brings.
     Texture::ReleaseUndrawnPictures(SECONDS_UNDER_THE_LOADING_SCREEN);
-    // Behind the loading screen, so that no zombie, gun or effect is first drawn in the fight.
-    Graphics::BeginWarmUp();
-    while (!Graphics::WarmUp(NEW_DRAW_STATES_A_FRAME)) co_await NextFrame();
+    co_await WarmUpRoutine();
 
     _loadRoutine = {};
     SetGameReady(true);

@@ -25,6 +25,9 @@ public:
 
     static bool IsGameReady();
     static void SetGameReady(bool isReady);
+    /// Hands the graphics driver what was loaded since the last warm-up, a few new draw states a frame, so that no
+    /// zombie, gun or effect is first drawn in the fight.
+    static Routine WarmUpRoutine();
 
     GameLevelLoaderController(ILevelsSystem& levelsSystem, LevelsController& levelsController,
                               PlayerSpawner& playerSpawner, foundation::SceneRoutinesRunner& routinesRunner,

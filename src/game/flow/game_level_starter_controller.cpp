@@ -3,12 +3,15 @@
 #include "foundation/haptics/vibrations_controller.h"
 #include "foundation/routines/routines_runner.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_level_loader_controller.h"
+#include "game/flow/player_spawner.h"
 #include "game/levels/level_config.h"
 #include "game/levels/levels_system.h"
 #include "game/loading/levels_controller.h"
 #include "game/record/game_level_analytics_controller.h"
 #include "game/screens/game_ui_signals_listener.h"
 #include "game/segments/level_segment.h"
+#include "player/actor/arms_actor.h"
 #include "player/rent/guns_rent_controller.h"
 #include "services/advertising/advertisement.h"
 #include "ui/menu/ui_game_menu.h"
@@ -28,7 +31,7 @@ GameLevelStarterController::GameLevelStarterController(
     GameUISignalsListener& signalsListener, LevelsController& levelsController, ui::UIGameMenu& gameMenu,
     ui::UILevelLoseView& loseView, ui::UILevelWinView& winView, foundation::VibrationsController& vibrations,
     foundation::SceneRoutinesRunner& routinesRunner, services::Advertisement& advertisement,
-    ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent)
+    ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent, PlayerSpawner& playerSpawner)
     : _gameController(gameController),
       _gameLevelDataController(levelData),
       _gameLevelAnalyticsController(analytics),
@@ -41,7 +44,8 @@ GameLevelStarterController::GameLevelStarterController(
       _routinesRunner(routinesRunner),
       _advertisement(advertisement),
       _levelsSystem(levelsSystem),
-      _gunsRentController(gunsRent) {}
+      _gunsRentController(gunsRent),
+      _playerSpawner(playerSpawner) {}
 
 void GameLevelStarterController::Initialize() {
     _gameMenu.StartClicked.Add(this, &GameLevelStarterController::StartGame);
@@ -58,8 +62,13 @@ void GameLevelStarterController::StartGame() {
 
 Routine GameLevelStarterController::StartGameRoutine() {
     co_await WaitUntil(&GameController::IsGameReady);
+    const Ref<player::ArmsActor> actor = _playerSpawner.Actor();
+    const Ref<player::Weapon> gun = actor->Gun();
     co_await _gunsRentController.TryRentGunRoutine(_levelsController.CurrentLevelNumber(),
                                                    *_levelsController.CurrentLevelConfig());
+    // A rented gun comes in a later frame, and is readied for the driver as the loading screen readied the level.
+    co_await WaitWhile([actor] { return actor->IsGunComing(); });
+    if (actor->Gun() != gun) co_await GameLevelLoaderController::WarmUpRoutine();
     _gameLevelDataController.SaveCurrentLevelData(GameLevelDataController::StateId::Start);
     // A report that fails must not keep the player from playing.
     Guarded([this] { _gameLevelAnalyticsController.TrackLevelStart(); });

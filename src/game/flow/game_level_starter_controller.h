@@ -26,6 +26,7 @@ class GameLevelDataController;
 class GameUISignalsListener;
 class ILevelsSystem;
 class LevelsController;
+class PlayerSpawner;
 
 /// Starts a run from the menu, and leads from the win and lose screens past an interstitial back into loading.
 class GameLevelStarterController final : public Object, public IInitializable {
@@ -36,7 +37,8 @@ public:
                                ui::UILevelLoseView& loseView, ui::UILevelWinView& winView,
                                foundation::VibrationsController& vibrations,
                                foundation::SceneRoutinesRunner& routinesRunner, services::Advertisement& advertisement,
-                               ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent);
+                               ILevelsSystem& levelsSystem, player::GunsRentController& gunsRent,
+                               PlayerSpawner& playerSpawner);
 
     void Initialize() override;
 
@@ -60,6 +62,7 @@ private:
     services::Advertisement& _advertisement;
     ILevelsSystem& _levelsSystem;
     player::GunsRentController& _gunsRentController;
+    PlayerSpawner& _playerSpawner;
     RoutineHandle _startGameRoutine;
 };
 

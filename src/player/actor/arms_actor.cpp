@@ -53,6 +53,8 @@ void ArmsActor::OnDestroy() {
     if (_gunsRentController) _gunsRentController->Rented.RemoveAll(this);
 }
 
+bool ArmsActor::IsGunComing() const { return _playerGunsController->IsLoading(); }
+
 void ArmsActor::EquipActiveGun(const game::LevelConfig& levelConfig) {
     _isGunSet = false;
     _playerGunsController->LoadAndCreateGun(levelConfig);

@@ -44,6 +44,9 @@ public:
 
     /// False from a level's load until its gun exists.
     bool IsGunSet() const { return _isGunSet; }
+    /// Whether a gun asked for since, by a rent or a change in the store, is still on its way; the held one stays until
+    /// it comes.
+    bool IsGunComing() const;
     /// Empty before the first gun.
     Ref<Weapon> Gun() const;
     game::Health& GetHealth() const { return *_health; }

@@ -56,6 +56,8 @@ void PlayerGunsController::OnTemplateLoaded(Ref<meta::WeaponSkin> weaponSkin, Re
     if (weaponSkin != _requestedWeaponSkin) return foundation::AssetsLoader::UnloadAsset(weaponTemplate);
     if (!weaponTemplate || !weaponTemplate->GetComponent<Weapon>()) {
         Log::Error("The skin \"{}\" has no weapon template", weaponSkin->Id());
+        // The held gun is all that comes of the request.
+        _requestedWeaponSkin = _loadedWeaponSkin;
         return foundation::AssetsLoader::UnloadAsset(weaponTemplate);
     }
     foundation::AssetsLoader::UnloadAsset(_loadedWeaponTemplate);

@@ -39,6 +39,8 @@ public:
 
     /// Empty before the first gun.
     Ref<Weapon> CurrentGun() const { return _currentWeapon; }
+    /// Whether the gun last asked for is still on its way; the held one stays until it comes.
+    bool IsLoading() const { return _requestedWeaponSkin != _loadedWeaponSkin; }
 
     /// The current skin of the level's catalog.
     void LoadAndCreateGun(const game::LevelConfig& levelConfig);

@@ -1,5 +1,7 @@
+#include "engine/render/graphics.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/inspector.h"
+#include "game/flow/game_controller.h"
 #include "game/levels/level_config.h"
 #include "game/loading/levels_controller.h"
 #include "game/record/game_prefs_controller.h"
@@ -57,7 +59,9 @@ TEST_F(LoadoutTest, TheGunFollowsTheLevelsCatalogAndNoOtherWithOnePairOfArms) {
 TEST_F(LoadoutTest, ASlowLoadNeverReplacesTheGunChosenAfterIt) {
     const EWeaponId first = Held();
     OfActor<PlayerGunsController>().LoadAndCreateGun(SkinOf(AKM));
+    EXPECT_TRUE(Player().IsGunComing());
     OfActor<PlayerGunsController>().LoadAndCreateGun(SkinOf(first));
+    EXPECT_FALSE(Player().IsGunComing());
     RunFrames(3);
     EXPECT_EQ(Held(), first);
     EXPECT_EQ(Resolve<game::GamePrefsController>().LastLevel().GunId, first);
@@ -69,8 +73,10 @@ TEST_F(LoadoutTest, ASkinWhoseTemplateIsNoWeaponLeavesTheHeldGun) {
     Content::Define("configs/fixtures/skin.json",
                     R"({"$type": "WeaponSkin", "_gunId": "AKM", "_skinRef": "ui/upgrades/star"})");
     OfActor<PlayerGunsController>().LoadAndCreateGun(Assets::Load<meta::WeaponSkin>("configs/fixtures/skin"));
+    EXPECT_TRUE(Player().IsGunComing());
     RunFrames(3);
     EXPECT_EQ(Player().Gun(), held);
+    EXPECT_FALSE(Player().IsGunComing()) << "a run can still start with the held one";
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
@@ -142,7 +148,15 @@ TEST_F(RentTest, NothingIsOfferedInOnboardingOrToAPlayerWhoOwnsEverything) {
 }
 
 TEST_F(RentTest, AWatchedVideoLendsALockedGunForOneLevel) {
+    // The driver has taken in the level, as behind a loading screen.
+    Graphics::Draw();
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(100)) continue;
     const EWeaponId own = Held();
+    std::optional<EWeaponId> heldAtStart;
+    Resolve<game::GameController>().GameActiveChanged.Add(this, [&](bool isActive) {
+        if (isActive) heldAtStart = Held();
+    });
     Tap("Start");
     RunSeconds(1);
     EXPECT_FALSE(GameProbe::IsRunActive());
@@ -151,7 +165,14 @@ TEST_F(RentTest, AWatchedVideoLendsALockedGunForOneLevel) {
     RunSeconds(1);
     Tap("Continue");
     StartRun();
-    RunFrames(3);
+    // The rented gun's model is no first draw of the fight.
+    DrawStatistics fight;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        fight += Graphics::Draw();
+    }
+    EXPECT_EQ(heldAtStart, Held()) << "the run starts with the rented gun";
+    EXPECT_EQ(fight.meshUploads, 0);
     EXPECT_NE(Held(), own);
     EXPECT_FALSE(Resolve<meta::SkinState>().IsAvailable(SkinOf(Held())));
 
