@@ -230,6 +230,50 @@ TEST_F(DrawingTest, AWarmUpDrawsEveryRecordedMixAsItWasDrawnAndOnlyOncePerContex
     EXPECT_LE(Graphics::WarmedUp().drawCalls + static_cast<int>(drawn.size()), first.drawCalls);
 }
 
+TEST_F(DrawingTest, AWarmUpFromMixesDrawnAtTheLowestQualityReadiesWhatEveryQualityDraws) {
+    Square(RED, 2);
+    MeshRenderer& seeThrough = Square(GREEN, 1.5f);
+    seeThrough.SharedMaterial()->SetBlend(EBlend::Alpha);
+    seeThrough.SharedMaterial()->SetMainTexture(&Assets::Load<Texture>("textures/screens/logo.png"));
+    Spawn(R"({"model": "models/zombies/police.glb", "position": [0, -1, 3]})");
+    Graphics::RecordDrawStates(true);
+    Graphics::Draw();
+    Graphics::RecordDrawStates(false);
+    const std::vector<DrawState> atLowest = Graphics::TakeRecordedDrawStates();
+    EXPECT_FALSE(std::ranges::any_of(atLowest, &DrawState::intoPicture)) << "the lowest quality draws to the window";
+    Content::Define("configs/draw_states.json", DrawStates::Text(atLowest));
+
+    // The highest smooths every camera's picture and moves a skin by four bones.
+    Graphics::SetQualityLevel(2);
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(1)) {
+    }
+    Graphics::RecordDrawStates(true);
+    Graphics::Draw();
+    Graphics::RecordDrawStates(false);
+    const std::vector<DrawState> atHighest = Graphics::TakeRecordedDrawStates();
+    EXPECT_TRUE(std::ranges::any_of(atHighest, &DrawState::intoPicture));
+    for (const DrawState& state : atHighest) {
+        EXPECT_TRUE(BoundState::HasMet(state)) << DrawStates::Text(std::span(&state, 1));
+    }
+}
+
+TEST_F(DrawingTest, AWarmUpLeavesNoDepthBiasOnWhatIsDrawnNext) {
+    DrawState onSurface = DrawStates::Current().States().front();
+    onSurface.polygonOffset = true;
+    Content::Define("configs/draw_states.json", DrawStates::Text(std::span(&onSurface, 1)));
+    Square(RED, 2);
+    Graphics::BeginWarmUp();
+    while (!Graphics::WarmUp(1)) {
+    }
+    Graphics::RecordDrawStates(true);
+    Graphics::Draw();
+    Graphics::RecordDrawStates(false);
+    for (const DrawState& state : Graphics::TakeRecordedDrawStates()) {
+        EXPECT_FALSE(state.polygonOffset) << DrawStates::Text(std::span(&state, 1));
+    }
+}
+
 TEST_F(DrawingTest, EveryShippedDrawStateNamesAProgramThatCompiles) {
     Graphics::Draw();
     const std::vector<DrawState>& shipped = DrawStates::Current().States();

@@ -47,19 +47,27 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
     const DrawStatistics unfinished = _device.TakeStatistics();
     BoundState::MeetDraws(true);
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
-    // What play was seen to draw, in every target, and then each renderer as it is drawn now, so that its textures
-    // and meshes go to the driver too and what the list lacks is still readied for the window.
+    // What play was seen to draw, in every target, and then each renderer as it is drawn now, into the window and into
+    // the picture, so that its textures and meshes go to the driver too and what the list lacks is still readied.
     const std::vector<DrawState>& states = DrawStates::Current().States();
     WarmUpStates(size, quality, newMixes);
     const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
-    BindWindow(size);
-    if (_nextState == states.size()) {
-        _nextRenderer += _cameras.WarmUp(std::span(_renderersToWarm).subspan(_nextRenderer), options,
-                                         [newMixes] { return BoundState::NewDrawsMet() >= newMixes; });
+    const size_t count = _renderersToWarm.size();
+    const auto isEnough = [newMixes] { return BoundState::NewDrawsMet() >= newMixes; };
+    while (_nextState == states.size() && _nextRenderer < 2 * count && !isEnough()) {
+        const bool isIntoPicture = _nextRenderer >= count;
+        if (isIntoPicture) {
+            BindPicture(size, quality);
+        } else {
+            BindWindow(size);
+        }
+        _nextRenderer +=
+            _cameras.WarmUp(std::span(_renderersToWarm).subspan(_nextRenderer % count, count - _nextRenderer % count),
+                            options, isEnough);
     }
-    const bool isOver = _nextState == states.size() && _nextRenderer == _renderersToWarm.size();
+    const bool isOver = _nextState == states.size() && _nextRenderer == 2 * count;
     if (isOver) {
-        DrawVignette(Color::Black);
+        WarmUpEffects(size, quality);
         _renderersToWarm.clear();
     }
     BoundState::MeetDraws(false);
@@ -69,17 +77,35 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
 }
 
 void FrameRenderer::WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes) {
+    // Where the quality scales or smooths the picture, every camera draws into it, not only those under effects.
+    const bool isAlwaysIndirect = quality.antiAliasing > 0 || quality.resolutionScale != 1;
     const std::vector<DrawState>& states = DrawStates::Current().States();
-    for (; _nextState < states.size() && BoundState::NewDrawsMet() < newMixes; ++_nextState) {
-        const DrawState& state = states[_nextState];
-        if (BoundState::HasMet(state)) continue;
+    const auto ready = [&](const DrawState& state) {
+        if (BoundState::HasMet(state)) return;
         if (state.intoPicture) {
             BindPicture(size, quality);
         } else {
             BindWindow(size);
         }
         Guarded([&] { _standIns.Draw(state); });
+    };
+    for (; _nextState < states.size() && BoundState::NewDrawsMet() < newMixes; ++_nextState) {
+        DrawState state = states[_nextState];
+        ready(state);
+        if (state.intoPicture || !isAlwaysIndirect) continue;
+        state.intoPicture = true;
+        ready(state);
     }
+}
+
+void FrameRenderer::WarmUpEffects(Vector2Int size, const QualityLevel& quality) {
+    // The copy samples the picture as its size has it, whatever size the list was recorded at.
+    for (const float glitch : {0.0f, 1.0f}) {
+        BindPicture(size, quality);
+        DrawVignette(Color::Black);
+        CopyToWindow(size, PostEffects{.glitch = glitch});
+    }
+    DrawVignette(Color::Black);
 }
 
 void FrameRenderer::BindPicture(Vector2Int size, const QualityLevel& quality) {

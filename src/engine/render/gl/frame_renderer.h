@@ -36,6 +36,7 @@ private:
     void DrawVignette(Color color);
     void BindPicture(Vector2Int size, const QualityLevel& quality);
     void WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes);
+    void WarmUpEffects(Vector2Int size, const QualityLevel& quality);
 
     Device _device;
     CameraPass _cameras{_device};

@@ -59,6 +59,8 @@ void StandInDraw::Draw(const DrawState& state) {
     if (!state.texture.empty()) BoundState::BindTexture(Texture(state.texture));
     BoundState::BindVertexArray(VertexArray(state.vertices));
     _device.DrawTriangle();
+    // What draws next takes these as off and on.
+    BoundState::Enable(GL_POLYGON_OFFSET_FILL, false);
     BoundState::WriteColor(true);
 }
 
