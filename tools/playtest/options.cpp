@@ -51,6 +51,8 @@ void ReadOption(std::string_view name, std::string_view value, Options& options)
         options.fromLevel = ReadNumber(value, 0, 1'000'000);
     } else if (name == "--allocation-stacks") {
         options.allocationStacks = ReadNumber(value, 1, 1000);
+    } else if (name == "--quality") {
+        options.quality = ReadNumber(value, 0, 100);
     } else if (name == "--record-draw-states") {
         options.drawStatesFile = value;
         options.drawsEveryFrame = true;
@@ -77,7 +79,8 @@ const char* const Options::USAGE =
 
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
          [--sound FILE] [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
-         [--developer-panel] [--draw] [--keep-shader-cache] [--record-draw-states FILE] [--allocation-stacks N]
+         [--developer-panel] [--draw] [--keep-shader-cache] [--quality N] [--record-draw-states FILE]
+         [--allocation-stacks N]
          (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
@@ -92,12 +95,15 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
 
   --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the
                          most, the wall-clock time of frames with drawing, the program and texture binds a frame,
-                         and the slowest drawn frames of fights with what happened in them (slow). The graphics
-                         driver starts with an empty shader cache of its own, as on a player's first launch
+                         the slowest drawn frame of the launch, and the slowest drawn frames of fights with what
+                         happened in them (slow). The graphics driver starts with an empty shader cache of its own,
+                         as on a player's first launch
   --keep-shader-cache    with --draw, lets the driver use the machine's shader cache instead
+  --quality N            with --draw, draws at the render pipeline's quality level N instead of the lowest
   --record-draw-states FILE
                          draws every frame and writes each mix of program and render state that was drawn, outside
-                         the warm-up behind loading screens, as content/configs/draw_states.json wants it
+                         the warm-up behind loading screens, as content/configs/draw_states.json wants it; the report
+                         lists those that a fight drew and no warm-up had readied
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
 Quiet frames are those of a fight in which nothing is copied, taken from a pool or asked to be loaded, and no shot, hit

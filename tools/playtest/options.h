@@ -40,6 +40,8 @@ struct Options {
     /// Drawn runs start the graphics driver with an empty shader cache of their own, as on a first launch, unless
     /// this keeps the machine's.
     bool keepsShaderCache = false;
+    /// The render pipeline's quality level that drawn frames use.
+    int quality = 0;
     /// Where to write the mixes of program and render state that the run drew; implies drawing every frame.
     std::string drawStatesFile;
     /// How many of the commonest call stacks of allocations in quiet frames to print; none are traced at 0.

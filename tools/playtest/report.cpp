@@ -10,6 +10,8 @@
 namespace playtest {
 namespace {
 
+using engine::DrawState;
+using engine::DrawStates;
 using engine::Json;
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
@@ -100,7 +102,7 @@ Json Report::ToJson() const {
     const double frames = static_cast<double>(std::max<int64_t>(frameMs.Count(), 1));
     const double drawnFrames = static_cast<double>(std::max<int64_t>(drawnFrameMs.Count(), 1));
     const auto perDrawnFrame = [drawnFrames](int count) { return Rounded(count / drawnFrames); };
-    return Json::Members{
+    Json::Members members{
         {"levels", played},
         {"exceptions", exceptions},
         {"errors", errors},
@@ -121,6 +123,7 @@ Json Report::ToJson() const {
         {"drawn_frame_ms", drawnFrameMs.Summarize()},
         {"drawn_frames_over_100_ms", drawnFramesOver100Ms},
         {"drawn_frame_outside_fights_ms_max", Rounded(drawnFrameOutsideFightsMsMax)},
+        {"drawn_frame_at_launch_ms_max", Rounded(drawnFrameAtLaunchMsMax)},
         {"drawing_allocations_per_frame", Rounded(static_cast<double>(drawingAllocations) / drawnFrames)},
         {"draw_calls_per_frame", perDrawnFrame(drawnInFights.drawCalls)},
         {"program_binds_per_frame", perDrawnFrame(drawnInFights.programBinds)},
@@ -138,6 +141,12 @@ Json Report::ToJson() const {
         {"triangles_max", triangles.amount},
         {"triangles_max_at", triangles.where},
         {"peak_rss_mb", Rounded(PeakMemoryMb())}};
+    if (mixesFirstDrawnInFights) {
+        Json::Array mixes;
+        for (const DrawState& state : *mixesFirstDrawnInFights) mixes.push_back(DrawStates::Describe(state));
+        members.push_back({"mixes_first_drawn_in_fights", std::move(mixes)});
+    }
+    return members;
 }
 
 } // namespace playtest

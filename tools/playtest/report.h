@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/render/draw_state.h"
 #include "engine/render/draw_statistics.h"
 
 namespace playtest {
@@ -102,6 +105,10 @@ struct Report {
     int drawnFramesOver100Ms = 0;
     /// After the launch, the wall clock's: the slowest drawn frame outside fights, such as a loading screen's.
     double drawnFrameOutsideFightsMsMax = 0;
+    /// The same for the frames of the launch, up to the menu.
+    double drawnFrameAtLaunchMsMax = 0;
+    /// With --record-draw-states: the mixes that a fight drew and no warm-up had readied, as the list writes them.
+    std::optional<std::set<engine::DrawState>> mixesFirstDrawnInFights;
     int64_t drawingAllocations = 0;
     int framesDrawn = 0;
     int framesOverDrawBudget = 0;

@@ -64,6 +64,7 @@ Session::Session(const Options& options)
     // Read when the graphics context is made.
     if (!_shaderCache.empty()) setenv("MESA_SHADER_CACHE_DIR", _shaderCache.c_str(), 1);
     _report.hasEmptyShaderCache = !_shaderCache.empty();
+    if (!options.drawStatesFile.empty()) _report.mixesFirstDrawnInFights.emplace();
 }
 
 Session::~Session() {
@@ -244,9 +245,13 @@ void Session::Measure(double cpuMs, double physicsMs, int64_t allocations, bool 
 void Session::DrawFrame(double frameStartedAt, DrawnFrame& frame) {
     const int64_t allocationsBefore = AllocationCount();
     const double drawStartedAt = WallSeconds();
-    Graphics::SetQualityLevel(0);
+    Graphics::SetQualityLevel(_options.quality);
     frame.drawn = Graphics::Draw();
     const double endedAt = WallSeconds();
+    if (!_options.drawStatesFile.empty()) NoteDrawStates();
+    if (_report.bootWallMs == 0) {
+        _report.drawnFrameAtLaunchMsMax = std::max(_report.drawnFrameAtLaunchMsMax, (endedAt - frameStartedAt) * 1000);
+    }
     if (_report.bootMs > 0 && _report.bootWallMs == 0) {
         _report.bootWallMs = (endedAt - _launchedAt) * 1000;
     } else if (_report.bootWallMs > 0 && !GameProbe::IsRunActive()) {
@@ -264,6 +269,17 @@ void Session::DrawFrame(double frameStartedAt, DrawnFrame& frame) {
         _report.NoteDrawnFrame(frame);
     }
     NoteDrawing();
+}
+
+/// A mix that a fight draws and no warm-up readied is one that the driver may have to build in the fight.
+void Session::NoteDrawStates() {
+    const bool isFight = GameProbe::IsRunActive();
+    for (DrawState& state : Graphics::TakeRecordedDrawStates()) {
+        if (isFight && !Graphics::WasWarmedUp(state)) {
+            _report.mixesFirstDrawnInFights->insert(state);
+        }
+        _drawStates.insert(std::move(state));
+    }
 }
 
 /// Drawing is slow and takes memory, so its figures are only taken along with pictures.

@@ -44,6 +44,7 @@ public:
 private:
     void Measure(double cpuMs, double physicsMs, int64_t allocations, bool isQuiet);
     void DrawFrame(double frameStartedAt, DrawnFrame& frame);
+    void NoteDrawStates();
     void SampleDrawing();
     void NoteDrawing();
 

@@ -44,12 +44,16 @@ const DrawStates& DrawStates::Current() {
 std::string DrawStates::Text(std::span<const DrawState> states) {
     std::string text = "{\n  \"$type\": \"DrawStates\",\n  \"_states\": [";
     for (const DrawState& state : states) {
-        // Content names an enumerator, where a stored record gives its number.
-        Json entry = ToJson(state);
-        entry.Set("compositing", std::string(EnumName(state.compositing)));
-        text += (&state == states.data() ? "\n    " : ",\n    ") + entry.Dump();
+        text += (&state == states.data() ? "\n    " : ",\n    ") + Describe(state).Dump();
     }
     return text + "\n  ]\n}\n";
+}
+
+Json DrawStates::Describe(const DrawState& state) {
+    // Content names an enumerator, where a stored record gives its number.
+    Json entry = ToJson(state);
+    entry.Set("compositing", std::string(EnumName(state.compositing)));
+    return entry;
 }
 
 void DrawStates::Validate() const {

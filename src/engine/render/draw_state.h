@@ -45,6 +45,8 @@ public:
     static const DrawStates& Current();
     /// The text of such a file, a line for each state.
     static std::string Text(std::span<const DrawState> states);
+    /// One state as such a file gives it.
+    static Json Describe(const DrawState& state);
 
     const std::vector<DrawState>& States() const { return _states; }
 

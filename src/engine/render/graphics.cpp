@@ -107,6 +107,7 @@ DrawStatistics WarmedUp() {
 
 void RecordDrawStates(bool isOn) { BoundState::RecordDraws(isOn); }
 std::vector<DrawState> TakeRecordedDrawStates() { return BoundState::TakeRecordedDraws(); }
+bool WasWarmedUp(const DrawState& state) { return BoundState::HasMet(state); }
 
 void HoldInterfacePictures(bool isOn) { Global<State>().isHoldingInterfacePictures = isOn; }
 bool IsHoldingInterfacePictures() { return Global<State>().isHoldingInterfacePictures; }

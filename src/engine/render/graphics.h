@@ -32,8 +32,9 @@ Picture Screenshot();
 DrawStatistics Statistics();
 /// Starts a warm-up: the driver is to build, and take in, whatever play draws, so that it is not first met in play.
 /// That is each mix of program and render state in configs/draw_states.json, in the window or in a picture as it was
-/// seen, and then whatever the loaded scenes and templates may draw in the window, shown or hidden, a skin also painted
-/// and fading. Without a window or a picture drawn so far, a warm-up does nothing.
+/// seen (and in the picture too where the quality draws every camera into it), then whatever the loaded scenes and
+/// templates may draw in the window and in the picture, shown or hidden, a skin also painted and fading, and the
+/// picture's copy to the window. Without a window or a picture drawn so far, a warm-up does nothing.
 void BeginWarmUp();
 /// Goes on with the warm-up until the driver has been asked for that many mixes that it has not met since its context
 /// was made, each of which it may have to build (a program of ours counting as four), and gives whether the warm-up is
@@ -46,6 +47,8 @@ DrawStatistics WarmedUp();
 /// While on, every mix of program and render state that frames draw is kept, for configs/draw_states.json.
 void RecordDrawStates(bool isOn);
 std::vector<DrawState> TakeRecordedDrawStates();
+/// Whether a warm-up drew the mix since the driver's context was made.
+bool WasWarmedUp(const DrawState& state);
 
 /// While on, a texture that the interface draws for the first time since it was last freed is held on the driver (see
 /// Texture::Hold), so that one a fight had to make stays for the rest of it and, if drawn again, for the next.
