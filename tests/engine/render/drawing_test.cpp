@@ -4,6 +4,7 @@
 #include "engine/render/draw_state.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/bound_state.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/graphics.h"
 #include "engine/render/joined_mesh.h"
 #include "engine/render/light.h"
@@ -255,6 +256,30 @@ TEST_F(DrawingTest, AWarmUpFromMixesDrawnAtTheLowestQualityReadiesWhatEveryQuali
     EXPECT_TRUE(std::ranges::any_of(atHighest, &DrawState::intoPicture));
     for (const DrawState& state : atHighest) {
         EXPECT_TRUE(BoundState::HasMet(state)) << DrawStates::Text(std::span(&state, 1));
+    }
+}
+
+TEST_F(DrawingTest, AWarmUpReadiesEachWayAQualityDrawsAListedMixInAFrameOfItsOwn) {
+    const DrawState skin{.shader = "shaders/surface.glsl",
+                         .features = ShaderFeature::Skinned,
+                         .depthTest = true,
+                         .vertices = "3f@0/52 3f@12/52 4us@24/52 - 4ub@32/52 4f@36/52"};
+    Content::Define("configs/draw_states.json", DrawStates::Text(std::span(&skin, 1)));
+    // The highest quality smooths every camera's picture and moves a skin by four bones.
+    Graphics::SetQualityLevel(2);
+    Graphics::Draw();
+    std::vector<DrawState> ways;
+    for (const int fourBones : {0, static_cast<int>(ShaderFeature::FourBones)}) {
+        for (const bool isIntoPicture : {false, true}) {
+            ways.push_back(skin);
+            ways.back().features |= fourBones;
+            ways.back().intoPicture = isIntoPicture;
+        }
+    }
+    Graphics::BeginWarmUp();
+    for (int frame = 1; frame <= 4; ++frame) {
+        Graphics::WarmUp(1);
+        EXPECT_EQ(std::ranges::count_if(ways, &BoundState::HasMet), frame);
     }
 }
 

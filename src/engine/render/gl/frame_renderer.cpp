@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_state.h"
 #include "engine/render/gl/bound_state.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
@@ -19,6 +20,24 @@ void BindWindow(Vector2Int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     BoundState::DrawInto(false);
     glViewport(0, 0, size.x, size.y);
+}
+
+/// A listed mix as this quality may draw it too: a skin moved by four bones, and where every camera draws into the
+/// picture, not only those under effects, there.
+std::vector<DrawState> AtQuality(const DrawState& listed, const QualityLevel& quality) {
+    std::vector<DrawState> states{listed};
+    if (quality.fourBones && (listed.features & ShaderFeature::Skinned)) {
+        states.push_back(listed);
+        states.back().features |= ShaderFeature::FourBones;
+    }
+    if (quality.antiAliasing > 0 || quality.resolutionScale != 1) {
+        for (size_t index = 0, listedCount = states.size(); index < listedCount; ++index) {
+            if (states[index].intoPicture) continue;
+            states.push_back(states[index]);
+            states.back().intoPicture = true;
+        }
+    }
+    return states;
 }
 
 bool WantsEffects(const Camera* base) {
@@ -38,6 +57,7 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
 
 void FrameRenderer::BeginWarmUp() {
     _nextState = 0;
+    _nextVariant = 0;
     _renderersToWarm = CameraPass::LoadedRenderers();
     _nextRenderer = 0;
     _warmedUp = {};
@@ -77,8 +97,6 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
 }
 
 void FrameRenderer::WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes) {
-    // Where the quality scales or smooths the picture, every camera draws into it, not only those under effects.
-    const bool isAlwaysIndirect = quality.antiAliasing > 0 || quality.resolutionScale != 1;
     const std::vector<DrawState>& states = DrawStates::Current().States();
     const auto ready = [&](const DrawState& state) {
         if (BoundState::HasMet(state)) return;
@@ -89,12 +107,12 @@ void FrameRenderer::WarmUpStates(Vector2Int size, const QualityLevel& quality, i
         }
         Guarded([&] { _standIns.Draw(state); });
     };
-    for (; _nextState < states.size() && BoundState::NewDrawsMet() < newMixes; ++_nextState) {
-        DrawState state = states[_nextState];
-        ready(state);
-        if (state.intoPicture || !isAlwaysIndirect) continue;
-        state.intoPicture = true;
-        ready(state);
+    for (; _nextState < states.size(); ++_nextState, _nextVariant = 0) {
+        const std::vector<DrawState> variants = AtQuality(states[_nextState], quality);
+        for (; _nextVariant < variants.size(); ++_nextVariant) {
+            if (BoundState::NewDrawsMet() >= newMixes) return;
+            ready(variants[_nextVariant]);
+        }
     }
 }
 

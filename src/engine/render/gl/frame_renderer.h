@@ -49,6 +49,7 @@ private:
 
     StandInDraw _standIns{_device};
     size_t _nextState = 0;
+    size_t _nextVariant = 0;
     std::vector<Ref<Renderer>> _renderersToWarm;
     size_t _nextRenderer = 0;
     DrawStatistics _warmedUp;
