@@ -33,7 +33,7 @@ DrawStatistics Statistics();
 /// Starts a warm-up: the driver is to build, and take in, whatever play draws, so that it is not first met in play.
 /// That is each mix of program and render state in configs/draw_states.json, in the window or in a picture as it was
 /// seen (and in the picture too where the quality draws every camera into it), then whatever the loaded scenes and
-/// templates may draw in the window and in the picture, shown or hidden, a skin also painted and fading, and the
+/// templates may draw in the window (and in such a picture), shown or hidden, a skin also painted and fading, and the
 /// picture's copy to the window. Without a window or a picture drawn so far, a warm-up does nothing.
 void BeginWarmUp();
 /// Goes on with the warm-up until the driver has been asked for that many mixes that it has not met since its context

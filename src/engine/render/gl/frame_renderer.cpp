@@ -22,15 +22,18 @@ void BindWindow(Vector2Int size) {
     glViewport(0, 0, size.x, size.y);
 }
 
-/// A listed mix as this quality may draw it too: a skin moved by four bones, and where every camera draws into the
-/// picture, not only those under effects, there.
+/// Whether every camera draws into the picture, not only those under effects.
+bool IsAlwaysIndirect(const QualityLevel& quality) { return quality.antiAliasing > 0 || quality.resolutionScale != 1; }
+
+/// A listed mix as this quality may draw it too: a skin moved by four bones, and into the picture where every camera
+/// draws there.
 std::vector<DrawState> AtQuality(const DrawState& listed, const QualityLevel& quality) {
     std::vector<DrawState> states{listed};
     if (quality.fourBones && (listed.features & ShaderFeature::Skinned)) {
         states.push_back(listed);
         states.back().features |= ShaderFeature::FourBones;
     }
-    if (quality.antiAliasing > 0 || quality.resolutionScale != 1) {
+    if (IsAlwaysIndirect(quality)) {
         for (size_t index = 0, listedCount = states.size(); index < listedCount; ++index) {
             if (states[index].intoPicture) continue;
             states.push_back(states[index]);
@@ -67,14 +70,16 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
     const DrawStatistics unfinished = _device.TakeStatistics();
     BoundState::MeetDraws(true);
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
-    // What play was seen to draw, in every target, and then each renderer as it is drawn now, into the window and into
-    // the picture, so that its textures and meshes go to the driver too and what the list lacks is still readied.
+    // What play was seen to draw, in every target, and then each renderer as it is drawn now, so that its textures and
+    // meshes go to the driver too and what the list lacks is still readied: into the window, and into the picture
+    // where every camera draws there. Under effects alone, what goes into the picture is what the list holds.
     const std::vector<DrawState>& states = DrawStates::Current().States();
     WarmUpStates(size, quality, newMixes);
     const MeshPass::Options options{RenderPipeline::Current().LayersOnTop().bits, quality.fourBones};
     const size_t count = _renderersToWarm.size();
+    const size_t targets = IsAlwaysIndirect(quality) ? 2 : 1;
     const auto isEnough = [newMixes] { return BoundState::NewDrawsMet() >= newMixes; };
-    while (_nextState == states.size() && _nextRenderer < 2 * count && !isEnough()) {
+    while (_nextState == states.size() && _nextRenderer < targets * count && !isEnough()) {
         const bool isIntoPicture = _nextRenderer >= count;
         if (isIntoPicture) {
             BindPicture(size, quality);
@@ -85,7 +90,7 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
             _cameras.WarmUp(std::span(_renderersToWarm).subspan(_nextRenderer % count, count - _nextRenderer % count),
                             options, isEnough);
     }
-    const bool isOver = _nextState == states.size() && _nextRenderer == 2 * count;
+    const bool isOver = _nextState == states.size() && _nextRenderer >= targets * count;
     if (isOver) {
         WarmUpEffects(size, quality);
         _renderersToWarm.clear();
