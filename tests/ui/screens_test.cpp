@@ -181,7 +181,7 @@ TEST_F(ScreensTest, TheCurrencyCounterEndsOnTheLatestBalance) {
     EXPECT_EQ(figure.GetTransform().LocalScale(), Math::One);
 }
 
-TEST_F(ScreensTest, ANewBalanceEndsTheCountersTintAndSwitchingItOffEndsWhatMovesIt) {
+TEST_F(ScreensTest, ANewTintGoesOnFromTheColourOfTheLastAndSwitchingTheCounterOffEndsWhatMovesIt) {
     const GameObject& original = DefineTemplate("counter", R"({"extends": "ui/widgets/currency_counter",
                        "patch": {".": {"UICurrencyUpdater": {"_useColorChanging": true}}}})");
     GameObject& counter = GameProbe::SceneContainer()->Instantiate(original);
@@ -193,9 +193,16 @@ TEST_F(ScreensTest, ANewBalanceEndsTheCountersTintAndSwitchingItOffEndsWhatMoves
     soft.Set(soft.Amount() + 100, false);
     RunSeconds(0.3f);
     EXPECT_GT(figure.GetColor().g, authored.g) << "an earning tints it green";
+    const Color earned = figure.GetColor();
     soft.Set(soft.Amount() - 50, false);
-    EXPECT_EQ(figure.GetColor(), authored);
-    RunSeconds(0.5f);
+    EXPECT_EQ(figure.GetColor(), earned) << "the green is left where it was, not ended";
+    for (float played = 0; played < 0.5f; played += FRAME) {
+        RunFrames();
+        const Color now = figure.GetColor();
+        const float fromAuthored =
+            std::max({std::abs(now.r - authored.r), std::abs(now.g - authored.g), std::abs(now.b - authored.b)});
+        ASSERT_GT(fromAuthored, 0.05f) << "no frame between two tints shows the authored colour, at " << played;
+    }
     EXPECT_GT(figure.GetColor().r - figure.GetColor().g, authored.r - authored.g) << "a purchase tints it red";
 
     auto& rect = *counter.GetComponent<RectTransform>();

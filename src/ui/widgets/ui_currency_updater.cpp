@@ -44,7 +44,7 @@ void UICurrencyUpdater::OnUpdated(float difference) {
 }
 
 void UICurrencyUpdater::Count() {
-    // An earlier count jumps to its end, and so does a tint.
+    // An earlier count jumps to its end; a tint, found through the figure, goes on.
     Tween::Complete(this);
     Transform& figure = _currencyText->GetTransform();
     const float shown = ParseFloat(_currencyText->GetText()).value_or(0);
@@ -55,11 +55,13 @@ void UICurrencyUpdater::Count() {
         .Append(Tween::Scale(figure, _startScale, _scaleChangeDuration));
 }
 
+// The new tint starts from whatever colour the last one had reached, so the figure never snaps back to its own.
 void UICurrencyUpdater::Tint(Color color) {
     _colorTweenSequence.Kill();
     _colorTweenSequence = Tween::Sequence(this)
                               .Append(UITweens::Recolor(_currencyText, color, _updatingDuration))
-                              .Append(UITweens::Recolor(_currencyText, _baseColor, _updatingDuration));
+                              .Append(UITweens::Recolor(_currencyText, _baseColor, _updatingDuration))
+                              .Target(_currencyText);
 }
 
 void UICurrencyUpdater::ShowAmount(float amount) { _currencyText->SetText(ToFixed(amount, 0)); }
