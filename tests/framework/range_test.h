@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "framework/camera/player_camera.h"
 #include "framework/equipment/equipment_item.h"
@@ -13,10 +14,12 @@ namespace framework {
 /// The framework's player on an empty range, facing +z with a pistol drawn. A test is the player's input.
 class RangeTest : public EngineTest {
 protected:
-    RangeTest() {
+    /// Drawn, the graphics driver is at work before the range loads, as under a window.
+    explicit RangeTest(bool isDrawn = false) {
         const std::string content = Application::DefaultContentFolder();
         Restart({.contentFolders = {content, content + "/../tests/content"}});
         Screen::Resize(540, 960);
+        if (isDrawn) Graphics::Draw();
         Scenes::Load("framework_range");
         player = Scenes::FindComponent<Player>();
         RunSeconds(1);

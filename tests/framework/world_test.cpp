@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/render/draw_state.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -13,6 +14,23 @@
 #include "range_test.h"
 
 namespace framework {
+
+class DrawnRangeTest : public RangeTest {
+protected:
+    DrawnRangeTest() : RangeTest(true) {}
+};
+
+TEST_F(DrawnRangeTest, TheGameManagerReadiesWhatTheRangeDrawsBeforeItsFirstFrame) {
+    EXPECT_GT(Graphics::WarmedUp().programsBuilt, 0) << "the manager warmed up as it started";
+    Graphics::RecordDrawStates(true);
+    const DrawStatistics first = Graphics::Draw();
+    Graphics::RecordDrawStates(false);
+    EXPECT_GT(first.drawCalls, 0);
+    EXPECT_EQ(first.programsBuilt, 0);
+    for (const DrawState& state : Graphics::TakeRecordedDrawStates()) {
+        EXPECT_TRUE(Graphics::WasWarmedUp(state)) << DrawStates::Text(std::span(&state, 1));
+    }
+}
 
 TEST_F(RangeTest, ABrokenPropThrowsItsDebrisByTheBlowOrByItsOwnForces) {
     for (const bool byOwnForces : {false, true}) {

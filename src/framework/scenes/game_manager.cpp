@@ -1,5 +1,7 @@
 #include "framework/scenes/game_manager.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -39,6 +41,13 @@ void GameManager::OnCreate() {
     if (m_CustomCursorTex) Graphics::SetCursor(m_CustomCursorTex->Decode());
     GetObject().MoveToScene(Scenes::Persistent());
     Scenes::SceneLoaded().Add(this, &GameManager::OnSceneLoaded);
+}
+
+// All at once, as there is no loading screen to cover it: a variant that the driver built as it was first drawn would
+// stall a frame of play instead.
+void GameManager::OnStart() {
+    Graphics::BeginWarmUp();
+    Graphics::WarmUp(std::numeric_limits<int>::max());
 }
 
 void GameManager::OnSceneLoaded() {

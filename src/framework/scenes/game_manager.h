@@ -15,7 +15,8 @@ class UIManager;
 
 using SceneField = SceneRef;
 
-/// Outlives scenes, joins each one's interface to its player, and chooses where the player spawns.
+/// Outlives scenes, joins each one's interface to its player, chooses where the player spawns, and at its start has
+/// the graphics driver ready every shader that the loaded scenes draw.
 class GameManager final : public Singleton<GameManager> {
 public:
     Ref<Player> CurrentPlayer() const { return m_CurrentPlayer; }
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnSceneLoaded();
 
     std::vector<SceneField> m_GameScenes;
