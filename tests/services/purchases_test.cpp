@@ -9,6 +9,7 @@
 #include "services/purchases/apple_price_tiers.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/iap_product_info_provider.h"
+#include "services/purchases/iap_product_wrapper.h"
 #include "services/purchases/iap_rewards_controller.h"
 #include "services/purchases/views/ui_iap_widgets.h"
 #include "support/game/services_test.h"
@@ -197,7 +198,9 @@ TEST_F(PurchasesTest, TheNoAdsButtonReportsItsPurchaseAndTheJournalHoldsNoSecret
 
 TEST_F(PurchasesTest, TitlesAndPricesAreWrittenForTheDevice) {
     using namespace IapProductInfoProvider;
-    EXPECT_EQ(NormalizeLocalizedTitle("Pack (Game (Free))"), "Pack ");
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack (Game (Free))"), "Pack");
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack  (Game)"), "Pack");
+    EXPECT_EQ(NormalizeLocalizedTitle("(Game)"), "");
     EXPECT_EQ(NormalizeLocalizedTitle("Pack (big) deal"), "Pack (big) deal");
     EXPECT_EQ(GetProductPrice(Decimal::FromDouble(2), "EUR", true), "EUR 2");
     EXPECT_EQ(GetProductPrice(Decimal::FromDouble(1999.5), "$", false), "$1999.50");
@@ -205,6 +208,17 @@ TEST_F(PurchasesTest, TitlesAndPricesAreWrittenForTheDevice) {
     EXPECT_EQ(GetProductPrice(Decimal::FromDouble(1.99), "EUR", true), "1,99 EUR");
     EXPECT_EQ(ApplePriceTiers::Label(64), "Tier 64 - USD 129.99");
     EXPECT_EQ(ApplePriceTiers::Label(87), "Tier 87 - USD 999.99");
+}
+
+TEST_F(PurchasesTest, TheStoresTitleOfEveryProductIsItsNameAlone) {
+    Launch();
+    const IAPManager& manager = Resolve<IAPManager>();
+    for (const platform::ProductCatalogItem& item : manager.AllProductCatalogItems()) {
+        const platform::Product* product = manager.TryGetProduct(item.id);
+        ASSERT_TRUE(product) << item.id;
+        EXPECT_THAT(product->metadata.localizedTitle, HasSubstr(" ("));
+        EXPECT_EQ(IAPProductWrapper(*product).title, item.title);
+    }
 }
 
 TEST_F(PurchasesTest, ADiscountNeedsAComparisonPrice) {

@@ -30,7 +30,11 @@ std::string NormalizeLocalizedTitle(const std::string& title) {
     int balance = 0;
     for (size_t index = title.size(); index-- > 0;) {
         balance += (title[index] == ')') - (title[index] == '(');
-        if (balance == 0) return title.substr(0, index);
+        if (balance != 0) continue;
+        // The store joins its group to the name with a blank, which would hold a centred title off its centre.
+        std::string name = title.substr(0, index);
+        name.erase(name.find_last_not_of(" \t") + 1);
+        return name;
     }
     return title;
 }

@@ -11,7 +11,7 @@ inline constexpr std::string_view PRICE_CURRENCY_SYMBOL_DEFAULT = "$";
 /// The device's language decides between "$1.99" and "1,99 $".
 void SetLanguage(std::string_view language);
 
-/// Drops the parenthesised group that a store puts at the end, but not the blank before it.
+/// Drops the parenthesised group that a store puts at the end, and the blanks before it.
 std::string NormalizeLocalizedTitle(const std::string& title);
 /// In dollars.
 platform::Decimal GetProductPrice(const platform::ProductCatalogItem& item);
