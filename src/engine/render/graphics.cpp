@@ -39,6 +39,11 @@ void FollowWindow(const State& state) {
     if (size != ScreenSize() && size.x > 0 && size.y > 0) Screen::Resize(size.x, size.y);
 }
 
+/// A window on a software driver draws at the lowest.
+engine::QualityLevel QualityInUse(const State& state) {
+    return RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
+}
+
 void DrawFrame(State& state) {
     if (state.isVisible) {
         FollowWindow(state);
@@ -48,8 +53,7 @@ void DrawFrame(State& state) {
     state.flat.Clear();
     Guarded([&] { state.drawingInterface(state.flat); });
     Guarded([&] { state.drawingTools(state.flat); });
-    const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
-    state.statistics = state.renderer->Draw(ScreenSize(), quality, state.flat);
+    state.statistics = state.renderer->Draw(ScreenSize(), QualityInUse(state), state.flat);
 }
 
 } // namespace
@@ -96,8 +100,13 @@ void BeginWarmUp() {
 bool WarmUp(int newMixes) {
     State& state = Global<State>();
     if (!state.renderer) return true;
-    const auto quality = RenderPipeline::Current().Quality(state.isHeldAtLowest ? 0 : state.qualityLevel);
-    return state.renderer->WarmUp(ScreenSize(), quality, newMixes);
+    return state.renderer->WarmUp(ScreenSize(), QualityInUse(state), newMixes);
+}
+
+float WarmUpProgress() {
+    const State& state = Global<State>();
+    if (!state.renderer) return 1;
+    return state.renderer->WarmUpProgress();
 }
 
 DrawStatistics WarmedUp() {

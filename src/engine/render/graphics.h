@@ -41,6 +41,9 @@ void BeginWarmUp();
 /// over. For a loading screen, a frame
 /// at a time.
 bool WarmUp(int newMixes);
+/// How far the warm-up that began last has gone through the listed mixes, the loaded renderers counting as one more,
+/// from 0 to 1; 1 once it is over, and when there is nothing to warm up.
+float WarmUpProgress();
 /// What the warm-up asked of the driver since it began, which no frame counts.
 DrawStatistics WarmedUp();
 

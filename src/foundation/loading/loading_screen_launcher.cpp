@@ -54,7 +54,11 @@ SmoothSceneLoader::Waiters LoadingScreenLauncher::BeforeActivateWaiters() const 
 
 SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() const {
     SmoothSceneLoader::Waiters waiters;
-    if (_config.IsWaitForGameInit()) waiters.push_back(Until(game::GameController::IsGameReady));
+    // The first level is readied under this screen, and the game's own loading screen must be gone before this one
+    // fades, or both would be seen at once.
+    if (_config.IsWaitForGameInit()) {
+        waiters.emplace_back(Until(game::GameController::IsGameShown), game::GameController::LoadProgress);
+    }
     return waiters;
 }
 
@@ -62,6 +66,8 @@ void LoadingScreenLauncher::OnLoadingProgressChanged(float progress) { _view->Ch
 void LoadingScreenLauncher::OnSceneLoaded() { _routinesRunner.StartRoutine(UnloadSceneRoutine(LOADING_SCENE)); }
 
 Routine LoadingScreenLauncher::UnloadSceneRoutine(int sceneBuildIndex) {
+    // The bar eases towards each value it is given, and is seen full before the screen goes.
+    co_await WaitUntil([this] { return _view->ShownProgress() >= 1; });
     _view->Hide();
     co_await WaitUntil([this] { return _view->IsHidden(); });
     _sceneLoader.UnloadScene(sceneBuildIndex);

@@ -19,6 +19,7 @@ void SmoothSceneLoader::LoadScene(int sceneBuildIndex, Waiters beforeActivateWai
     // A file that the new scene asks for while it loads is as much a part of it as the scene's own.
     Assets::LoadFailed().Add(this, [this, sceneBuildIndex](const std::string& fault) {
         _routinesRunner.StopRoutine(_sceneLoading);
+        _routinesRunner.StopRoutine(_waiter);
         Fail(sceneBuildIndex, fault);
     });
     _sceneLoading = _routinesRunner.StartRoutine(
@@ -64,8 +65,24 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
 
 Routine SmoothSceneLoader::WaitForWaiters(Waiters waiters, float minProgress, float maxProgress) {
     for (size_t index = 0; index < waiters.size(); ++index) {
-        co_await waiters[index];
-        SetProgress(Math::Lerp(minProgress, maxProgress, (index + 1.0f) / waiters.size()));
+        const auto at = [&](size_t step) {
+            return Math::Lerp(minProgress, maxProgress, step / static_cast<float>(waiters.size()));
+        };
+        co_await Wait(std::move(waiters[index]), at(index), at(index + 1));
+        SetProgress(at(index + 1));
+    }
+}
+
+Routine SmoothSceneLoader::Wait(Waiter waiter, float minProgress, float maxProgress) {
+    if (!waiter.progress || !waiter.routine) {
+        co_await waiter.routine;
+        co_return;
+    }
+    _waiter = _routinesRunner.StartRoutine(std::move(waiter.routine));
+    while (_waiter) {
+        const float progress = Math::Lerp(minProgress, maxProgress, Math::Clamp01(waiter.progress()));
+        if (progress != _progress) SetProgress(progress);
+        co_await NextFrame();
     }
 }
 

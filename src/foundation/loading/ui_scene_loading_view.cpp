@@ -23,6 +23,8 @@ void UISceneLoadingView::ChangeProgress(float progress, bool immediately) {
     }
 }
 
+float UISceneLoadingView::ShownProgress() const { return _progressor->Progress(); }
+
 void UISceneLoadingView::Validate() const {
     Require(_view && _versionText && _dots && _progressor, "it needs its view, version, dots and progress bar");
 }

@@ -17,6 +17,8 @@ public:
     bool IsVisible() const;
     bool IsHidden() const;
     void ChangeProgress(float progress, bool immediately);
+    /// As the bar shows it now.
+    float ShownProgress() const;
 
     void Validate() const override;
 

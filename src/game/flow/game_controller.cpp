@@ -16,6 +16,8 @@ constexpr float SECONDS_TO_LEAVE_THE_MENU = 2;
 } // namespace
 
 bool GameController::IsGameReady() { return GameLevelLoaderController::IsGameReady(); }
+float GameController::LoadProgress() { return GameLevelLoaderController::LoadProgress(); }
+bool GameController::IsGameShown() { return GameLevelLoaderController::IsGameShown(); }
 
 GameController::GameController(GameLevelLoaderController& levelLoader, GamePrefsController& prefs,
                                GameLevelAnalyticsController& analytics, foundation::SceneRoutinesRunner& routinesRunner,

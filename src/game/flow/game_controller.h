@@ -22,6 +22,10 @@ public:
 
     /// The level, its first segment and the armed player exist.
     static bool IsGameReady();
+    /// Of the current level, from 0 to 1.
+    static float LoadProgress();
+    /// Ready, and the game's own loading screen has gone.
+    static bool IsGameShown();
 
     GameController(GameLevelLoaderController& levelLoader, GamePrefsController& prefs,
                    GameLevelAnalyticsController& analytics, foundation::SceneRoutinesRunner& routinesRunner,

@@ -23,12 +23,25 @@ constexpr int NEW_DRAW_STATES_A_FRAME = 4;
 
 struct Readiness {
     bool isGameReady = false;
+    bool isWarmingUp = false;
+    Ref<ui::UILevelLoadingView> loadingView;
 };
 
 } // namespace
 
 bool GameLevelLoaderController::IsGameReady() { return Global<Readiness>().isGameReady; }
 void GameLevelLoaderController::SetGameReady(bool isReady) { Global<Readiness>().isGameReady = isReady; }
+
+float GameLevelLoaderController::LoadProgress() {
+    const Readiness& readiness = Global<Readiness>();
+    if (readiness.isGameReady) return 1;
+    return readiness.isWarmingUp ? Graphics::WarmUpProgress() : 0;
+}
+
+bool GameLevelLoaderController::IsGameShown() {
+    const Readiness& readiness = Global<Readiness>();
+    return readiness.isGameReady && (!readiness.loadingView || readiness.loadingView->IsHidden());
+}
 
 Routine GameLevelLoaderController::WarmUpRoutine() {
     Graphics::BeginWarmUp();
@@ -48,6 +61,7 @@ GameLevelLoaderController::GameLevelLoaderController(ILevelsSystem& levelsSystem
       _levelsPreloaderByTemplates(preloader) {}
 
 void GameLevelLoaderController::Initialize() {
+    Global<Readiness>().loadingView = _levelLoadingView;
     _levelsController.LevelLoaded.Add(this, &GameLevelLoaderController::OnLevelLoaded);
 }
 
@@ -55,6 +69,7 @@ void GameLevelLoaderController::LoadCurrentLevel(Callback<> callback) {
     if (_loadRoutine) return;
     _currentLevelConfig = nullptr;
     SetGameReady(false);
+    Global<Readiness>().isWarmingUp = false;
     // Started before the event, whose screen changes may send a signal that asks for a load again.
     _loadRoutine = _routinesRunner.StartRoutine(LoadCurrentLevelRoutine(std::move(callback)));
     LevelLoadStarted();
@@ -85,7 +100,9 @@ Routine GameLevelLoaderController::LoadCurrentLevelRoutine(Callback<> callback) 
     co_await WaitUntil([this] { return _playerSpawner.Actor()->IsGunSet(); });
     // The menu's screens, hidden by now, need not share the driver with what the level brings.
     Texture::ReleaseUndrawnPictures(SECONDS_UNDER_THE_LOADING_SCREEN);
+    Global<Readiness>().isWarmingUp = true;
     co_await WarmUpRoutine();
+    Global<Readiness>().isWarmingUp = false;
 
     _loadRoutine = {};
     SetGameReady(true);

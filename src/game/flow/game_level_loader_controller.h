@@ -25,6 +25,10 @@ public:
 
     static bool IsGameReady();
     static void SetGameReady(bool isReady);
+    /// How far the load of the current level has gone, from 0 to 1. The warm-up is most of it.
+    static float LoadProgress();
+    /// Ready, and the screen that covered the load has gone.
+    static bool IsGameShown();
     /// Hands the graphics driver what was loaded since the last warm-up, a few new draw states a frame, so that no
     /// zombie, gun or effect is first drawn in the fight.
     static Routine WarmUpRoutine();

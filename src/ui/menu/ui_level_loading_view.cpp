@@ -9,5 +9,6 @@ ENGINE_REGISTER(UILevelLoadingView)
 void UILevelLoadingView::Validate() const { Require(_view, "_view is missing"); }
 
 bool UILevelLoadingView::IsVisible() const { return _view->IsVisible(); }
+bool UILevelLoadingView::IsHidden() const { return _view->IsHidden(); }
 
 } // namespace ui

@@ -15,6 +15,8 @@ public:
 
     /// Fully shown.
     bool IsVisible() const;
+    /// Fully gone.
+    bool IsHidden() const;
 
 private:
     Ref<UIView> _view;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_2d.h"
@@ -220,8 +222,15 @@ TEST_F(DrawingTest, AWarmUpDrawsEveryRecordedMixAsItWasDrawnAndOnlyOncePerContex
     figure.Destroy();
     RunFrames();
     Graphics::BeginWarmUp();
+    EXPECT_EQ(Graphics::WarmUpProgress(), 0);
+    std::set<float> progresses;
     while (!Graphics::WarmUp(1)) {
+        EXPECT_GE(Graphics::WarmUpProgress(), progresses.empty() ? 0 : *progresses.rbegin());
+        progresses.insert(Graphics::WarmUpProgress());
     }
+    EXPECT_GE(progresses.size(), drawn.size()) << "it moves on with each listed mix";
+    EXPECT_LT(*progresses.rbegin(), 1);
+    EXPECT_EQ(Graphics::WarmUpProgress(), 1);
     for (const DrawState& state : drawn) {
         EXPECT_TRUE(BoundState::HasMet(state)) << DrawStates::Text(std::span(&state, 1));
     }

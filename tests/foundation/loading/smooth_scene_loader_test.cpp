@@ -56,6 +56,27 @@ TEST_F(SmoothSceneLoaderTest, WaitersHoldTheActivationAndTheEnd) {
     EXPECT_THAT(loaded, testing::ElementsAre(1));
 }
 
+TEST_F(SmoothSceneLoaderTest, AWaiterThatTellsHowFarItHasGoneMovesTheProgressThroughItsShare) {
+    bool isReady = false;
+    float done = 0;
+    SmoothSceneLoader::Waiters after;
+    after.emplace_back(Until(&isReady), [&done] { return done; });
+    after.emplace_back(Routine{}, [] { return 0.0f; });
+    loader.LoadScene(1, {}, std::move(after));
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(loader.Progress(), 2.0f / 3);
+    done = 0.5f;
+    RunFrames();
+    EXPECT_FLOAT_EQ(loader.Progress(), 2.0f / 3 + 1.0f / 12);
+    done = 2;
+    RunFrames();
+    EXPECT_FLOAT_EQ(loader.Progress(), 5.0f / 6) << "within its share, whatever it says";
+    isReady = true;
+    RunFrames(2);
+    EXPECT_EQ(loader.Progress(), 1);
+    EXPECT_THAT(loaded, testing::ElementsAre(1));
+}
+
 TEST_F(SmoothSceneLoaderTest, AMissingOrBrokenSceneFailsAndLeavesItIdle) {
     Content::Define("scenes/game.json", R"({"NoSuchComponent": {}})");
     loader.LoadScene(7, {}, {});

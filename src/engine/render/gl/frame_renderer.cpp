@@ -101,6 +101,15 @@ bool FrameRenderer::WarmUp(Vector2Int size, const QualityLevel& quality, int new
     return isOver;
 }
 
+float FrameRenderer::WarmUpProgress() const {
+    const size_t states = DrawStates::Current().States().size();
+    // The renderers are let go of once it is over.
+    if (_nextState == states && _renderersToWarm.empty()) return 1;
+    // The list is what the driver builds for; the renderers, drawn with mixes that it has met by then, count as one
+    // more of its entries.
+    return static_cast<float>(_nextState) / static_cast<float>(states + 1);
+}
+
 void FrameRenderer::WarmUpStates(Vector2Int size, const QualityLevel& quality, int newMixes) {
     const std::vector<DrawState>& states = DrawStates::Current().States();
     const auto ready = [&](const DrawState& state) {

@@ -23,6 +23,8 @@ public:
     /// Goes on with the warm-up until the driver has been asked for that many mixes that this context has not met, and
     /// gives whether it is over. It draws what the next frame clears away, and the frame's statistics leave it out.
     bool WarmUp(Vector2Int size, const QualityLevel& quality, int newMixes);
+    /// How far the warm-up has gone through the list, from 0 to 1.
+    float WarmUpProgress() const;
     /// What the warm-up asked of the driver since it began.
     DrawStatistics WarmedUp() const { return _warmedUp; }
     /// What the last Draw left in the window.
