@@ -6,6 +6,7 @@ from itertools import combinations
 import numpy as np
 
 from ground import Pose, bounds
+from kinds import Kinds
 from lib.json_file import write_json
 from recipes import CONTENT, chosen
 from segment import SegmentBuilder
@@ -49,10 +50,14 @@ def write_level(location, name, level):
         f"{name}, {builder.design.name}: {fault}" for builder in builders for fault in builder.faults]
 
 
+def levels_of(location):
+    return {f"{location}_{number}": level for number, level in enumerate(importlib.import_module(location).LEVELS, 1)}
+
+
 def write_location(location):
     for old in (CONTENT / "templates/levels" / location).glob("*.json"):
         old.unlink()
-    levels = {f"{location}_{number}": level for number, level in enumerate(importlib.import_module(location).LEVELS, 1)}
+    levels = levels_of(location)
     write_json(f"configs/locations/{location}.json", {
         "$type": "LocationConfig", "_backgroundsConfig": {"_backgrounds": [f"textures/screens/map_{location}.png"]},
         "_patternsConfig": "configs/locations/map_patterns", "_levels": [f"configs/levels/{name}" for name in levels]})
@@ -60,5 +65,12 @@ def write_location(location):
 
 
 if __name__ == "__main__":
-    faults = [fault for location, _ in chosen(dict.fromkeys(LOCATIONS)) for fault in write_location(location)]
+    locations = [location for location, _ in chosen(dict.fromkeys(LOCATIONS))]
+    # A kind that does not exist is refused before anything is written.
+    kinds = Kinds()
+    unknown = [f"{name}, {fault}" for location in locations for name, level in levels_of(location).items()
+               for fault in kinds.faults(level)]
+    if unknown:
+        sys.exit("\n".join(unknown))
+    faults = [fault for location in locations for fault in write_location(location)]
     sys.exit("\n".join(faults) or None)

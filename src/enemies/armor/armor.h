@@ -3,6 +3,7 @@
 #include "enemies/looks/renderer_list.h"
 #include "enemies/parts/destroyable.h"
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 #include "game/health/damage_multiplier_data.h"
 #include "player/damage/damageable.h"
 
@@ -40,7 +41,7 @@ public:
 
     ZombiePart& GetZombiePart() const { return *_zombiePart; }
     foundation::EEffectType HitEffect() const { return _hitEffect; }
-    const std::string& HitSoundGroup() const { return _sound; }
+    const foundation::SoundId& HitSoundGroup() const { return _sound; }
 
     void Setup(ZombieRendererMaterialsPool& pool);
     /// Puts it on, as new.
@@ -71,7 +72,7 @@ private:
     float _blockStamina = 1;
     game::DamageMultiplierData _damageMultiplier;
     foundation::EEffectType _hitEffect = foundation::EEffectType::None;
-    std::string _sound;
+    foundation::SoundId _sound;
 
     Ref<ZombieRendererMaterialsPool> _zombieRendererMaterialsPool;
     Ref<ZombiePart> _zombiePart;

@@ -2,6 +2,7 @@
 
 #include "enemies/civilians/npc_animator.h"
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 
 namespace enemies {
 
@@ -9,16 +10,16 @@ namespace enemies {
 class NpcConfig final : public Asset {
 public:
     const NpcAnimator::Config& AnimatorConfig() const { return _animatorConfig; }
-    const std::string& HitSound() const { return _hitSound; }
+    const foundation::SoundId& HitSound() const { return _hitSound; }
     foundation::EEffectType HitEffect() const { return _hitEffect; }
-    const std::string& DeathSound() const { return _deathSound; }
+    const foundation::SoundId& DeathSound() const { return _deathSound; }
     foundation::EEffectType DeathEffect() const { return _deathEffect; }
 
 private:
     NpcAnimator::Config _animatorConfig;
-    std::string _hitSound;
+    foundation::SoundId _hitSound;
     foundation::EEffectType _hitEffect = foundation::EEffectType::None;
-    std::string _deathSound;
+    foundation::SoundId _deathSound;
     foundation::EEffectType _deathEffect = foundation::EEffectType::None;
 
     ENGINE_ASSET(NpcConfig, (), (_animatorConfig, _hitSound, _hitEffect, _deathSound, _deathEffect))

@@ -2,6 +2,7 @@
 
 #include "enemies/parts/part_type.h"
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 #include "game/health/damage_multiplier_data.h"
 #include "player/damage/damage.h"
 
@@ -17,12 +18,12 @@ public:
     const game::DamageMultiplierData& DamageMultiplier() const { return _damageMultiplier; }
     /// Counts once the part is lost.
     const game::DamageMultiplierData& SeparationDamageMultiplier() const { return _separationDamageMultiplier; }
-    const std::string& HitSoundGroup() const { return _hitSound; }
+    const foundation::SoundId& HitSoundGroup() const { return _hitSound; }
     foundation::EEffectType HitEffect() const { return _hitEffect; }
     /// Blown away, leaving no piece.
     bool CanBeDestroy() const { return _canBeDestroy; }
     player::EDamageType CanBeDestroyByDamage() const { return _canBeDestroyByDamage; }
-    const std::string& DestroySound() const { return _destroySound; }
+    const foundation::SoundId& DestroySound() const { return _destroySound; }
     foundation::EEffectType DestroyEffect() const { return _destroyEffect; }
     bool CanBeSeparated() const { return _template; }
     player::EDamageType CanBeSeparateByDamage() const { return _canBeSeparateByDamage; }
@@ -36,11 +37,11 @@ private:
     bool _isNecessaryToLive = false;
     game::DamageMultiplierData _damageMultiplier;
     game::DamageMultiplierData _separationDamageMultiplier;
-    std::string _hitSound;
+    foundation::SoundId _hitSound;
     foundation::EEffectType _hitEffect = foundation::EEffectType::None;
     bool _canBeDestroy = false;
     player::EDamageType _canBeDestroyByDamage = player::EDamageType::None;
-    std::string _destroySound;
+    foundation::SoundId _destroySound;
     foundation::EEffectType _destroyEffect = foundation::EEffectType::None;
     player::EDamageType _canBeSeparateByDamage = player::EDamageType::None;
     Template<ZombieSeparatedPart> _template;

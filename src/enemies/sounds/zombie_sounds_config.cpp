@@ -8,7 +8,7 @@ ENGINE_REGISTER(ZombieSoundsConfig)
 
 const ZombieSoundsConfig::SoundEntity* ZombieSoundsConfig::TryGetSound(SoundType type) const {
     const auto row = std::ranges::find(_sounds, type, &SoundEntity::Type);
-    return row == _sounds.end() || row->Sound.empty() ? nullptr : &*row;
+    return row == _sounds.end() || row->Sound.Name().empty() ? nullptr : &*row;
 }
 
 std::vector<ZombieSoundsConfig::SoundType> ZombieSoundsConfig::GetInfiniteSoundsTypes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/sounds/sound_id.h"
 #include "prelude.h"
 
 namespace enemies {
@@ -15,7 +16,7 @@ public:
 
     struct SoundEntity {
         SoundType Type = SoundType::Idle;
-        std::string Sound;
+        foundation::SoundId Sound;
         /// A range of seconds.
         Vector2 StartDelay{0};
         enum RepeatType RepeatType = RepeatType::Single;

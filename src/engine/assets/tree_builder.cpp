@@ -10,6 +10,20 @@ namespace {
 
 constexpr int DEEPEST_NESTING = 64;
 
+/// For faults: the object's path, where an object follows siblings of its name with its place among them, counted from
+/// 0: "segment/checkpoint[2]" is the third checkpoint.
+std::string PathOf(const GameObject& object) {
+    const Transform* parent = object.GetTransform().Parent();
+    if (!parent) return object.Name();
+    const auto& siblings = parent->Children();
+    const auto before = std::ranges::find(siblings, &object.GetTransform());
+    const auto place = std::count_if(siblings.begin(), before, [&](const Transform* sibling) {
+        return sibling->GetObject().Name() == object.Name();
+    });
+    const std::string name = place > 0 ? fmt::format("{}[{}]", object.Name(), place) : object.Name();
+    return PathOf(parent->GetObject()) + "/" + name;
+}
+
 /// One description of a node; a node is the sum of those it extends and its own.
 struct Description {
     const Json* node;
@@ -61,14 +75,14 @@ private:
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& exception) {
-            throw ContentError(fmt::format("{}: {}: {}: {}", file, object.Path(), key, exception.what()));
+            throw ContentError(fmt::format("{}: {}: {}: {}", file, PathOf(object), key, exception.what()));
         }
     }
 
     template <class Function>
     static void RunOn(PendingFields& pending, Function function) {
         GameObject& object = pending.component->GetObject();
-        FieldReader reader(pending.files, &object, object.Path() + ": " + pending.key);
+        FieldReader reader(pending.files, &object, PathOf(object) + ": " + pending.key);
         reader.Run([&] { function(pending, reader); });
     }
 
@@ -115,7 +129,11 @@ private:
         } else if (key == "scale") {
             transform.SetLocalScale(ReadVector(value));
         } else if (key == "children") {
-            for (const Json& child : value.AsArray()) AddChild(child, file, object, depth);
+            const Json::Array& children = value.AsArray();
+            for (size_t index = 0; index < children.size(); ++index) {
+                At(file, object, fmt::format("children[{}]", index),
+                   [&] { AddChild(children[index], file, object, depth); });
+            }
         } else if (key == "patch") {
             for (const Json::Member& patch : value.AsObject()) ApplyPatch(patch, file, object, depth);
         } else {

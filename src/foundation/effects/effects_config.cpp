@@ -1,7 +1,5 @@
 #include "foundation/effects/effects_config.h"
 
-#include "foundation/sounds/sound_id.h"
-
 namespace foundation {
 
 ENGINE_REGISTER(EffectsConfig)
@@ -27,9 +25,6 @@ void EffectsConfig::Validate() const {
         const std::string_view name = EnumName(effect.Type());
         Require(!effect.Templates().empty() || !effect.AssetReferences().empty(),
                 fmt::format("the effect {} spawns nothing", name));
-        Require(
-            !SoundIdAttribute::NamesSound(effect.SoundGroup()) || SoundIdAttribute::IsInLibrary(effect.SoundGroup()),
-            fmt::format("the effect {} plays \"{}\", which configs/sound_library lacks", name, effect.SoundGroup()));
     }
 }
 

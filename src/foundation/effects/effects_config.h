@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 
 namespace foundation {
 
@@ -26,14 +27,14 @@ public:
     const std::vector<Template<>>& Templates() const { return _templates; }
     const std::vector<AssetRef<GameObject>>& AssetReferences() const { return _assetReferences; }
     const PoolConfig& EffectPoolConfig() const { return _poolConfig; }
-    const std::string& SoundGroup() const { return _soundGroup; }
+    const SoundId& SoundGroup() const { return _soundGroup; }
 
 private:
     EEffectType _type = EEffectType::None;
     std::vector<Template<>> _templates;
     std::vector<AssetRef<GameObject>> _assetReferences;
     PoolConfig _poolConfig;
-    std::string _soundGroup;
+    SoundId _soundGroup;
 
     ENGINE_RECORD(EffectConfig, (_type, _templates, _assetReferences, _poolConfig, _soundGroup))
 };

@@ -72,7 +72,7 @@ bool FXManager::TrySpawnEffect(EEffectType type, Vector3 position, Quaternion ro
     }
     if (playSound) _sfxManager.TryPlaySound3DAtVector3AndForget(config->SoundGroup(), position);
     if (callback) {
-        const Effect effect{type, instances, playSound ? config->SoundGroup() : ""};
+        const Effect effect{type, instances, playSound ? config->SoundGroup().Name() : ""};
         callback(&effect);
     }
     return true;

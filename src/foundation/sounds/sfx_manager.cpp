@@ -61,7 +61,7 @@ bool SFXManager::TryPlaySound3DAtTransformAndForget(const Sound& sound, Ref<Tran
 }
 
 void SFXManager::TryPlaySound3DAtVector3AndForget(const foundation::SoundPlayer& sound, Vector3 position, float delay) {
-    if (CanPlay()) _routinesRunner.StartRoutine(PlayDelayedRoutine(sound.SoundGroup, position, delay));
+    if (CanPlay()) _routinesRunner.StartRoutine(PlayDelayedRoutine(sound.SoundGroup.Name(), position, delay));
 }
 
 void SFXManager::PlaySoundsDelayed(std::span<const DelayedSound> sounds, Vector3 position, float delayMult) {
@@ -89,7 +89,7 @@ void SFXManager::StopSoundGroupOfTransform(std::string_view group, const Transfo
 }
 
 const Sound* SFXManager::TryGetSound(std::string_view group) {
-    if (!_audioManager || !SoundIdAttribute::NamesSound(group)) return nullptr;
+    if (!_audioManager || !SoundId::NamesSound(group)) return nullptr;
     if (const auto cached = _sounds.find(group); cached != _sounds.end()) return cached->second;
 
     const Sound* sound = FindInLibrary(group);

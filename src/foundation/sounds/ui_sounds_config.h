@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/sounds/sound_id.h"
 #include "prelude.h"
 
 namespace foundation {
@@ -14,12 +15,10 @@ public:
     std::string_view GetSound(UIEventType type) const;
     float GetVolume(UIEventType type) const;
 
-    void Validate() const override;
-
 private:
     struct SoundConfig {
         UIEventType Type = UIEventType::ButtonClick;
-        std::string _sound;
+        SoundId _sound;
         float Volume = 1;
 
         ENGINE_RECORD(SoundConfig, (Type, _sound, Volume))

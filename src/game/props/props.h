@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 #include "player/damage/damage.h"
 #include "player/damage/damageable.h"
 #include "prelude.h"
@@ -47,7 +48,7 @@ protected:
     void PlayHitEffects(const player::Damage& damage, Transform& parent) const;
 
 private:
-    std::string _sound;
+    foundation::SoundId _sound;
     Template<> _particleSystem;
     foundation::EEffectType _hitEffectType = foundation::EEffectType::None;
     float _upForce = 5;

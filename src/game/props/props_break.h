@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/sounds/sound_id.h"
 #include "game/dynamic_parts/dynamic_parts_list.h"
 #include "game/props/props.h"
 
@@ -13,7 +14,7 @@ struct PropsBreakConfig : DynamicPartsList {
     float PartDamageImpactFactor() const { return _partDamageImpactFactor; }
     bool UseInjection() const { return _useInjection; }
     foundation::EEffectType DestroyEffectId() const { return _destroyEffectId; }
-    const std::string& DestroySoundId() const { return _destroySoundId; }
+    const foundation::SoundId& DestroySoundId() const { return _destroySoundId; }
 
     /// Within this distance of the hit a set gets the full impact.
     float _partDamageRadius = 0.4f;
@@ -21,7 +22,7 @@ struct PropsBreakConfig : DynamicPartsList {
     // The break itself uses none of these three.
     bool _useInjection = true;
     foundation::EEffectType _destroyEffectId{};
-    std::string _destroySoundId;
+    foundation::SoundId _destroySoundId;
 
     ENGINE_DERIVED_RECORD(PropsBreakConfig, (DynamicPartsList),
                           (_partDamageRadius, _partDamageImpactFactor, _useInjection, _destroyEffectId,

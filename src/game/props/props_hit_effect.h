@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/sounds/sound_id.h"
 #include "game/dynamic_parts/dynamic_parts_list.h"
 #include "game/props/props.h"
 
@@ -11,13 +12,13 @@ class PropsesHitEffects;
 struct PropsHitEffectConfig : DynamicPartsList {
     player::EDamageType DamagesTypes() const { return _damagesTypes; }
     foundation::EEffectType HitEffectId() const { return _hitEffectId; }
-    const std::string& SoundGroup() const { return _soundId; }
+    const foundation::SoundId& SoundGroup() const { return _soundId; }
     bool SetsEffectAsChild() const { return _setEffectAsChild; }
 
     player::EDamageType _damagesTypes = player::EDamageType::None;
     /// The effect itself does not use it.
     foundation::EEffectType _hitEffectId{};
-    std::string _soundId;
+    foundation::SoundId _soundId;
     bool _setEffectAsChild = false;
 
     ENGINE_DERIVED_RECORD(PropsHitEffectConfig, (DynamicPartsList),

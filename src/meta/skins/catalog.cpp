@@ -30,7 +30,10 @@ void Catalog::Validate() const {
         Require(skin->Id() != _defaultSkin || skin->IsAvailableByDefault(),
                 "the default skin must be owned by default");
     }
-    Require(ids.contains(_defaultSkin), "the default skin must be one of the catalog's");
+    Require(ids.contains(_defaultSkin), fmt::format("the default skin {} must be one of the catalog's", _defaultSkin));
+    for (const std::string& free : _freeSkins) {
+        Require(ids.contains(free), fmt::format("the free skin {} is not one of the catalog's", free));
+    }
 }
 
 std::vector<std::string> Catalog::GetSkinsIds() const {

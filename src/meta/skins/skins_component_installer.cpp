@@ -1,5 +1,6 @@
 #include "meta/skins/skins_component_installer.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "meta/skins/skin_system.h"
 #include "meta/skins/skins_alert_active_states.h"
 #include "meta/skins/skins_level_config.h"
+#include "meta/skins/weapon_skin.h"
 
 namespace meta {
 
@@ -24,8 +26,17 @@ void SkinsComponentInstaller::InstallBindings(Container& container) {
 
 void SkinsComponentInstaller::Validate() const {
     std::set<std::string> ids;
+    // The store shows one cell for each skin of a gun, and sells the gun of the first.
+    std::map<player::EWeaponId, const WeaponSkin*> guns;
     for (const Ref<Catalog>& catalog : _catalogs) {
         for (const std::string& id : catalog->GetSkinsIds()) Require(ids.insert(id).second, id + " is in two catalogs");
+        for (const Ref<ISkin>& skin : catalog->Skins()) {
+            const auto* weapon = skin->Cast<WeaponSkin>();
+            if (!weapon) continue;
+            const auto [first, isNew] = guns.emplace(weapon->GunId(), weapon);
+            Require(isNew, fmt::format("{} and {} are both skins of {}", first->second->Path(), weapon->Path(),
+                                       EnumName(weapon->GunId())));
+        }
     }
     for (const SkinLevelNumber& entry : _skinsLevelConfig->Skins()) {
         Require(ids.contains(entry._skin->Id()), entry._skin->Id() + " is unlocked by a level, but in no catalog");

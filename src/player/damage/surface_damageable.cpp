@@ -18,8 +18,8 @@ void SurfaceDamageable::Validate() const {
 }
 
 void SurfaceDamageable::Hit(const Damage& damage) {
-    const bool hasSounded =
-        !_hitSoundGroup.empty() && _sfxManager->TryPlaySound3DAtVector3AndForget(_hitSoundGroup, damage.HitPoint);
+    const bool hasSounded = !_hitSoundGroup.Name().empty() &&
+                            _sfxManager->TryPlaySound3DAtVector3AndForget(_hitSoundGroup, damage.HitPoint);
     if (_effectType == foundation::EEffectType::None) return;
     _fxManager->TrySpawnEffect(_effectType, damage.HitPoint, Math::LookRotation(damage.Normal), nullptr, !hasSounded);
 }

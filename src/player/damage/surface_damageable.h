@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/effects/effect_type.h"
+#include "foundation/sounds/sound_id.h"
 #include "player/damage/damageable.h"
 
 namespace foundation {
@@ -26,7 +27,7 @@ private:
     float _blockDamage = 0.5f;
     float _blockStamina = Math::MaxFloat;
     foundation::EEffectType _effectType = foundation::EEffectType::ConcreteSurfaceImpact;
-    std::string _hitSoundGroup;
+    foundation::SoundId _hitSoundGroup;
     Ref<foundation::FXManager> _fxManager;
     Ref<foundation::SFXManager> _sfxManager;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "foundation/haptics/vibration_id.h"
+#include "foundation/sounds/sound_id.h"
 #include "prelude.h"
 
 namespace engine {
@@ -15,12 +16,12 @@ class PlayerDamageEffectConfig final : public Asset {
 public:
     Vector3 CameraForceWhenDamageApply() const { return _cameraForceWhenDamageApply; }
     foundation::EVibrationId HurtVibrationId() const { return _hurtVibrationId; }
-    const std::string& HurtSoundsId() const { return _hurtSoundsId; }
+    const foundation::SoundId& HurtSoundsId() const { return _hurtSoundsId; }
     foundation::EVibrationId DieVibrationId() const { return _dieVibrationId; }
-    const std::string& DieSoundsId() const { return _dieSoundsId; }
+    const foundation::SoundId& DieSoundsId() const { return _dieSoundsId; }
     /// The share of full health below which the player breathes heavily.
     float BreathingThreshold() const { return _breathingThreshold; }
-    const std::string& BreathingSoundGroup() const { return _breathingSoundId; }
+    const foundation::SoundId& BreathingSoundGroup() const { return _breathingSoundId; }
     /// May be empty.
     const Template<Volume>& GrayscaleVolumeTemplate() const { return _grayscaleVolumeTemplate; }
     /// From the share of health lost to the volume's weight.
@@ -32,11 +33,11 @@ public:
 private:
     Vector3 _cameraForceWhenDamageApply{0};
     foundation::EVibrationId _hurtVibrationId = foundation::EVibrationId::NONE;
-    std::string _hurtSoundsId;
+    foundation::SoundId _hurtSoundsId;
     foundation::EVibrationId _dieVibrationId = foundation::EVibrationId::NONE;
-    std::string _dieSoundsId;
+    foundation::SoundId _dieSoundsId;
     float _breathingThreshold = 0.5f;
-    std::string _breathingSoundId;
+    foundation::SoundId _breathingSoundId;
     Template<Volume> _grayscaleVolumeTemplate;
     Curve _grayscaleAnimationCurve = Curve::Linear(0, 0, 1, 1);
     float _grayscaleAnimDuration = 0.5f;

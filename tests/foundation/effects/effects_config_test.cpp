@@ -33,6 +33,6 @@ TEST_F(EffectsConfigTest, TheCheckNamesAnEffectThatIsMissingSpawnsNothingOrIsNot
     const std::vector<std::string> faults = Content::Check();
     for (const char* complaint :
          {"EffectsComponentInstaller: ZombieHit has no effect", "the effect ZOMBIE_HIT spawns nothing",
-          "the effect ZOMBIE_HIT plays \"no_such_sound\", which configs/sound_library lacks"})
+          "configs/effects/silent.json: _effectsConfigs[0]._soundGroup: there is no sound \"no_such_sound\""})
         EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(complaint)));
 }

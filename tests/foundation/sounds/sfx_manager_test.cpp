@@ -29,7 +29,8 @@ TEST_F(UISoundsContentTest, TheCheckNamesASoundThatTheLibraryLacks) {
     Content::Define("configs/foundation/ui_sounds.json",
                     R"({"$type": "UISoundsConfig", "_soundsConfigs": [{"Type": "GunStar", "_sound": "ui_stars"}]})");
     EXPECT_THAT(Content::Check(),
-                testing::Contains(testing::HasSubstr("GunStar plays \"ui_stars\", which configs/sound_library lacks")));
+                testing::Contains(testing::HasSubstr("configs/foundation/ui_sounds.json: _soundsConfigs[0]._sound: "
+                                                     "there is no sound \"ui_stars\" in configs/sound_library")));
 }
 
 TEST_F(SFXManagerTest, TheSwitchIsStoredAndOnlyMutesTrackedPlays) {

@@ -37,6 +37,16 @@ TEST_F(LevelRulesTest, WhatWouldHangALevelIsReported) {
     EXPECT_THAT(faults, testing::Not(testing::HasSubstr("good_0")));
 }
 
+TEST_F(LevelRulesTest, AMisspeltKindIsNamedWithItsCheckpointAndEntry) {
+    const std::string misspelt = R"({"template": "levels/zombies/medic_chager"})";
+    Content::Define(TemplateFile("test/ward"),
+                    Segment(CheckpointAt(0, ZombieAt(0, 8)) + "," + CheckpointAt(5, ZombieAt(0, 13) + "," + misspelt)));
+
+    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(
+                                      "templates/test/ward.json: ward/checkpoint[1]: children[1]: there is no file "
+                                      "\"templates/levels/zombies/medic_chager.json\"")));
+}
+
 TEST_F(LevelRulesTest, AnUnknownPopUpIsReported) {
     Content::Define("configs/flow/pop_ups.json", R"({"$type": "GamePopUpsConfig", "_offers": [{"_type": "hat"}]})");
 

@@ -46,7 +46,7 @@ TEST_F(ShootingTest, EveryGunHitsWhatItAimsAtRunsDryAndReloads) {
 TEST_F(ShootingTest, EveryGunIsHeardWhenItFires) {
     for (const auto& [id, name] : ENUMERATORS<EWeaponId>) {
         if (id == NONE) continue;
-        const std::string sound = Hold(id).WeaponInfo().Shooting.ShootAudio.SoundGroup;
+        const std::string sound = Hold(id).WeaponInfo().Shooting.ShootAudio.SoundGroup.Name();
         gun->Launcher().Launch(Ahead(0), {});
         EXPECT_EQ(Plays(sound), 1) << name;
     }
@@ -59,7 +59,8 @@ TEST_F(GunContentTest, AShotSoundThatAnotherGunHasOrTheLibraryLacksIsReported) {
     const std::pair<const char*, const char*> cases[]{
         {"SHOT_HW_TOMMY_GUN", "HW_TOMMY_GUN fires with the shot sound \"shot_hw_tommy_gun\" of HW_MP4"},
         {"shot_hw_mp4_quiet",
-         "HW_MP4 fires with the shot sound \"shot_hw_mp4_quiet\", which configs/sound_library lacks"}};
+         "configs/guns/hw_mp4.json: _weaponInfo.Shooting.ShootAudio.SoundGroup: there is no sound "
+         "\"shot_hw_mp4_quiet\" in configs/sound_library"}};
     for (const auto& [sound, complaint] : cases) {
         Restart();
         std::string gun(Content::Read("configs/guns/hw_mp4.json"));

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "foundation/sounds/sound_id.h"
+#include "engine/core/format.h"
 #include "player/weapons/configs/projectile_weapon_info.h"
 #include "player/weapons/configs/weapon_config.h"
 
@@ -20,19 +20,24 @@ WeaponConfig& GunsConfig::GetGunConfig(EWeaponId gunId) const {
 }
 
 void GunsConfig::Validate() const {
+    std::vector<std::string> unlisted;
     for (const auto& [id, name] : ENUMERATORS<EWeaponId>) {
-        const auto count = std::ranges::count(_configs, id, [](const auto& config) { return config->GunId(); });
-        Require(id == EWeaponId::NONE || count == 1, fmt::format("{} must be listed exactly once", name));
+        const auto gives = [id](const Ref<WeaponConfig>& config) { return config->GunId() == id; };
+        if (id != EWeaponId::NONE && std::ranges::none_of(_configs, gives)) unlisted.emplace_back(name);
     }
+    const std::string without = unlisted.empty() ? "" : ", and no config is listed for " + Join(unlisted, ", ");
+    std::map<EWeaponId, const WeaponConfig*> configs;
+    for (const Ref<WeaponConfig>& config : _configs) {
+        const auto [first, isNew] = configs.emplace(config->GunId(), config.Get());
+        Require(isNew || first->second != config, fmt::format("{} is listed twice", config->Path()));
+        Require(isNew, fmt::format("{} and {} both have the _gunId {}{}", first->second->Path(), config->Path(),
+                                   EnumName(config->GunId()), without));
+    }
+    Require(unlisted.empty(), fmt::format("no config is listed for {}", Join(unlisted, ", ")));
     // A player tells the guns apart by ear, and the mixer limits the plays of each sound.
     std::map<std::string, EWeaponId, std::less<>> shots;
     for (const Ref<WeaponConfig>& config : _configs) {
-        std::string sound = config->WeaponInfo().Shooting.ShootAudio.SoundGroup;
-        Require(foundation::SoundIdAttribute::IsInLibrary(sound),
-                fmt::format("{} fires with the shot sound \"{}\", which configs/sound_library lacks: add the gun to "
-                            "GUN_PITCHES of art/sounds/library.py and run art/build sounds --library",
-                            EnumName(config->GunId()), sound));
-        std::ranges::transform(sound, sound.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const std::string sound = ToLower(config->WeaponInfo().Shooting.ShootAudio.SoundGroup);
         const auto [first, isNew] = shots.emplace(sound, config->GunId());
         Require(isNew, fmt::format("{} fires with the shot sound \"{}\" of {}: give each gun a sound of its own",
                                    EnumName(config->GunId()), sound, EnumName(first->second)));

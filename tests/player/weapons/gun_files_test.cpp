@@ -1,0 +1,58 @@
+#include "support/engine_test.h"
+
+namespace player {
+namespace {
+
+using GunFilesTest = EngineTest;
+
+/// Replaces `from` in the file with `to`; with no `from`, the file is `to`.
+struct Edit {
+    std::string file;
+    std::string from;
+    std::string to;
+};
+
+void Apply(const Edit& edit) {
+    if (edit.from.empty()) return Content::Define(edit.file, edit.to);
+    std::string text(Content::Read(edit.file));
+    const size_t found = text.find(edit.from);
+    ASSERT_NE(found, text.npos) << edit.file;
+    Content::Define(edit.file, text.replace(found, edit.from.size(), edit.to));
+}
+
+// The mistakes of one who adds a gun by copying another's files: each fails the check, which names the file.
+TEST_F(GunFilesTest, AMistakeInTheFilesOfAGunIsReportedWithItsFile) {
+    const std::pair<std::vector<Edit>, std::string> cases[]{
+        {{{"configs/guns/handling/pump.json", "\"rack_pump\"", "\"rack_pmp\""}},
+         "configs/guns/handling/pump.json: Shooting.HandlingAudio[0].Sound.SoundGroup: there is no sound \"rack_pmp\""},
+        {{{"templates/guns/hw_shotgun_02.json", "HW_SHOTGUN_02", "HW_SHOTGUN_01"}},
+         "configs/skins/guns/hw_shotgun_02.json: its template, templates/guns/hw_shotgun_02.json, is a gun of the "
+         "_gunId HW_SHOTGUN_01, and the skin's _gunId is HW_SHOTGUN_02"},
+        {{{"configs/skins/guns/hw_shotgun_02.json", "\"_gunId\": \"HW_SHOTGUN_02\"", "\"_gunId\": \"HW_SHOTGUN_01\""}},
+         "configs/skins/guns/hw_shotgun_02.json: its template, templates/guns/hw_shotgun_02.json, is a gun of the "
+         "_gunId HW_SHOTGUN_02, and the skin's _gunId is HW_SHOTGUN_01"},
+        {{{"configs/skins/guns/pump.json", "", Content::Read("configs/skins/guns/hw_shotgun_01.json")},
+          {"configs/skins/guns/pump.json", "\"_overrideId\": \"HW_SHOTGUN_01\"", "\"_overrideId\": \"PUMP\""},
+          {"configs/skins/weapons.json", "\"configs/skins/guns/m1911\"",
+           "\"configs/skins/guns/m1911\", \"configs/skins/guns/pump\""}},
+         "SkinsComponentInstaller: configs/skins/guns/pump.json and configs/skins/guns/hw_shotgun_01.json are both "
+         "skins of "
+         "HW_SHOTGUN_01"},
+        {{{"configs/guns/hw_shotgun_02.json", "HW_SHOTGUN_02", "HW_SHOTGUN_01"}},
+         "configs/guns.json: configs/guns/hw_shotgun_01.json and configs/guns/hw_shotgun_02.json both have the _gunId "
+         "HW_SHOTGUN_01, and no config is listed for HW_SHOTGUN_02"},
+        {{{"configs/guns.json", "\"configs/guns/mp5\",", ""}}, "configs/guns.json: no config is listed for MP5"},
+        {{{"configs/skins/weapons.json", "\"RECURVEBOW\"", "\"RECURVE_BOW\""}},
+         "configs/skins/weapons.json: the free skin RECURVE_BOW is not one of the catalog's"},
+    };
+    for (const auto& [edits, fault] : cases) {
+        Restart();
+        for (const Edit& edit : edits) Apply(edit);
+        EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(fault)));
+    }
+    Restart();
+    EXPECT_THAT(Content::Check(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace player
