@@ -8,12 +8,11 @@ bool SoundId::IsInLibrary(std::string_view group) {
     return Assets::Load<SoundLibrary>("configs/sound_library.json").Find(group) != nullptr;
 }
 
-void SoundId::Read(const Json& json, FieldReader&) {
-    _name = json.AsString();
-    if (!Content::IsChecking() || !NamesSound()) return;
-    Require(IsInLibrary(_name), fmt::format("there is no sound \"{}\" in configs/sound_library, which art/build sounds "
-                                            "--library writes from art/sounds/library.py",
-                                            _name));
+void SoundId::Resolve(std::string_view group) {
+    Require(!NamesSound(group) || IsInLibrary(group),
+            fmt::format("there is no sound \"{}\" in configs/sound_library, which art/build sounds --library writes "
+                        "from art/sounds/library.py",
+                        group));
 }
 
 } // namespace foundation

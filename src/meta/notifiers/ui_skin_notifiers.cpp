@@ -41,12 +41,12 @@ void UIBaseSkinNotifier::ChangeAlert(bool isActive, bool immediately) {
 }
 
 bool UICatalogsSkinNotifier::IsSkinImportant(const ISkin& skin) const {
-    return std::ranges::count(_skinsCatalogIds, _skinSystem->GetCatalog(skin)->Id()) > 0;
+    return std::ranges::count(_skinsCatalogIds, CatalogId(_skinSystem->GetCatalog(skin)->Id())) > 0;
 }
 
 bool UICatalogsSkinNotifier::IsAlertActive() const {
-    for (const std::string& catalogId : _skinsCatalogIds) {
-        for (const Ref<ISkin>& skin : _skinSystem->GetCatalogFromId(catalogId)->Skins()) {
+    for (const CatalogId& catalogId : _skinsCatalogIds) {
+        for (const Ref<ISkin>& skin : _skinSystem->GetCatalogFromId(catalogId.Name())->Skins()) {
             if (IsNeedToAlert(*skin)) return true;
         }
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/skins/skin_ids.h"
 #include "prelude.h"
 
 namespace meta {
@@ -44,7 +45,7 @@ private:
     bool IsSkinImportant(const ISkin& skin) const override;
     bool IsAlertActive() const override;
 
-    std::vector<std::string> _skinsCatalogIds;
+    std::vector<CatalogId> _skinsCatalogIds;
 
     ENGINE_COMPONENT(UICatalogsSkinNotifier, (UIBaseSkinNotifier), (_skinsCatalogIds))
 };

@@ -17,7 +17,7 @@ constexpr std::string_view TAGS_PREFS = "tags_a_skin_";
 } // namespace
 
 void Catalog::Initialize() {
-    _id = _isOverrideId ? _overrideId : Name();
+    _id = AuthoredId();
     LoadSkins();
     StoreCurrent(ChooseCurrentSkin());
     CurrentSkinChanged(*this, *_current);

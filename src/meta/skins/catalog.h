@@ -19,6 +19,8 @@ public:
     void Validate() const override;
 
     const std::string& Id() const { return _id; }
+    /// What Id is once initialised: `_overrideId`, or else the file's name.
+    std::string AuthoredId() const { return _isOverrideId ? _overrideId : Name(); }
     virtual std::vector<Ref<ISkin>> Skins() const = 0;
     std::vector<std::string> GetSkinsIds() const;
     const std::vector<std::string>& FreeSkins() const { return _freeSkins; }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "game/levels/level_config.h"
 #include "game/levels/levels_system_saver_loader.h"
 #include "meta/skins/catalog.h"
 #include "meta/skins/skin_state.h"
@@ -37,6 +38,13 @@ void SkinsComponentInstaller::Validate() const {
             Require(isNew, fmt::format("{} and {} are both skins of {}", first->second->Path(), weapon->Path(),
                                        EnumName(weapon->GunId())));
         }
+    }
+    // Each kind of level takes its guns from a catalog of its own.
+    for (const std::string_view id :
+         {game::LevelConfig::GunsCatalogsKeys::WEAPONS, game::LevelConfig::GunsCatalogsKeys::WEAPONS_SNIPERS}) {
+        Require(
+            std::ranges::any_of(_catalogs, [&](const Ref<Catalog>& catalog) { return catalog->AuthoredId() == id; }),
+            fmt::format("levels take guns from the catalog {}, which is not among the _catalogs", id));
     }
     for (const SkinLevelNumber& entry : _skinsLevelConfig->Skins()) {
         Require(ids.contains(entry._skin->Id()), entry._skin->Id() + " is unlocked by a level, but in no catalog");

@@ -16,6 +16,8 @@ public:
     void InstallBindings(Container& container) override;
     void Validate() const override;
 
+    const std::vector<Ref<Catalog>>& Catalogs() const { return _catalogs; }
+
 private:
     std::vector<Ref<Catalog>> _catalogs;
     Ref<SkinsLevelConfig> _skinsLevelConfig;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/skins/skin_ids.h"
 #include "prelude.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     Event<UIStoreTabView&> Clicked;
 
     const UIStoreItem& StoreItemTemplate() const { return *_storeItemTemplate; }
-    const std::string& SkinsCatalogId() const { return _skinsCatalogId; }
+    const std::string& SkinsCatalogId() const { return _skinsCatalogId.Name(); }
     virtual bool CanBeOpened() const { return true; }
     virtual void SetSelectedState(bool) {}
 
@@ -31,7 +32,7 @@ private:
     void OnCreate() override;
 
     Template<UIStoreItem> _storeItemTemplate;
-    std::string _skinsCatalogId;
+    CatalogId _skinsCatalogId;
     Ref<Button> _button;
 
     ENGINE_COMPONENT(UIStoreTabView, (Component), (_storeItemTemplate, _skinsCatalogId, _button))

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/skins/skin_ids.h"
 #include "meta/tutorial/tutorial_config.h"
 #include "meta/tutorial/tutorial_id.h"
 
@@ -33,15 +34,15 @@ public:
     const TutorialTrigger& StartTrigger() const { return _startTrigger; }
     /// Counted from 0.
     int LevelNumber() const { return _levelNumber; }
-    const std::string& CurrentSkinId() const { return _currentSkinId; }
-    const std::string& TargetSkinId() const { return _targetSkinId; }
+    const std::string& CurrentSkinId() const { return _currentSkinId.Name(); }
+    const std::string& TargetSkinId() const { return _targetSkinId.Name(); }
 
 private:
     ETutorialId _tutorialId = ETutorialId::NONE;
     TutorialTrigger _startTrigger;
     int _levelNumber = 0;
-    std::string _currentSkinId;
-    std::string _targetSkinId;
+    SkinId _currentSkinId;
+    SkinId _targetSkinId;
 
     ENGINE_ASSET(TutorialStarterConfig, (Asset),
                  (_tutorialId, _startTrigger, _levelNumber, _currentSkinId, _targetSkinId))

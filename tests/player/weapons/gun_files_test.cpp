@@ -54,5 +54,27 @@ TEST_F(GunFilesTest, AMistakeInTheFilesOfAGunIsReportedWithItsFile) {
     EXPECT_THAT(Content::Check(), testing::IsEmpty());
 }
 
+// The store, its badges and the tutorial name the catalogs and the skins of guns by their ids.
+TEST_F(GunFilesTest, AnIdOfACatalogOrSkinThatNoCatalogHasIsReportedWithItsFile) {
+    const std::pair<Edit, std::string> cases[]{
+        {{"configs/tutorial/starter.json", "\"MP5\"", "\"MP_5\""},
+         "configs/tutorial/starter.json: _targetSkinId: no catalog has a skin of the id \"MP_5\""},
+        {{"templates/ui/store/store.json", "\"_skinsCatalogId\": \"Weapons_Sniper\"",
+          "\"_skinsCatalogId\": \"Snipers\""},
+         "store/Content/Tabs/SniperTab: UIWeaponStoreTabView._skinsCatalogId: there is no catalog \"Snipers\"; the "
+         "catalogs are Weapons, Weapons_Sniper"},
+        {{"templates/ui/store/badge.json", "\"Weapons_Sniper\"]", "\"Weapons_Snipr\"]"},
+         "templates/ui/store/badge.json: badge: UICatalogsSkinNotifier._skinsCatalogIds[1]: there is no catalog "
+         "\"Weapons_Snipr\""},
+        {{"configs/skins/sniper_weapons.json", "\"Weapons_Sniper\"", "\"Snipers\""},
+         "SkinsComponentInstaller: levels take guns from the catalog Weapons_Sniper, which is not among the _catalogs"},
+    };
+    for (const auto& [edit, fault] : cases) {
+        Restart();
+        Apply(edit);
+        EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(fault)));
+    }
+}
+
 } // namespace
 } // namespace player
