@@ -17,13 +17,14 @@ void UIOfferButtonsView::Construct(OfferButtonsFactory& factory, OfferButtonsCon
 }
 
 void UIOfferButtonsView::OnCreate() {
-    for (const TypeContainer& container : _buttonsContainers) _offerTypes.push_back(container._offerType);
+    for (const TypeContainer& container : _buttonsContainers) _offerTypes.push_back(container._offerType.Name());
     _view->ShowStarted.Add(this, [this] { _offerButtonsController->ShowButtons(_offerTypes); });
     _view->HideStarted.Add(this, [this] { _offerButtonsController->HideButtons(_offerTypes); });
 }
 
 void UIOfferButtonsView::OnSpawned(UIOfferButton& button) {
-    const auto found = std::ranges::find(_buttonsContainers, button.OfferType(), &TypeContainer::_offerType);
+    const auto found = std::ranges::find(_buttonsContainers, button.OfferType(),
+                                         [](const TypeContainer& container) { return container._offerType.Name(); });
     if (found == _buttonsContainers.end()) return;
     button.GetTransform().SetParent(found->_containerGrid, EKeep::LocalPose);
     button.GetTransform().SetAsLastSibling();

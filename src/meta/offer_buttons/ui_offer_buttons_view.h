@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/offers/offer_type.h"
 #include "prelude.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class UIOfferButton;
 class UIOfferButtonsView final : public Component {
 public:
     struct TypeContainer {
-        std::string _offerType;
+        OfferType _offerType;
         Ref<Transform> _containerGrid;
 
         ENGINE_RECORD(TypeContainer, (_offerType, _containerGrid))

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/views/ui_view.h"
+#include "meta/offers/offer_type.h"
 #include "prelude.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class UIOfferView : public Component {
 public:
     Event<> Closed;
 
-    const std::string& OfferType() const { return _type; }
+    const std::string& OfferType() const { return _type.Name(); }
     EViewState VisibilityState() const { return _view->State(); }
 
     /// The callback replaces any earlier one, and is dropped if the screen is hidden without being closed.
@@ -37,7 +38,7 @@ private:
     Routine CloseRoutine(float seconds);
 
     Ref<UIView> _view;
-    std::string _type;
+    meta::OfferType _type;
     std::vector<Ref<Button>> _closeButtons;
     Callback<> _closedCallback;
     RoutineHandle _closeViewRoutine;

@@ -54,8 +54,9 @@ TEST_F(GunFilesTest, AMistakeInTheFilesOfAGunIsReportedWithItsFile) {
     EXPECT_THAT(Content::Check(), testing::IsEmpty());
 }
 
-// The store, its badges and the tutorial name the catalogs and the skins of guns by their ids.
-TEST_F(GunFilesTest, AnIdOfACatalogOrSkinThatNoCatalogHasIsReportedWithItsFile) {
+// The store, its badges and the tutorial name the catalogs and the skins of guns by their ids, and the menu and the
+// offer screens name the offers by their types.
+TEST_F(GunFilesTest, AnIdOfACatalogSkinOrOfferThatContentLacksIsReportedWithItsFile) {
     const std::pair<Edit, std::string> cases[]{
         {{"configs/tutorial/starter.json", "\"MP5\"", "\"MP_5\""},
          "configs/tutorial/starter.json: _targetSkinId: no catalog has a skin of the id \"MP_5\""},
@@ -68,6 +69,12 @@ TEST_F(GunFilesTest, AnIdOfACatalogOrSkinThatNoCatalogHasIsReportedWithItsFile) 
          "\"Weapons_Snipr\""},
         {{"configs/skins/sniper_weapons.json", "\"Weapons_Sniper\"", "\"Snipers\""},
          "SkinsComponentInstaller: levels take guns from the catalog Weapons_Sniper, which is not among the _catalogs"},
+        {{"templates/ui/offers/buttons.json", "\"_offerType\": \"soft\"", "\"_offerType\": \"sofft\""},
+         "templates/ui/offers/buttons.json: buttons: UIOfferButtonsView._buttonsContainers[2]._offerType: there is no "
+         "offer of the type \"sofft\"; the types are weapon, weapon_noads and soft"},
+        {{"templates/ui/offers/weapon.json", "\"_type\": \"weapon\"", "\"_type\": \"weapons\""},
+         "templates/ui/offers/weapon.json: weapon: UIIapWeaponOfferView._type: there is no offer of the type "
+         "\"weapons\""},
     };
     for (const auto& [edit, fault] : cases) {
         Restart();
