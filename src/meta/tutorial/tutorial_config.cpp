@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "meta/skins/skin_ids.h"
+
 namespace meta {
 
 ENGINE_REGISTER(TutorialConfig)
@@ -12,6 +14,11 @@ const TutorialUIElement* TutorialStep::FindElement(std::string_view id, std::str
         if (element._id == id && element._parameter == parameter) return &element;
     }
     return nullptr;
+}
+
+void TutorialTrigger::Validate() const {
+    if (_id == ETutorialTriggerId::WEAPON_SELECT || _id == ETutorialTriggerId::WEAPON_UNLOCK)
+        SkinId::Resolve(_parameter);
 }
 
 void TutorialConfig::Validate() const {

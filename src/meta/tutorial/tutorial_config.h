@@ -16,6 +16,8 @@ struct TutorialTrigger {
     ETutorialTriggerId _id = ETutorialTriggerId::NONE;
     std::string _parameter;
 
+    void Validate() const;
+
     ENGINE_RECORD(TutorialTrigger, (_id, _parameter))
 };
 

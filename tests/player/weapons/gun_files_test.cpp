@@ -60,6 +60,10 @@ TEST_F(GunFilesTest, AnIdOfACatalogSkinOrOfferThatContentLacksIsReportedWithItsF
     const std::pair<Edit, std::string> cases[]{
         {{"configs/tutorial/starter.json", "\"MP5\"", "\"MP_5\""},
          "configs/tutorial/starter.json: _targetSkinId: no catalog has a skin of the id \"MP_5\""},
+        {{"configs/tutorial/tutorials.json", "\"WEAPON_UNLOCK\", \"_parameter\": \"MP5\"",
+          "\"WEAPON_UNLOCK\", \"_parameter\": \"MP_5\""},
+         "configs/tutorial/tutorials.json: _configs[0]._steps[2]._endTrigger: no catalog has a skin of the id "
+         "\"MP_5\""},
         {{"templates/ui/store/store.json", "\"_skinsCatalogId\": \"Weapons_Sniper\"",
           "\"_skinsCatalogId\": \"Snipers\""},
          "store/Content/Tabs/SniperTab: UIWeaponStoreTabView._skinsCatalogId: there is no catalog \"Snipers\"; the "
