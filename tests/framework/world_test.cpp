@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/draw_state.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -7,6 +8,7 @@
 #include "framework/effects/material_changer.h"
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/interface/ui_manager.h"
+#include "framework/scenes/game_manager.h"
 #include "framework/world/destructible_object.h"
 #include "framework/world/explosive.h"
 #include "framework/world/trigger_hitbox.h"
@@ -30,6 +32,25 @@ TEST_F(DrawnRangeTest, TheGameManagerReadiesWhatTheRangeDrawsBeforeItsFirstFrame
     for (const DrawState& state : Graphics::TakeRecordedDrawStates()) {
         EXPECT_TRUE(Graphics::WasWarmedUp(state)) << DrawStates::Text(std::span(&state, 1));
     }
+}
+
+using GameManagerTest = EngineTest;
+
+TEST_F(GameManagerTest, JoinsTheScenesThatLoadFromItsFirstEnablingAndLeavesThemToNoSecondManager) {
+    Content::Define("scenes/hub.json", R"({"children": [{"Player": {}}]})");
+    const Ref<GameManager> manager = Spawn(R"({"GameManager": {"_enabled": false}})").GetComponent<GameManager>();
+    Scenes::Load("hub");
+    EXPECT_FALSE(manager->CurrentPlayer()) << "a manager placed switched off has not started to follow loads";
+
+    manager->SetEnabled(true);
+    manager->SetEnabled(false);
+    Scenes::Load("hub");
+    EXPECT_TRUE(manager->CurrentPlayer()) << "once enabled, it follows them until it goes";
+
+    const Ref<GameObject> second = Spawn(R"({"GameManager": {}})");
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameManager::Instance(), manager);
 }
 
 TEST_F(RangeTest, ABrokenPropThrowsItsDebrisByTheBlowOrByItsOwnForces) {

@@ -40,6 +40,11 @@ void GameManager::OnCreate() {
     if (const GameManager* first = Instance(); first && first != this) return GetObject().Destroy();
     if (m_CustomCursorTex) Graphics::SetCursor(m_CustomCursorTex->Decode());
     GetObject().MoveToScene(Scenes::Persistent());
+}
+
+// Switched off again, it still follows the loads until it goes; switched on again, it follows each only once.
+void GameManager::OnEnable() {
+    Scenes::SceneLoaded().Remove(this, &GameManager::OnSceneLoaded);
     Scenes::SceneLoaded().Add(this, &GameManager::OnSceneLoaded);
 }
 
