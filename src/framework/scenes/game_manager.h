@@ -37,6 +37,8 @@ private:
 
     std::vector<SceneField> m_GameScenes;
     Ref<Texture> m_CustomCursorTex;
+    // It keeps no list of materials to draw once as it is made: that served an editor, which this game does not have,
+    // and the warm-up at its start readies whatever the loaded scenes draw.
 
     Ref<Player> m_CurrentPlayer;
     Ref<UIManager> m_CurrentInterface;
