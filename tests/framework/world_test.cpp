@@ -9,6 +9,7 @@
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/interface/ui_manager.h"
 #include "framework/scenes/game_manager.h"
+#include "framework/scenes/player_spawn_points.h"
 #include "framework/world/destructible_object.h"
 #include "framework/world/explosive.h"
 #include "framework/world/trigger_hitbox.h"
@@ -51,6 +52,18 @@ TEST_F(GameManagerTest, JoinsTheScenesThatLoadFromItsFirstEnablingAndLeavesThemT
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(GameManager::Instance(), manager);
+}
+
+TEST_F(GameManagerTest, TakesASpawnPointAboveTheGroundAndTheOriginForNoneAtAll) {
+    Content::Define("scenes/hub.json", R"({"children": [{"GameManager": {}}, {"position": [3, 0, 4], "Player": {}},
+        {"name": "Floor", "layer": "Ground", "position": [0, -1.5, 9], "BoxCollider": {"_size": [2, 1, 2]}},
+        {"PlayerSpawnPoints": {"m_GroundLayerMask": ["Ground"]}}]})");
+    Scenes::Load("hub");
+    const GameManager& manager = *GameManager::Instance();
+    EXPECT_EQ(manager.GetSpawnPoint(), Vector3(3, 0, 4)) << "the origin with no ground below is no spawn point";
+
+    Scenes::FindComponent<PlayerSpawnPoints>()->GetTransform().SetPosition({0, 0, 9});
+    EXPECT_TRUE(Math::Approximately(manager.GetSpawnPoint(), {0, -0.9f, 9})) << "a tenth above the ground in reach";
 }
 
 TEST_F(RangeTest, ABrokenPropThrowsItsDebrisByTheBlowOrByItsOwnForces) {
