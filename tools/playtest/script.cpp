@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
+#include "engine/ui/widgets/widget.h"
 #include "session.h"
 
 namespace playtest {
@@ -16,6 +17,8 @@ namespace {
 constexpr int FRAMES_PER_TAP = 3;
 /// Long enough for the developer panel to lay itself out and to heed its close buttons.
 constexpr double SECONDS_PER_PRESS = 0.4;
+/// How long a tap waits for its target to come up and take touches: screens and buttons move in first.
+constexpr double SECONDS_FOR_A_TAP = 5;
 
 template <class T>
 T Next(std::istream& words) {
@@ -32,6 +35,54 @@ std::string Rest(std::istream& words) {
 
 void Settle(Session& session) {
     for (int frame = 0; frame < FRAMES_PER_TAP; ++frame) session.Step();
+}
+
+const Widget* WidgetOf(const GameObject& object) {
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        if (const Widget* widget = at->GetObject().GetComponent<Widget>()) return widget;
+    }
+    return nullptr;
+}
+
+/// The control's own state, or the nearest element on or above it that lets no touch through.
+std::string WhyUnresponsive(const Widget& widget) {
+    if (!widget.IsActiveAndEnabled()) return "it is disabled";
+    if (!widget.IsInteractable()) return "it is not interactable";
+    for (const Transform* at = &widget.GetTransform(); at; at = at->Parent()) {
+        for (const auto& component : at->GetObject().Components()) {
+            const auto* element = dynamic_cast<const UIElement*>(component.get());
+            if (!element) continue;
+            Inheritance inheritance;
+            element->Affect(inheritance);
+            if (!inheritance.isInteractable || inheritance.isSwitchedOff)
+                return fmt::format("the {} of \"{}\" lets none through", TypeRegistry::Find(typeid(*element))->name,
+                                   at->GetObject().Name());
+        }
+    }
+    return "something above it lets none through";
+}
+
+/// Why a tap on the object would not be taken now; empty when it would.
+std::string WhyUntappable(std::string_view name) {
+    const GameObject* object = Inspector::FindVisible(name);
+    if (!object) return fmt::format("No \"{}\" is visible", name);
+    if (const GameObject* obstacle = Inspector::FindObstacle(*object))
+        return fmt::format("\"{}\" is in the way of \"{}\"", obstacle->Name(), name);
+    const Widget* widget = WidgetOf(*object);
+    if (widget && !widget->Responds())
+        return fmt::format("\"{}\" takes no touches: {}", name, WhyUnresponsive(*widget));
+    return {};
+}
+
+/// A tap on what is not yet there or not yet ready waits for it, and fails saying why once it has waited long enough.
+void Tap(Session& session, std::string_view name) {
+    const double end = session.GameSeconds() + SECONDS_FOR_A_TAP;
+    for (std::string reason; !(reason = WhyUntappable(name)).empty(); session.Step()) {
+        if (session.GameSeconds() >= end)
+            throw std::runtime_error(fmt::format("{}, after {:g} s", reason, SECONDS_FOR_A_TAP));
+    }
+    Inspector::Tap(name);
+    Settle(session);
 }
 
 void Touch(Session& session, std::istream& words) {
@@ -59,8 +110,7 @@ void RunCommand(Session& session, const std::string& command, std::istream& word
     } else if (command == "wait-view") {
         session.RunUntil([id = Rest(words)] { return Views::IsVisible(id); });
     } else if (command == "tap") {
-        Inspector::Tap(Rest(words));
-        Settle(session);
+        Tap(session, Rest(words));
     } else if (command == "press") {
         Inspector::TapGui(Rest(words));
         session.Wait(SECONDS_PER_PRESS);
