@@ -1,6 +1,8 @@
 #include <fstream>
+#include <optional>
 
 #include "crowd.h"
+#include "end_signals.h"
 #include "monkey.h"
 #include "script.h"
 #include "session.h"
@@ -20,11 +22,16 @@ void RunMode(Session& session, const Options& options) {
     }
 }
 
-bool Run(const Options& options) {
+/// The status of a run that a signal ended is the game's, unless the run had already found a fault.
+int Run(const Options& options) {
     Session session(options);
     bool hasPassed = true;
+    std::optional<int> endedWith;
     try {
         RunMode(session, options);
+    } catch (const GameEnded& ended) {
+        fmt::print(stderr, "playtest: the game ended on a signal, with status {}\n", ended.exitCode);
+        endedWith = ended.exitCode;
     } catch (const std::exception& exception) {
         fmt::print(stderr, "playtest: {}\n", exception.what());
         hasPassed = false;
@@ -35,7 +42,9 @@ bool Run(const Options& options) {
     }
     fmt::print("{:.0f} s of game time in {:.1f} s, {} exceptions, {} errors\n", report.gameSeconds, report.wallSeconds,
                report.exceptions, report.errors);
-    return hasPassed && report.exceptions == 0 && (report.errors == 0 || options.allowsErrors);
+    if (endedWith && *endedWith != EXIT_SUCCESS) return *endedWith;
+    return hasPassed && report.exceptions == 0 && (report.errors == 0 || options.allowsErrors) ? EXIT_SUCCESS
+                                                                                               : EXIT_FAILURE;
 }
 
 } // namespace
@@ -45,7 +54,8 @@ int main(int argumentCount, char** arguments) {
     using playtest::Options;
     try {
         const Options options = Options::Parse({arguments + 1, arguments + argumentCount});
-        if (options.mode != Options::EMode::Help) return playtest::Run(options) ? 0 : 1;
+        playtest::CatchEndSignals();
+        if (options.mode != Options::EMode::Help) return playtest::Run(options);
         fmt::print("{}", Options::USAGE);
         return 0;
     } catch (const std::exception& exception) {

@@ -6,6 +6,7 @@
 
 #include "allocation_counter.h"
 #include "devtools/panel/testing_build.h"
+#include "end_signals.h"
 #include "engine/core/date_time.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics_world.h"
@@ -83,6 +84,12 @@ void Session::Step() {
     DrawnFrame frame{.processCpuMs = -ProcessCpuMs()};
     const double wallBefore = WallSeconds();
     const double cpuBefore = CpuMs();
+    // As the game takes a signal's SDL_QUIT: focus goes, so that it saves, and it ends after the frame.
+    const bool isEnding = HasEndSignalCome();
+    if (isEnding) {
+        _application->SetFocus(false);
+        _application->Quit();
+    }
     _application->Frame(delta);
     if (_application->IsQuitRequested() && _application->ExitCode() != EXIT_SUCCESS) {
         // The game has said why on the screen.
@@ -111,6 +118,7 @@ void Session::Step() {
     if (_sound) _sound->Record(delta);
     _recorder.Update();
     SampleDrawing();
+    if (isEnding) throw GameEnded{_application->ExitCode()};
 }
 
 void Session::Wait(double seconds) {

@@ -14,12 +14,18 @@
 
 namespace playtest {
 
+/// Thrown once the game has ended on SIGINT or SIGTERM, as it would have without the playtester.
+struct GameEnded {
+    int exitCode;
+};
+
 /// The game on a virtual clock, with everything that is measured about it. It outlasts restarts of the game.
 class Session : public Object {
 public:
     explicit Session(const Options& options);
     ~Session() override;
 
+    /// Throws GameEnded after the frame in which the game ends on a signal.
     void Step();
     void Wait(double seconds);
     /// Steps, calling `act` before each frame. Throws when nothing is achieved for two minutes of game time.
