@@ -87,7 +87,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
   --script FILE     runs one command a line ("-" reads them from the standard input):
                       wait SECONDS, wait-view Category/Name, tap OBJECT, touch down|move|up X Y, back, focus on|off,
                       menu (the bot, until the menu is up), play [SECONDS] (the bot, until the run ends),
-                      press TEXT (on the developer panel), shot NAME, tree, kill, quit
+                      press TEXT (on the developer panel), shot NAME, tree, kill, quit. A tap waits up to 5 s
+                      for its object to be visible, uncovered and taking touches, and fails saying why it is not
   --monkey SECONDS  random touches, back presses, focus changes, restarts and failing services (so give
                     --allow-errors); then the bot must win a level
   --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
@@ -106,6 +107,7 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                          lists those that a fight drew and no warm-up had readied
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
+SIGINT and SIGTERM end a run as they end the game, after the frame, with the game's status.
 Quiet frames are those of a fight in which nothing is copied, taken from a pool or asked to be loaded, and no shot, hit
 or death happens.
 Without --draw, frames are drawn only for --shots or a script's shot, once every 1.5 s of a fight, and the report's draw
