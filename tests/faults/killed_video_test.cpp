@@ -12,12 +12,16 @@
 #include "platform/stand_ins/stand_in_settings.h"
 #include "player/upgrades/guns_upgrades_controller.h"
 #include "services/advertising/advertisement.h"
+#include "support/held_disk.h"
+
+#include <thread>
 
 namespace {
 
 /// Coins that a video pays, and a gun or an upgrade that it gives, reach the disk in the frame they come, so a kill
 /// soon after keeps them. Until the currency, the catalog and the upgrades asked for that, they waited for the store's
-/// half-second write delay, and a kill in it lost them.
+/// half-second write delay, and a kill in it lost them. Later ones are killed on a slow disk, which takes longer than
+/// that to sync a save: until a save was read back before it was synced, such a kill lost them too.
 class KilledVideoTest : public FaultTest {
 protected:
     foundation::CurrencyController& Coins() { return *Resolve<foundation::CurrenciesController>().GetCurrency("Soft"); }
@@ -46,10 +50,27 @@ protected:
         balance = Coins().Amount();
     }
 
+    /// From now on every save stops at its sync until the kill, when a kill comes after the video.
+    void SlowTheDiskFor(float secondsAfter) {
+        if (secondsAfter > 0) slowDisk.emplace(HeldDisk::EStep::Sync);
+    }
+
     /// Nothing that the game has not begun to write by then reaches the disk. At 0, right after the frame of the coins.
+    /// On a slow disk, the kill finds the data folder as the held sync has left it, that many seconds of real time on.
     void KillAfter(float seconds) {
         if (seconds > 0) RunSeconds(seconds);
+        if (!slowDisk) {
+            application->Abandon();
+            Quit();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        const std::filesystem::path killed = HeldDisk::Kill(dataFolder);
+        slowDisk.reset();
         application->Abandon();
+        application.reset();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::rename(killed, dataFolder);
         Quit();
     }
 
@@ -63,6 +84,7 @@ protected:
 
     float paid = 0;
     float balance = 0;
+    std::optional<HeldDisk> slowDisk;
 };
 
 TEST_F(KilledVideoTest, AKillJustAfterTheWinsVideoKeepsItsCoins) {
@@ -74,6 +96,7 @@ TEST_F(KilledVideoTest, AKillJustAfterTheWinsVideoKeepsItsCoins) {
         const auto& economy = Resolve<meta::EconomyController>();
         Resolve<game::GameLevelFinisherController>().StopWithWin();
         RunSeconds(3);
+        SlowTheDiskFor(secondsAfter);
         WatchVideo("Multiply");
         EXPECT_EQ(paid, economy.GetLevelWinWithAdReward(level));
         EXPECT_EQ(balance, 1000 + economy.GetLevelReward(level) + paid);
@@ -83,13 +106,14 @@ TEST_F(KilledVideoTest, AKillJustAfterTheWinsVideoKeepsItsCoins) {
 }
 
 TEST_F(KilledVideoTest, AKillJustAfterTheLossesVideoKeepsItsPrize) {
-    for (const float secondsAfter : {0.0f, 0.2f}) {
+    for (const float secondsAfter : {0.0f, 0.1f}) {
         LaunchWithThousandCoins();
         StartRun();
         RunSeconds(0.2f);
         const int level = Resolve<game::LevelsController>().CurrentLevelNumber();
         Resolve<game::GameLevelFinisherController>().StopWithLose();
         RunSeconds(1.5f);
+        SlowTheDiskFor(secondsAfter);
         WatchVideo("Prize");
         EXPECT_EQ(paid, Resolve<meta::EconomyController>().GetLevelLoseWithAdReward(level));
         KillAfter(secondsAfter);
@@ -104,6 +128,7 @@ TEST_F(KilledVideoTest, AKillJustAfterTheSoftOffersVideoKeepsItsCoins) {
     RunSeconds(1.5f);
     Tap("SoftOffer/Open");
     RunSeconds(0.6f);
+    SlowTheDiskFor(0.2f);
     WatchVideo("Video");
     EXPECT_GT(paid, 0);
     KillAfter(0.2f);
@@ -140,6 +165,7 @@ TEST_F(KilledVideoTest, AKillJustAfterTheStoresVideosKeepsTheGunAndTheUpgradeThe
             RunSeconds(0.6f);
             const bool ownedBefore = owns();
             const int upgradeBefore = upgrade();
+            SlowTheDiskFor(secondsAfter);
             WatchVideoFor("Video", [&] { return owns() != ownedBefore || upgrade() != upgradeBefore; });
             EXPECT_EQ(upgrade(), upgradeBefore + ownedBefore);
             const int upgradeAfter = upgrade();

@@ -17,17 +17,21 @@ PreferencesStore* current = nullptr;
 
 } // namespace
 
-/// The thread that writes snapshots to the file. A newer snapshot replaces one that is still waiting.
+/// Two threads: one stages snapshots, which a newer one replaces while it waits, and one syncs and installs the newest
+/// staged one. A snapshot is staged while an earlier one is being synced, however long the disk takes for that, so a
+/// kill loses nothing that reached the writer more than a moment before.
 class PreferencesStore::Writer {
 public:
-    explicit Writer(const std::string& folder) : file(folder), _thread([this] { Run(); }) {}
+    explicit Writer(const std::string& folder)
+        : file(folder), _stager([this] { StageAll(); }), _installer([this] { InstallAll(); }) {}
 
     ~Writer() {
         std::unique_lock lock(_mutex);
         _isStopping = true;
         _changed.notify_all();
         lock.unlock();
-        _thread.join();
+        _stager.join();
+        _installer.join();
     }
 
     void Submit(const PreferenceValues& values, std::uint64_t revision) {
@@ -41,7 +45,7 @@ public:
 
     void Wait() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_isWaiting && !_isWriting; });
+        _changed.wait(lock, [this] { return !_isWaiting && !_isStaging && !_isInstallDue && !_isInstalling; });
     }
 
     PreferencesFile file;
@@ -68,35 +72,58 @@ private:
         snapshot.erase(into, snapshot.end());
     }
 
-    void Run() {
-        while (Next()) {
-            const bool isWritten = file.Write(_writing.values);
-            if (isWritten) savedRevision = _writing.revision;
-            hasFailed = !isWritten;
-        }
+    void StageAll() {
+        bool isStaged = false;
+        while (NextSnapshot(isStaged)) isStaged = file.Stage(_staging.values, _staging.revision);
     }
 
-    /// Blocks until there is a snapshot and takes it; false once the last one has been written and the writer is
-    /// stopping. The snapshot written before is handed back, so that the next one reuses its storage.
-    bool Next() {
+    /// Hands the last snapshot's outcome over, blocks until there is a snapshot and takes it; false once the last one
+    /// has been staged and the writer is stopping. The snapshot staged before is handed back, so that the next one
+    /// reuses its storage.
+    bool NextSnapshot(bool wasStaged) {
         std::unique_lock lock(_mutex);
-        _isWriting = false;
+        if (_isStaging) {
+            _isInstallDue = _isInstallDue || wasStaged;
+            hasFailed = hasFailed || !wasStaged;
+        }
+        _isStaging = false;
         _changed.notify_all();
         _changed.wait(lock, [this] { return _isWaiting || _isStopping; });
-        _isWriting = std::exchange(_isWaiting, false);
-        if (_isWriting) std::swap(_waiting, _writing);
-        return _isWriting;
+        _isStaging = std::exchange(_isWaiting, false);
+        if (_isStaging) std::swap(_waiting, _staging);
+        return _isStaging;
+    }
+
+    void InstallAll() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _isInstallDue || (_isStopping && !_isWaiting && !_isStaging); });
+            if (!_isInstallDue) return;
+            _isInstallDue = false;
+            _isInstalling = true;
+            lock.unlock();
+            const std::optional<std::uint64_t> installed = file.Install();
+            lock.lock();
+            if (installed) savedRevision = *installed;
+            hasFailed = hasFailed || !installed;
+            _isInstalling = false;
+            _changed.notify_all();
+        }
     }
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    /// Touched by the writing thread alone.
-    Snapshot _writing;
+    /// Touched by the staging thread alone.
+    Snapshot _staging;
     Snapshot _waiting;
     bool _isWaiting = false;
-    bool _isWriting = false;
+    bool _isStaging = false;
+    /// A snapshot has been staged since the installing thread last looked.
+    bool _isInstallDue = false;
+    bool _isInstalling = false;
     bool _isStopping = false;
-    std::thread _thread;
+    std::thread _stager;
+    std::thread _installer;
 };
 
 PreferencesStore::PreferencesStore(const std::string& dataFolder) {

@@ -1,5 +1,6 @@
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
+#include "support/held_disk.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -7,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,6 +25,8 @@ protected:
     ~PreferencesTest() override {
         _store.reset();
         fs::remove_all(_folder);
+        fs::remove_all(fs::path(_folder) += ".killed");
+        EXPECT_EQ(HeldDisk::UnsyncedSavesPutInPlace(), 0);
     }
 
     void Restart() { _store.emplace(_folder); }
@@ -110,6 +115,72 @@ TEST_F(PreferencesTest, EachWriteHoldsTheValuesOfItsOwnFrame) {
     EXPECT_EQ(GetString("weapon"), "another name that is long enough");
 }
 
+/// What a kill while the disk is held leaves, as the next launch reads it; nothing may be said to the player about it.
+PreferenceValues ReadAfterKill(const fs::path& folder) {
+    const fs::path killed = HeldDisk::Kill(folder);
+    testing::internal::CaptureStderr();
+    const PreferenceValues values = PreferencesFile(killed).Read();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    return values;
+}
+
+TEST_F(PreferencesTest, AKillAtEitherSlowStepOfASaveKeepsIt) {
+    for (const auto step : {HeldDisk::EStep::Sync, HeldDisk::EStep::PutInPlace}) {
+        SetFloat("coins", 0);
+        Save();
+        EndFrame(0);
+        HeldDisk disk(step);
+        SetFloat("coins", 450);
+        const SaveTicket ticket = Save();
+        _store->EndFrame(1);
+        ASSERT_TRUE(disk.WaitUntilHeld());
+        EXPECT_EQ(ReadAfterKill(_folder), (PreferenceValues{{"coins", 450.0f}})) << static_cast<int>(step);
+        EXPECT_FALSE(IsOnDisk(ticket));
+        disk.Release();
+        _store->WaitForDisk();
+        EXPECT_TRUE(IsOnDisk(ticket));
+    }
+}
+
+TEST_F(PreferencesTest, ASaveReachesTheKernelWhileAnEarlierOneIsStillSyncing) {
+    HeldDisk disk(HeldDisk::EStep::Sync);
+    SetInt("level", 1);
+    Save();
+    _store->EndFrame(0);
+    ASSERT_TRUE(disk.WaitUntilHeld());
+    SetFloat("coins", 450);
+    Save();
+    _store->EndFrame(0.1);
+    const PreferenceValues both{{"coins", 450.0f}, {"level", 1}};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (ReadAfterKill(_folder) != both && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadAfterKill(_folder), both);
+}
+
+TEST_F(PreferencesTest, TheLaunchTakesTheIncomingSaveWhenItIsWholeAndDropsItWhenCutShort) {
+    SetInt("level", 1);
+    Restart();
+    const std::string newer = PrintPreferences({{"level", 2}});
+    // A kill while the text was written, or a power cut before it was synced, leaves it cut short or empty.
+    for (const size_t length : {size_t(0), newer.size() / 2, newer.size() - 3, newer.size()}) {
+        std::ofstream(_folder / "preferences.incoming.json") << newer.substr(0, length);
+        std::ofstream(_folder / "preferences.partial.json") << newer.substr(0, 5);
+        testing::internal::CaptureStderr();
+        Restart();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << length;
+        EXPECT_EQ(GetInt("level"), length == newer.size() ? 2 : 1) << length;
+        for (const char* name : {"preferences.incoming.json", "preferences.partial.json"})
+            EXPECT_FALSE(fs::exists(_folder / name)) << name << " " << length;
+    }
+    // Put in place, with the one before it kept.
+    Crash();
+    EXPECT_EQ(GetInt("level"), 2);
+    fs::remove(_folder / "preferences.json");
+    Restart();
+    EXPECT_EQ(GetInt("level"), 1);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideForThePreviousOne) {
     for (const int level : {1, 2}) {
         SetInt("level", level);
@@ -126,7 +197,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideForThePreviousOne) {
 }
 
 TEST_F(PreferencesTest, ARefusedWriteIsReportedAndRetried) {
-    fs::create_symlink("/dev/full", _folder / "preferences.incoming.json");
+    fs::create_symlink("/dev/full", _folder / "preferences.partial.json");
     SetInt("level", 3);
     const SaveTicket ticket = Save();
     testing::internal::CaptureStderr();
@@ -134,7 +205,7 @@ TEST_F(PreferencesTest, ARefusedWriteIsReportedAndRetried) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("No space left"), std::string::npos);
     EXPECT_FALSE(IsOnDisk(ticket));
 
-    fs::remove(_folder / "preferences.incoming.json");
+    fs::remove(_folder / "preferences.partial.json");
     EndFrame(1);
     EndFrame(2);
     EXPECT_TRUE(IsOnDisk(ticket));
@@ -171,6 +242,44 @@ TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
     for (const char* text :
          {"", "[]", "{}", R"({"ints": 3})", R"({"ints": null, "floats": [], "strings": 0})", R"({"intz": {"a": 1}})"})
         EXPECT_FALSE(ParsePreferences(text)) << text;
+}
+
+TEST(PreferencesFile, AByteThatIsNotTextCostsOnlyTheValueItIsIn) {
+    const std::string whole =
+        "{\"ints\": {\"level\": 5, \"consent\": 1}, \"floats\": {\"coins\": 1000}, \"strings\": {\"name\": "
+        "\"zo\xC3\xAB\"}}";
+    const PreferenceValues kept{{"level", 5}, {"consent", 1}, {"coins", 1000.0f}, {"name", "zo\xC3\xAB"}};
+    const struct {
+        const char* from;
+        const char* to;
+        const char* lost;
+    } flips[] = {{"level",
+                  "le\xF6"
+                  "el",
+                  "le\xEF\xBF\xBD"
+                  "el"},
+                 {"coins", "coin\xF3", "coin\xEF\xBF\xBD"},
+                 {"consent",
+                  "con\x13"
+                  "ent",
+                  "con\xEF\xBF\xBD"
+                  "ent"},
+                 {"zo\xC3\xAB", "zo\xC3\xEB", "name"},
+                 {"zo\xC3\xAB", "z\xEF\xC3\xAB", "name"},
+                 {"zo\xC3\xAB", "zo\xC3", "name"}};
+    for (const auto& [from, to, lost] : flips) {
+        std::string text = whole;
+        text.replace(text.find(from), std::strlen(from), to);
+        PreferenceValues left = kept;
+        std::erase_if(left, [&](const auto& entry) {
+            return entry.first == lost || text.find(fmt::format("\"{}\"", entry.first)) == std::string::npos;
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ParsePreferences(text), left) << to;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(fmt::format("the saved value of {:?} is damaged", lost)))
+            << to;
+    }
 }
 
 TEST(PreferencesFile, ADamagedSectionIsDroppedAndReportedAndTheOthersKept) {
