@@ -111,8 +111,9 @@ void Session::Step() {
     }
     _activity.Follow();
 
-    // The disk and the services' threads answer within a frame, so that a run does not depend on their speed.
-    PreferencesStore::Current().WaitForDisk();
+    // The disk and the services' threads answer within a frame, so that a run does not depend on their speed. A spree
+    // is killed as a player's game is, with its writes left to the disk's own pace.
+    if (_options.mode != Options::EMode::Spree) PreferencesStore::Current().WaitForDisk();
     WorkerThread::WaitForAll();
     _report.gameSeconds += delta;
     if (_sound) _sound->Record(delta);

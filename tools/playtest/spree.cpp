@@ -7,6 +7,7 @@
 #include "engine/system/preferences_store.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
+#include "game/flow/game_level_finisher_controller.h"
 #include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "platform/stand_ins/stand_in_sheet.h"
@@ -21,6 +22,7 @@ constexpr double SECONDS_TO_SETTLE = 1.5;
 constexpr double SECONDS_TO_BUY = 2;
 /// From payment to delivery; long, so that many kills fall between them.
 constexpr float DELIVERY_SECONDS = 0.8f;
+constexpr double SECONDS_BEFORE_LOSING = 5;
 /// After a video's coins have come, the frames take as long as they would on a phone, so that kills fall within what
 /// used to be the store's write delay while the disk has the time that a write takes.
 constexpr double REAL_TIME_SECONDS = 0.5;
@@ -110,6 +112,7 @@ public:
             for (int count = _random() % 3; count > 0; --count) BuyProduct();
             if (_random() % 2 == 0) TakeSoftOffer();
             ActUntil(GameProbe::IsRunActive, &Bot::Act);
+            if (_random() % 3 == 0) LoseRun();
             ActUntil(std::not_fn(GameProbe::IsRunActive), &Bot::Act);
             ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
         }
@@ -125,6 +128,13 @@ private:
 
     void ActFor(double seconds, void (Bot::*act)()) {
         ActUntil([end = Time::RealNow() + seconds] { return Time::RealNow() >= end; }, act);
+    }
+
+    /// The bot hardly ever loses by itself, so a run is lost a few seconds in, for the lose screen and its prize.
+    void LoseRun() {
+        ActFor(std::uniform_real_distribution(0.5, SECONDS_BEFORE_LOSING)(_random), &Bot::Act);
+        if (GameProbe::IsRunActive() && Time::Scale() > 0)
+            GameProbe::Find<game::GameLevelFinisherController>()->StopWithLose();
     }
 
     /// Whichever one the screens are offering or not; the bot accepts the store's sheet.
@@ -149,8 +159,11 @@ private:
     }
 
     void PrintFrame() {
-        Json frame =
-            Json::Members{{"time", _session.GameSeconds()}, {"wins", _session.Wins()}, {"settled", _hasSettled}};
+        const std::chrono::duration<double> real = std::chrono::steady_clock::now() - _startedAt;
+        Json frame = Json::Members{{"time", _session.GameSeconds()},
+                                   {"real", real.count()},
+                                   {"wins", _session.Wins()},
+                                   {"settled", _hasSettled}};
         if (const PreferenceValues& values = PreferencesStore::Current().Values(); values != _printed) {
             frame.Set("saved", Json::Parse(PrintPreferences(values)));
             _printed = values;
@@ -169,6 +182,7 @@ private:
     }
 
     Session& _session;
+    const std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
     std::mt19937 _random;
     std::optional<PreferenceValues> _printed;
     bool _hasSettled = false;
