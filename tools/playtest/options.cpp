@@ -91,7 +91,8 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                       for its object to be visible, uncovered and taking touches, and fails saying why it is not
   --monkey SECONDS  random touches, back presses, focus changes, restarts and failing services (so give
                     --allow-errors); then the bot must win a level
-  --spree SECONDS   the bot also pays for what is on offer, and every frame is printed for tools/kill_test
+  --spree SECONDS   the bot also pays for what is on offer and loses a run in three, every frame is printed
+                    for tools/kill_test, and writes are left to the disk's own pace
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
   --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the

@@ -168,15 +168,21 @@ private:
             frame.Set("saved", Json::Parse(PrintPreferences(values)));
             _printed = values;
         }
-        if (!_videos.empty()) {
-            frame.Set("videos", Json(std::exchange(_videos, {})));
+        // While the game waits for a save that it asked for, its frames take as long as a phone's, so that it measures
+        // the disk's time and not the virtual clock's.
+        const PreferencesStore& store = PreferencesStore::Current();
+        const bool isSaveAwaited = store.SavedRevision() < store.RequestedRevision();
+        const bool isInRealTime = _session.GameSeconds() - _realTimeFrom.first < REAL_TIME_SECONDS || _wasSaveAwaited;
+        if (!_videos.empty() || (isSaveAwaited && !isInRealTime))
             _realTimeFrom = {_session.GameSeconds(), std::chrono::steady_clock::now()};
-        }
+        _wasSaveAwaited = isSaveAwaited;
+        if (!_videos.empty()) frame.Set("videos", Json(std::exchange(_videos, {})));
         fmt::print("{}\n", frame.Dump());
         std::fflush(stdout);
         // Time for a kill to fall between this change and whatever the next frame does about it.
         if (frame.Find("saved")) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (const double since = _session.GameSeconds() - _realTimeFrom.first; since < REAL_TIME_SECONDS) {
+        if (const double since = _session.GameSeconds() - _realTimeFrom.first;
+            since < REAL_TIME_SECONDS || isSaveAwaited) {
             std::this_thread::sleep_until(_realTimeFrom.second + std::chrono::duration<double>(since));
         }
     }
@@ -190,6 +196,7 @@ private:
     Json::Array _videos;
     /// A game time, and the moment that it is to be reached again.
     std::pair<double, std::chrono::steady_clock::time_point> _realTimeFrom{-REAL_TIME_SECONDS, {}};
+    bool _wasSaveAwaited = false;
 };
 
 } // namespace

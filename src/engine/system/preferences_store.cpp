@@ -166,6 +166,7 @@ void PreferencesStore::DeleteAll() {
 
 std::uint64_t PreferencesStore::RequestSave() {
     _isSaveRequested = true;
+    _requestedRevision = _revision;
     return _revision;
 }
 

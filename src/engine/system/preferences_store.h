@@ -26,6 +26,8 @@ public:
     /// Returns the present revision, a number that every change raises.
     std::uint64_t RequestSave();
     std::uint64_t SavedRevision() const;
+    /// The revision of the last save asked for.
+    std::uint64_t RequestedRevision() const { return _requestedRevision; }
 
     /// The only place where a write starts, so that no frame is saved by halves. `realSeconds` is a clock reading.
     void EndFrame(double realSeconds);
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<Writer> _writer;
     std::uint64_t _revision = 0;
     std::uint64_t _submittedRevision = 0;
+    std::uint64_t _requestedRevision = 0;
     std::optional<double> _writeTime;
     bool _isSaveRequested = false;
     bool _isAbandoned = false;
