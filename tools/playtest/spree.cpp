@@ -144,6 +144,8 @@ private:
         for (const auto& item : store.AllProductCatalogItems()) {
             if (!store.IsNonConsumablePurchased(item.id)) onSale.push_back(item.id);
         }
+        // On a slow disk every product can still hold the receipt of an order that waits for its confirmation.
+        if (onSale.empty()) return;
         store.InitializePurchase(onSale[_random() % onSale.size()], "spree");
         ActFor(SECONDS_TO_BUY, &Bot::ActUntilMenu);
     }
