@@ -14,6 +14,7 @@
 #include "platform/billing/order_book.h"
 #include "platform/stand_ins/service_journal.h"
 #include "services/purchases/iap_manager.h"
+#include "ui/notices/ui_save_fault_notice.h"
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -133,6 +134,40 @@ TEST_F(FaultTest, AFullDiskSparesTheOldSaveTakesNoPaymentAndIsCaughtUpWith) {
     RunSeconds(1);
     PreferencesStore::Current().WaitForDisk();
     EXPECT_EQ(LevelIn(dataFolder / "preferences.json"), VETERAN_LEVEL + 1);
+}
+
+/// The notice over every screen, or nothing when none is shown.
+std::optional<std::string> SaveNotice() {
+    const auto notice = Inspector::FindVisible("SaveFault/Message");
+    return notice ? std::optional(notice->GetComponent<Text>()->GetText()) : std::nullopt;
+}
+
+TEST_F(FaultTest, SavesThatFailAreShownOnTheMenuAndInAFightUntilOneWorks) {
+    LaunchToMenu();
+    EXPECT_EQ(SaveNotice(), std::nullopt);
+    {
+        const FullDisk fullDisk;
+        Preferences::SetInt("vibrations_on", 1);
+        ASSERT_TRUE(PlayUntil([] { return SaveNotice().has_value(); }, 3));
+        EXPECT_EQ(SaveNotice(), "Progress cannot be saved: file too large");
+        StartRun();
+        RunSeconds(1);
+        EXPECT_NE(SaveNotice(), std::nullopt);
+    }
+    EXPECT_TRUE(PlayUntil([] { return !SaveNotice(); }, 3));
+    PreferencesStore::Current().WaitForDisk();
+    EXPECT_EQ(std::get<int>(SavedIn(dataFolder / "preferences.json").at("vibrations_on")), 1);
+}
+
+TEST(SaveFaultNoticeTest, GivesTheReasonInAPlayersWords) {
+    const std::pair<std::errc, const char*> reasons[] = {
+        {std::errc::read_only_file_system, "the storage is read-only"},
+        {std::errc::no_space_on_device, "the disk is full"},
+        {std::errc::permission_denied, "the game is not allowed to write its files"},
+        {std::errc::io_error, "input/output error"},
+    };
+    for (const auto& [fault, reason] : reasons)
+        EXPECT_EQ(ui::UISaveFaultNotice::Reason(std::make_error_code(fault)), reason);
 }
 
 /// Links to everything in `from` but the file at `part` to `end` of a path.

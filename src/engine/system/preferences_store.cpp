@@ -1,6 +1,7 @@
 #include "engine/system/preferences_store.h"
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -48,6 +49,11 @@ public:
         _changed.wait(lock, [this] { return !_isWaiting && !_isStaging && !_isInstallDue && !_isInstalling; });
     }
 
+    std::optional<std::error_code> Fault() {
+        const std::scoped_lock lock(_mutex);
+        return _stageFault ? _stageFault : _installFault;
+    }
+
     PreferencesFile file;
     std::atomic<std::uint64_t> savedRevision = 0;
     std::atomic<bool> hasFailed = false;
@@ -72,19 +78,29 @@ private:
         snapshot.erase(into, snapshot.end());
     }
 
+    /// Why the step that has just failed did, read before anything else can change it.
+    static std::error_code LastError() {
+        return errno != 0 ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
+    }
+
     void StageAll() {
         bool isStaged = false;
-        while (NextSnapshot(isStaged)) isStaged = file.Stage(_staging.values, _staging.revision);
+        std::error_code error;
+        while (NextSnapshot(isStaged, error)) {
+            isStaged = file.Stage(_staging.values, _staging.revision);
+            if (!isStaged) error = LastError();
+        }
     }
 
     /// Hands the last snapshot's outcome over, blocks until there is a snapshot and takes it; false once the last one
     /// has been staged and the writer is stopping. The snapshot staged before is handed back, so that the next one
     /// reuses its storage.
-    bool NextSnapshot(bool wasStaged) {
+    bool NextSnapshot(bool wasStaged, std::error_code error) {
         std::unique_lock lock(_mutex);
         if (_isStaging) {
             _isInstallDue = _isInstallDue || wasStaged;
             hasFailed = hasFailed || !wasStaged;
+            _stageFault = wasStaged ? std::nullopt : std::optional(error);
         }
         _isStaging = false;
         _changed.notify_all();
@@ -103,8 +119,10 @@ private:
             _isInstalling = true;
             lock.unlock();
             const std::optional<std::uint64_t> installed = file.Install();
+            const std::error_code error = installed ? std::error_code() : LastError();
             lock.lock();
             if (installed) savedRevision = *installed;
+            _installFault = installed ? std::nullopt : std::optional(error);
             hasFailed = hasFailed || !installed;
             _isInstalling = false;
             _changed.notify_all();
@@ -122,6 +140,9 @@ private:
     bool _isInstallDue = false;
     bool _isInstalling = false;
     bool _isStopping = false;
+    /// Why the last staging or installing failed, while the next one has not worked.
+    std::optional<std::error_code> _stageFault;
+    std::optional<std::error_code> _installFault;
     std::thread _stager;
     std::thread _installer;
 };
@@ -173,6 +194,8 @@ std::uint64_t PreferencesStore::RequestSave() {
 std::uint64_t PreferencesStore::SavedRevision() const {
     return _writer ? _writer->savedRevision.load() : _submittedRevision;
 }
+
+std::optional<std::error_code> PreferencesStore::SaveFault() const { return _writer ? _writer->Fault() : std::nullopt; }
 
 void PreferencesStore::EndFrame(double realSeconds) {
     const bool isRequested = std::exchange(_isSaveRequested, false);

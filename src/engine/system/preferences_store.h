@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 namespace engine {
 
@@ -28,6 +30,8 @@ public:
     std::uint64_t SavedRevision() const;
     /// The revision of the last save asked for.
     std::uint64_t RequestedRevision() const { return _requestedRevision; }
+    /// Why saving fails, from the first failed write until one works again.
+    std::optional<std::error_code> SaveFault() const;
 
     /// The only place where a write starts, so that no frame is saved by halves. `realSeconds` is a clock reading.
     void EndFrame(double realSeconds);
