@@ -145,10 +145,15 @@ TEST_F(PurchasesTest, ABundleWhoseCoinsTheBalanceCannotTakeGivesNothingUntilItCa
     SetCoins(5e9f);
     Buy("bundle_weapon");
     Wait(1);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The purchase of 'bundle_weapon' is not paid out")));
-    EXPECT_EQ(Coins(), 5e9f);
-    EXPECT_FALSE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
-    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+    // The store holds the paid order and delivers it at each launch, while the balance still cannot take its coins.
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        if (launch > 0) Relaunch();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The purchase of 'bundle_weapon' is not paid out")));
+        EXPECT_EQ(Coins(), 5e9f);
+        EXPECT_FALSE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
+        EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+    }
 
     SetCoins(1000);
     Relaunch();

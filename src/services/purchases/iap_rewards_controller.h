@@ -22,6 +22,8 @@ public:
     void Initialize() override;
     void Dispose() override;
     void SavePurchasesInProcess(bool autoSave) const;
+    /// Started and not yet paid out: the store delivers it again until it is.
+    bool IsPurchaseInProcess(const std::string& productId) const { return FindPurchase(productId) != nullptr; }
 
 private:
     /// Started, in this run or an earlier one, and not yet finished.

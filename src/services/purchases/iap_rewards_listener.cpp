@@ -40,7 +40,8 @@ void IapRewardsListener::Dispose() {
 void IapRewardsListener::CheckNonConsumablesAlreadyBought() {
     if (!_iapManager.IsInitialized()) return;
     for (const ProductCatalogItem& item : _iapManager.AllProductCatalogItems()) {
-        if (!_iapManager.IsNonConsumablePurchased(item.id)) continue;
+        // A purchase that has not been paid out yet gives its items with its coins when it is, or gives nothing.
+        if (!_iapManager.IsNonConsumablePurchased(item.id) || _rewardsController.IsPurchaseInProcess(item.id)) continue;
         for (const Payout& payout : item.payouts) {
             if (payout.type == EPayoutType::Item) GrantItem(payout);
         }
