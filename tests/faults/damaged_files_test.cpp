@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
+#include "engine/system/notice.h"
 #include "engine/system/preferences.h"
 #include "engine/system/preferences_store.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/text/font_library.h"
 #include "engine/ui/text/text.h"
 #include "faults/fault_test.h"
 #include "meta/store/ui_store_item.h"
@@ -292,4 +295,54 @@ TEST_F(DamagedInstallTest, AGunWhoseModelIsFoundDamagedWhenBoughtIsToldAndStaysB
     const PreferenceValues saved = SavedIn(dataFolder / "preferences.json");
     EXPECT_EQ(std::get<int>(saved.at("Weapons_a_skin__REVOLVER")), 1);
     EXPECT_LT(std::get<float>(saved.at("Currency_Soft")), 100000);
+}
+
+/// Drawn, in a window of the game's size, as a player would see it.
+class UndrawableMessageTest : public DamagedInstallTest {
+protected:
+    static constexpr float DRAWN_FRAME = 1.0f / 30;
+
+    /// Until the game ends by itself.
+    void PlayDrawn() {
+        application->Launch();
+        for (float played = 0; played < 30 && !application->IsQuitRequested(); played += DRAWN_FRAME) {
+            application->Frame(DRAWN_FRAME, [] { Graphics::Draw(); });
+        }
+        ASSERT_TRUE(application->IsQuitRequested());
+        EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
+    }
+
+    /// Where the game cannot draw its message, the system shows it, with the same words.
+    static void ExpectTheSystemsBox() {
+        EXPECT_THAT(SystemMessages(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("reinstall"))));
+    }
+};
+
+TEST_F(UndrawableMessageTest, IsShownByTheSystemWhenTheInterfacesShaderIsTheDamagedFile) {
+    Damage({"shaders/ui.glsl", 0.5f});
+    PlayDrawn();
+    ExpectTheSystemsBox();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("shaders/ui.glsl")));
+}
+
+TEST_F(UndrawableMessageTest, IsShownByTheSystemWhenNoFontCanBeReadAndTheFaultIsToldOnce) {
+    const fs::path noFonts = dataFolder / "no_fonts";
+    fs::create_directories(noFonts);
+    MakeGlobal<FontLibrary>(noFonts.string());
+    std::vector<std::string> faults;
+    Assets::LoadFailed().Add(this, [&faults](const std::string& fault) { faults.push_back(fault); });
+    PlayDrawn();
+    ExpectTheSystemsBox();
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(Le(1)), Each(Not(HasSubstr("No font can be read")))))
+        << "no text fails again at each frame";
+    ASSERT_THAT(faults, Not(IsEmpty()));
+    EXPECT_THAT(faults.front(), HasSubstr("Cannot read the font"));
+}
+
+TEST_F(UndrawableMessageTest, IsDrawnByTheGameItselfWhenItCan) {
+    Damage({"configs/guns/akm.json", 0.5f});
+    PlayDrawn();
+    EXPECT_TRUE(Inspector::FindVisible("Fault"));
+    EXPECT_THAT(SystemMessages(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("configs/guns/akm.json")));
 }

@@ -93,6 +93,11 @@ Picture Screenshot() {
 
 DrawStatistics Statistics() { return Global<State>().statistics; }
 
+bool DrewWholeInterface() {
+    const State& state = Global<State>();
+    return !state.renderer || state.renderer->DrewWholeInterface();
+}
+
 void BeginWarmUp() {
     if (State& state = Global<State>(); state.renderer) state.renderer->BeginWarmUp();
 }

@@ -30,6 +30,8 @@ DrawStatistics Draw();
 Picture Screenshot();
 /// Of the last frame drawn.
 DrawStatistics Statistics();
+/// Whether the last frame drawn drew all of its interface: not when the shader of a part is broken.
+bool DrewWholeInterface();
 /// Starts a warm-up: the driver is to build, and take in, whatever play draws, so that it is not first met in play.
 /// That is each mix of program and render state in configs/draw_states.json, in the window or in a picture as it was
 /// seen (and in the picture too where the quality draws every camera into it), then whatever the loaded scenes and

@@ -22,15 +22,19 @@ FlatPass::FlatPass(Device& device)
     : _device(device),
       _buffer({sizeof(Vertex2D), 2, offsetof(Vertex2D, uv), offsetof(Vertex2D, color), offsetof(Vertex2D, edge)}) {}
 
-void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
-    if (list.Batches().empty()) return;
+bool FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
+    if (list.Batches().empty()) return true;
+    bool isWhole = true;
     _buffer.Upload(std::as_bytes(list.Vertices()), list.Indices());
     BoundState::Enable(GL_DEPTH_TEST, false);
     BoundState::Enable(GL_CULL_FACE, false);
     for (const auto& [style, firstIndex, indexCount] : list.Batches()) {
         const Material& material = style.material ? *style.material : _material;
         const Program* program = material.Use(style.texture ? ShaderFeature::Textured : 0);
-        if (!program) continue;
+        if (!program) {
+            isWhole = false;
+            continue;
+        }
         program->Set(Uniform::ScreenSize, Vector2(screenSize));
         if (style.texture) {
             const bool isNew = !style.texture->IsOnDriver();
@@ -42,6 +46,7 @@ void FlatPass::Draw(const DrawList2D& list, Vector2Int screenSize) {
         _device.DrawIndexed({firstIndex, indexCount});
     }
     Clip(std::nullopt);
+    return isWhole;
 }
 
 } // namespace engine

@@ -13,7 +13,8 @@ class FlatPass {
 public:
     explicit FlatPass(Device& device);
 
-    void Draw(const DrawList2D& list, Vector2Int screenSize);
+    /// False when a part was left out, its shader being broken.
+    bool Draw(const DrawList2D& list, Vector2Int screenSize);
 
 private:
     Device& _device;

@@ -54,7 +54,7 @@ DrawStatistics FrameRenderer::Draw(Vector2Int size, const QualityLevel& quality,
     for (StaticScenery* scenery : Global<RenderScene>().sceneries) scenery->Merge();
     SortCameras();
     DrawToScreen(size, quality);
-    _flat.Draw(interface, size);
+    _isInterfaceWhole = _flat.Draw(interface, size);
     return _device.TakeStatistics();
 }
 

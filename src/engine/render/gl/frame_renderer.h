@@ -29,6 +29,8 @@ public:
     DrawStatistics WarmedUp() const { return _warmedUp; }
     /// What the last Draw left in the window.
     Picture Read(Vector2Int size) const;
+    /// Whether the last Draw drew all of the interface.
+    bool DrewWholeInterface() const { return _isInterfaceWhole; }
 
 private:
     void SortCameras();
@@ -55,6 +57,7 @@ private:
     std::vector<Ref<Renderer>> _renderersToWarm;
     size_t _nextRenderer = 0;
     DrawStatistics _warmedUp;
+    bool _isInterfaceWhole = true;
 };
 
 } // namespace engine

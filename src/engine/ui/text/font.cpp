@@ -29,10 +29,10 @@ bool Font::HasCharacters(std::string_view text) const {
     return std::ranges::all_of(DecodeUtf8(text), [this](char32_t c) { return c < U' ' || Find(c); });
 }
 
-float Font::CapitalHeight() const { return _typefaces.front()->CapitalHeight(); }
+float Font::CapitalHeight() const { return _typefaces.empty() ? 0 : _typefaces.front()->CapitalHeight(); }
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, ETextDirection direction) const {
-    if (line.empty()) return {};
+    if (line.empty() || _typefaces.empty()) return {};
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
     raqm_set_text(shaper.get(), characters.data(), characters.size());

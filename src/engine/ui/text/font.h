@@ -21,7 +21,7 @@ struct ShapedGlyph {
     Vector2 offset;
 };
 
-/// A typeface followed by those that stand in for the characters it lacks.
+/// A typeface followed by those that stand in for the characters it lacks. Without any, it has no characters.
 class Font {
 public:
     explicit Font(std::vector<const Typeface*> typefaces);

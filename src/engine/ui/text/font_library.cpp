@@ -45,7 +45,7 @@ const Font& FontLibrary::Get(EFont font) {
     for (const std::string& file : FilesOf(font)) {
         if (const Typeface* typeface = Open(file)) typefaces.push_back(typeface);
     }
-    if (typefaces.empty()) throw std::runtime_error("No font can be read");
+    // With none left, each file has been reported, and the font sets no text at all.
     return _fonts.emplace(font, std::move(typefaces)).first->second;
 }
 

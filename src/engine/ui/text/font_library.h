@@ -26,6 +26,7 @@ public:
     explicit FontLibrary(std::string folder = {});
     ~FontLibrary();
 
+    /// Of the files that can be read; of none, and so showing nothing, when none can.
     const Font& Get(EFont font);
 
 private:
