@@ -203,8 +203,8 @@ TEST_F(PurchasesTest, TheNoAdsButtonReportsItsPurchaseAndTheJournalHoldsNoSecret
 
 TEST_F(PurchasesTest, TitlesAndPricesAreWrittenForTheDevice) {
     using namespace IapProductInfoProvider;
-    EXPECT_EQ(NormalizeLocalizedTitle("Pack (Game (Free))"), "Pack");
-    EXPECT_EQ(NormalizeLocalizedTitle("Pack  (Game)"), "Pack");
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack (Game (Free))"), "Pack ");
+    EXPECT_EQ(NormalizeLocalizedTitle("Pack  (Game)"), "Pack  ");
     EXPECT_EQ(NormalizeLocalizedTitle("(Game)"), "");
     EXPECT_EQ(NormalizeLocalizedTitle("Pack (big) deal"), "Pack (big) deal");
     EXPECT_EQ(GetProductPrice(Decimal::FromDouble(2), "EUR", true), "EUR 2");
@@ -215,15 +215,22 @@ TEST_F(PurchasesTest, TitlesAndPricesAreWrittenForTheDevice) {
     EXPECT_EQ(ApplePriceTiers::Label(87), "Tier 87 - USD 999.99");
 }
 
-TEST_F(PurchasesTest, TheStoresTitleOfEveryProductIsItsNameAlone) {
+TEST_F(PurchasesTest, TheStoresTitleOfEveryProductIsItsNameBeforeItsAddition) {
     Launch();
     const IAPManager& manager = Resolve<IAPManager>();
     for (const platform::ProductCatalogItem& item : manager.AllProductCatalogItems()) {
         const platform::Product* product = manager.TryGetProduct(item.id);
         ASSERT_TRUE(product) << item.id;
         EXPECT_THAT(product->metadata.localizedTitle, HasSubstr(" ("));
-        EXPECT_EQ(IAPProductWrapper(*product).title, item.title);
+        EXPECT_EQ(IAPProductWrapper(*product).title, item.title + " ");
     }
+}
+
+TEST_F(PurchasesTest, AStoreTitleIsDrawnWithoutTheBlankBeforeItsAddition) {
+    GameObject& object = Spawn(R"({"Text": {}, "UIInfoIapItemWidget": {"_titleText": "."}})");
+    const platform::Product product{.definition = {.id = "pack"}, .metadata = {.localizedTitle = "Pack (Game)"}};
+    object.GetComponent<UIInfoIapItemWidget>()->TryUpdateProductInfo(IAPProductWrapper(product));
+    EXPECT_EQ(object.GetComponent<Text>()->GetText(), "Pack");
 }
 
 TEST_F(PurchasesTest, ADiscountNeedsAComparisonPrice) {

@@ -30,19 +30,45 @@ std::string NormalizeLocalizedTitle(const std::string& title) {
     int balance = 0;
     for (size_t index = title.size(); index-- > 0;) {
         balance += (title[index] == ')') - (title[index] == '(');
-        if (balance != 0) continue;
-        // The store joins its group to the name with a blank, which would hold a centred title off its centre.
-        std::string name = title.substr(0, index);
-        name.erase(name.find_last_not_of(" \t") + 1);
-        return name;
+        if (balance == 0) return title.substr(0, index);
     }
     return title;
 }
+
+std::string GetProductTitle(const platform::Product& product) {
+    return NormalizeLocalizedTitle(product.metadata.localizedTitle);
+}
+
+std::string GetProductTitle(const platform::ProductCatalogItem& item) { return item.title; }
+
+std::string GetProductDescription(const platform::Product& product) { return product.metadata.localizedDescription; }
+
+std::string GetProductDescription(const platform::ProductCatalogItem& item) { return item.description; }
+
+platform::Decimal GetProductPrice(const platform::Product& product) { return product.metadata.localizedPrice; }
 
 platform::Decimal GetProductPrice(const platform::ProductCatalogItem& item) {
     if (platform::IBilling::Instance().Store() != platform::EAppStore::AppleAppStore) return item.googlePrice;
     return ApplePriceTiers::ActualDollarsForAppleTier(item.applePriceTier);
 }
+
+std::string GetProductPriceText(const platform::Product& product) {
+    return GetProductPrice(GetProductPrice(product), GetIsoCode(product), true);
+}
+
+std::string GetProductPriceText(const platform::ProductCatalogItem& item) {
+    return GetProductPrice(GetProductPrice(item), PRICE_CURRENCY_ISO_DEFAULT, true);
+}
+
+std::string GetProductLocalizedPriceText(const platform::Product& product) {
+    return ReturnCurrencySymbolsForLocalizedPrices(product.metadata.localizedPriceString);
+}
+
+std::string GetProductLocalizedPriceText(const platform::ProductCatalogItem& item) {
+    return GetProductPrice(GetProductPrice(item), PRICE_CURRENCY_SYMBOL_DEFAULT, false);
+}
+
+const std::string& GetIsoCode(const platform::Product& product) { return product.metadata.isoCurrencyCode; }
 
 std::string GetProductPrice(platform::Decimal price, std::string_view currencySymbol, bool addSpaces) {
     const std::string number = ToFixed(price.ToDouble(), price.IsWhole() ? 0 : 2);

@@ -8,19 +8,19 @@ using namespace IapProductInfoProvider;
 
 IAPProductWrapper::IAPProductWrapper(const platform::Product& product)
     : productId(product.definition.id),
-      title(NormalizeLocalizedTitle(product.metadata.localizedTitle)),
-      description(product.metadata.localizedDescription),
-      price(product.metadata.localizedPrice),
-      priceIsoCode(product.metadata.isoCurrencyCode),
-      priceText(GetProductPrice(price, priceIsoCode, true)),
-      localizedPriceText(ReturnCurrencySymbolsForLocalizedPrices(product.metadata.localizedPriceString)) {}
+      title(GetProductTitle(product)),
+      description(GetProductDescription(product)),
+      price(GetProductPrice(product)),
+      priceIsoCode(GetIsoCode(product)),
+      priceText(GetProductPriceText(product)),
+      localizedPriceText(GetProductLocalizedPriceText(product)) {}
 
 IAPProductWrapper::IAPProductWrapper(const platform::ProductCatalogItem& item)
     : productId(item.id),
-      title(item.title),
-      description(item.description),
+      title(GetProductTitle(item)),
+      description(GetProductDescription(item)),
       price(GetProductPrice(item)),
-      priceText(GetProductPrice(price, PRICE_CURRENCY_ISO_DEFAULT, true)),
-      localizedPriceText(GetProductPrice(price, PRICE_CURRENCY_SYMBOL_DEFAULT, false)) {}
+      priceText(GetProductPriceText(item)),
+      localizedPriceText(GetProductLocalizedPriceText(item)) {}
 
 } // namespace services

@@ -11,7 +11,8 @@ ENGINE_REGISTER(UICurrenciesPayoutsWidget)
 ENGINE_REGISTER(UINoAdsPayoutWidget)
 
 void UIInfoIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& product) {
-    if (_titleText) _titleText->SetText(product.title);
+    // A store title keeps the blank that stood before its parenthesised addition, which would hold it off centre.
+    if (_titleText) _titleText->SetText(std::string(Trim(product.title)));
     if (_descriptionText) _descriptionText->SetText(product.description);
     if (!_priceText) return;
     const bool isLocalized = _priceTextUseLocalizedString && _priceText->HasCharacters(product.localizedPriceText);
