@@ -109,12 +109,14 @@ TEST_F(StartUpTest, AnUnreadableRemoteValueFallsBackOnTheDefaultRatherThanTheCac
     EXPECT_EQ(Cooldown(), 180);
 }
 
-TEST_F(StartUpTest, AnEmptyDevToDevIdEndsTheStartUp) {
+TEST_F(StartUpTest, AnEmptyDevToDevIdLeavesTheStartUpUnfinished) {
     Content::Define("configs/services/sdks.json", Replace(Content::Read("configs/services/sdks.json"),
                                                           R"("_androidAppId": "stand-in")", R"("_androidAppId": "")"));
     Launch();
-    EXPECT_TRUE(Resolve<Dev2DevInitializer>().IsInitialized());
-    EXPECT_FALSE(Resolve<Dev2DevInitializer>().IsInitializedSuccess());
+    Wait(1);
+    const Dev2DevInitializer& devToDev = Resolve<Dev2DevInitializer>();
+    EXPECT_TRUE(devToDev.IsInitializing());
+    EXPECT_FALSE(devToDev.IsInitialized());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("appId=[]")));
 }
 

@@ -19,10 +19,25 @@ private:
 /// Starts AppMetrica.
 class AppMetricaInitializer final : public ComponentSdkInitializer {
 public:
-    explicit AppMetricaInitializer(const AppMetricaConfig& config)
-        : ComponentSdkInitializer(config, "AppMetricaInitializer", config.AppMetricaTemplate()) {}
+    AppMetricaInitializer(const AppMetricaConfig& config, SdkComponentFactory& factory)
+        : ComponentSdkInitializer(config, "AppMetricaInitializer", factory) {}
 
     ENGINE_CLASS(AppMetricaInitializer, (ComponentSdkInitializer))
+};
+
+/// Binds the AppMetricaInitializer in a container of its own, which alone holds the factory of its component.
+class AppMetricaInstaller final : public Installer {
+public:
+    explicit AppMetricaInstaller(const AppMetricaConfig& config) : _config(config) {}
+
+    void InstallBindings(Container& container) override;
+
+private:
+    void BindAppMetrica(Container& container) const;
+    /// The service's own logging stays off.
+    static void SetAppMetricaLogsLevel(platform::AppMetricaComponent& original) { original.SetLogging(false); }
+
+    const AppMetricaConfig& _config;
 };
 
 /// Binds the AppMetricaInitializer.

@@ -17,8 +17,24 @@ void AppsFlyerAdRevenueInitializer::OnAppsflyerInitialized(bool isSuccess) {
             [this] { platform::IAppsFlyer::Instance().StartAdRevenue(_appsFlyer.IsDebug()); });
 }
 
+void AppsFlyerInstaller::InstallBindings(Container& container) {
+    container.Bind<AppsFlyerInitializer>()
+        .AsInterfacesAndSelf()
+        .FromSubContainer([this](Container& subContainer) { BindAppsFlyer(subContainer); })
+        .Eager();
+}
+
+void AppsFlyerInstaller::BindAppsFlyer(Container& container) const {
+    platform::AppsFlyerComponent& original = _config.AppsFlyerTemplate();
+    SetAppsflyerLogsLevel(original);
+    container.Bind<SdkComponentFactory>()
+        .With(static_cast<platform::SdkComponent&>(original))
+        .WhenInjectedInto<AppsFlyerInitializer>();
+    container.Bind<AppsFlyerInitializer>().With(_config);
+}
+
 void AppsFlyerAssetInstaller::InstallBindings(Container& container) {
-    container.Bind<AppsFlyerInitializer>().AsInterfacesAndSelf().With(_appsFlyerConfig).Eager();
+    container.Install<AppsFlyerInstaller>(_appsFlyerConfig);
     container.Bind<AppsFlyerAdRevenueInitializer>().AsInterfaces().Eager();
 }
 

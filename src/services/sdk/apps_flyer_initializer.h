@@ -19,8 +19,8 @@ private:
 /// Starts AppsFlyer.
 class AppsFlyerInitializer final : public ComponentSdkInitializer {
 public:
-    explicit AppsFlyerInitializer(const AppsFlyerConfig& config)
-        : ComponentSdkInitializer(config, "AppsFlyerInitializer", config.AppsFlyerTemplate()), _config(config) {}
+    AppsFlyerInitializer(const AppsFlyerConfig& config, SdkComponentFactory& factory)
+        : ComponentSdkInitializer(config, "AppsFlyerInitializer", factory), _config(config) {}
 
     bool IsDebug() const { return _config.AppsFlyerTemplate().IsLogging(); }
 
@@ -42,6 +42,21 @@ private:
     void OnAppsflyerInitialized(bool isSuccess);
 
     AppsFlyerInitializer& _appsFlyer;
+};
+
+/// Binds the AppsFlyerInitializer in a container of its own, which alone holds the factory of its component.
+class AppsFlyerInstaller final : public Installer {
+public:
+    explicit AppsFlyerInstaller(const AppsFlyerConfig& config) : _config(config) {}
+
+    void InstallBindings(Container& container) override;
+
+private:
+    void BindAppsFlyer(Container& container) const;
+    /// The service's own debugging stays off.
+    static void SetAppsflyerLogsLevel(platform::AppsFlyerComponent& original) { original.SetLogging(false); }
+
+    const AppsFlyerConfig& _config;
 };
 
 /// Binds both AppsFlyer initializers.

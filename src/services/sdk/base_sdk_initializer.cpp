@@ -15,8 +15,14 @@ void BaseSdkInitializer::Construct(IConsentProvider* consentProvider, SDKRoutine
 void BaseSdkInitializer::Initialize() {
     if (_consentProvider) {
         _consentProvider->UserConsentChanged.Add(this, &BaseSdkInitializer::OnUserConsentChanged);
-        if (_consentProvider->HasUserConsentDecision()) return OnUserConsentChanged(_consentProvider->HasUserConsent());
-        if (_config.WaitConsentDecision()) return;
+        if (_consentProvider->HasUserConsentDecision()) {
+            SetConsentDecision(_consentProvider->HasUserConsent());
+            // A service that may run only with consent stays stopped on a refusal that is known before it starts, as on
+            // one that comes later: the player's answer gates it whenever it was given.
+            if (IsRefused()) return;
+        } else if (_config.WaitConsentDecision()) {
+            return;
+        }
     }
     InitController();
 }
@@ -38,11 +44,12 @@ void BaseSdkInitializer::MarkAsInitialized(bool isSuccess) {
 
 void BaseSdkInitializer::OnUserConsentChanged(bool isAccepted) {
     SetConsentDecision(isAccepted);
-    if (!IsRefused()) InitController();
+    if (_isInitializing || _isInitialized || (!isAccepted && _config.InitOnlyIfConsentAccepted())) return;
+    InitController();
 }
 
 void BaseSdkInitializer::InitController() {
-    if (_isInitializing || _isInitialized) return;
+    if (_isInitializing || _isInitializedSucceed) return;
     _isInitializing = true;
     Log::Info("{}->InitController", _name);
     _routinesRunner->StartRoutine(StartUp());
@@ -50,9 +57,10 @@ void BaseSdkInitializer::InitController() {
 
 Routine BaseSdkInitializer::StartUp() {
     co_await Seconds(_config.InitDelay());
-    const bool isSuccess = co_await InitControllerRoutine();
+    const std::optional<bool> isSuccess = co_await InitControllerRoutine();
+    if (!isSuccess) co_return;
     _isInitializing = false;
-    MarkAsInitialized(isSuccess);
+    MarkAsInitialized(*isSuccess);
 }
 
 void SdkAssetInstaller::InstallBindings(Container& container) {

@@ -69,13 +69,12 @@ protected:
     /// The name is that of the subclass, for the log.
     BaseSdkInitializer(const BaseSdkConfig& config, std::string_view name) : _config(config), _name(name) {}
 
-    /// Runs after the delay, and tells whether the service is usable.
-    virtual Task<bool> InitControllerRoutine() = 0;
+    /// Runs after the delay, and tells whether the service is usable. Without an outcome the start-up stays running.
+    virtual Task<std::optional<bool>> InitControllerRoutine() = 0;
     virtual void MarkAsInitialized(bool isSuccess);
     virtual void SetConsentDecision(bool isAccepted) { _isConsentAccepted = isAccepted; }
 
     bool IsConsentAccepted() const { return _isConsentAccepted; }
-    Transform& Host() const { return _routinesRunner->GetTransform(); }
 
 private:
     void OnUserConsentChanged(bool isAccepted);

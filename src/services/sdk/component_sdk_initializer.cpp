@@ -4,14 +4,10 @@
 
 namespace services {
 
-ComponentSdkInitializer::ComponentSdkInitializer(const BaseSdkConfig& config, std::string_view name,
-                                                 platform::SdkComponent& original)
-    : BaseSdkInitializer(config, name), _template(original) {
-    original.SetLogging(false);
-}
+Ref<platform::SdkComponent> SdkComponentFactory::Create() const { return _container.Instantiate(*_original); }
 
-Task<bool> ComponentSdkInitializer::InitControllerRoutine() {
-    const Ref<platform::SdkComponent> component = Instantiate(*_template, Host());
+Task<std::optional<bool>> ComponentSdkInitializer::InitControllerRoutine() {
+    const Ref<platform::SdkComponent> component = _factory.Create();
     co_await NextFrame();
     co_return component && component->IsActiveAndEnabled();
 }

@@ -8,15 +8,29 @@ class SdkComponent;
 
 namespace services {
 
-/// Starts a service by making its component from a template, with the service's own logging off.
-class ComponentSdkInitializer : public BaseSdkInitializer {
-protected:
-    ComponentSdkInitializer(const BaseSdkConfig& config, std::string_view name, platform::SdkComponent& original);
+/// Makes a service's component from a new, injected copy of its template.
+class SdkComponentFactory final : public Object {
+public:
+    SdkComponentFactory(Container& container, platform::SdkComponent& original)
+        : _container(container), _original(original) {}
+
+    Ref<platform::SdkComponent> Create() const;
 
 private:
-    Task<bool> InitControllerRoutine() override;
+    Container& _container;
+    Ref<platform::SdkComponent> _original;
+};
 
-    Ref<platform::SdkComponent> _template;
+/// Starts a service by making its component.
+class ComponentSdkInitializer : public BaseSdkInitializer {
+protected:
+    ComponentSdkInitializer(const BaseSdkConfig& config, std::string_view name, SdkComponentFactory& factory)
+        : BaseSdkInitializer(config, name), _factory(factory) {}
+
+private:
+    Task<std::optional<bool>> InitControllerRoutine() override;
+
+    SdkComponentFactory& _factory;
 
     ENGINE_CLASS(ComponentSdkInitializer, (BaseSdkInitializer))
 };

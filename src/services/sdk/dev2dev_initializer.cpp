@@ -11,11 +11,11 @@ IDevToDev::ETracking Dev2DevConfig::GetTrackingAvailability() const {
     return _trackingStatus ? IDevToDev::ETracking::Enable : IDevToDev::ETracking::Disable;
 }
 
-Task<bool> Dev2DevInitializer::InitControllerRoutine() {
+Task<std::optional<bool>> Dev2DevInitializer::InitControllerRoutine() {
     const std::string& appId = _config.GetCurrentPlatformAppId();
     if (appId.empty()) {
         Log::Exception(std::invalid_argument("Dev2DevInitializer->InitControllerRoutine: appId=[]"));
-        co_return false;
+        co_return std::nullopt;
     }
 
     IDevToDev::Instance().SetUserProperty("ad_tracker_id", _config.AdTrackerId());

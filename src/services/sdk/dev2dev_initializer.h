@@ -30,7 +30,7 @@ public:
         : BaseSdkInitializer(config, "Dev2DevInitializer"), _config(config), _abTestListener(abTestListener) {}
 
 private:
-    Task<bool> InitControllerRoutine() override;
+    Task<std::optional<bool>> InitControllerRoutine() override;
 
     const Dev2DevConfig& _config;
     /// Optional; the game binds none.

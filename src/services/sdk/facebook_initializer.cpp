@@ -9,7 +9,7 @@ ENGINE_REGISTER(FacebookAssetInstaller)
 
 using platform::IFacebook;
 
-Task<bool> FacebookInitializer::InitControllerRoutine() {
+Task<std::optional<bool>> FacebookInitializer::InitControllerRoutine() {
     IFacebook& facebook = IFacebook::Instance();
     if (facebook.IsInitialized()) {
         Log::Warning("FacebookInitializer->InitController: The SDK was already initialized");

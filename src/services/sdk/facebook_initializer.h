@@ -15,7 +15,7 @@ public:
     explicit FacebookInitializer(const FacebookConfig& config) : BaseSdkInitializer(config, "FacebookInitializer") {}
 
 private:
-    Task<bool> InitControllerRoutine() override;
+    Task<std::optional<bool>> InitControllerRoutine() override;
     void MarkAsInitialized(bool isSuccess) override;
     void SetConsentDecision(bool isAccepted) override;
     void ApplyConsentDecision() const;

@@ -11,7 +11,7 @@ ENGINE_REGISTER(FirebaseAssetInstaller)
 
 using platform::IFirebase;
 
-Task<bool> FirebaseInitializer::InitControllerRoutine() {
+Task<std::optional<bool>> FirebaseInitializer::InitControllerRoutine() {
     Preferences::DeleteKey("/google/firebase/debug_mode");
     Preferences::DeleteKey("/google/measurement/debug_mode");
 

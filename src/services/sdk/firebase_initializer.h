@@ -23,7 +23,7 @@ public:
         : BaseSdkInitializer(config, "FirebaseInitializer"), _config(config) {}
 
 private:
-    Task<bool> InitControllerRoutine() override;
+    Task<std::optional<bool>> InitControllerRoutine() override;
     void MarkAsInitialized(bool isSuccess) override;
     void SetConsentDecision(bool isAccepted) override;
 
