@@ -27,7 +27,11 @@ public:
     bool IsNecessaryToWait() const override { return true; }
 
     void EndLoad(const std::optional<RemoteTexts>& values) {
-        if (values) TakeRemoteValues(*values);
+        if (values) {
+            SetValues(EStoragesState::Remote, *values);
+            SetCurrentState(EStoragesState::Remote, true);
+            SaveCurrentValues();
+        }
         SetReadyToUse(true);
         std::exchange(_pending, {})(values.has_value());
     }

@@ -13,7 +13,7 @@ void BaseRemoteConfigsProvider::ClearSaved() {
 
 void BaseRemoteConfigsProvider::Reload(Callback<bool> callback) {
     SetReadyToUse(false);
-    SetCurrentState(EStoragesState::Default);
+    SetCurrentState(EStoragesState::Default, true);
     LoadSaved();
     LoadRemote(std::move(callback));
 }
@@ -31,8 +31,8 @@ void BaseRemoteConfigsProvider::LogState(EStoragesState state) const {
     Log::Info("BaseRemoteConfigsProvider->LogState->[{}]=[{}]", EnumName(state), text);
 }
 
-void BaseRemoteConfigsProvider::SetReadyToUse(bool isReady) {
-    if (std::exchange(_isReadyToUse, isReady) != isReady) ReadyStateChanged(isReady);
+void BaseRemoteConfigsProvider::SetReadyToUse(bool isReady, bool force) {
+    if (std::exchange(_isReadyToUse, isReady) != isReady || force) ReadyStateChanged(isReady);
 }
 
 platform::EventParameters BaseRemoteConfigsProvider::GetValues(EStoragesState state) const {
@@ -43,14 +43,16 @@ platform::EventParameters BaseRemoteConfigsProvider::GetValues(EStoragesState st
     return values;
 }
 
-void BaseRemoteConfigsProvider::TakeRemoteValues(const RemoteTexts& values) {
-    for (const auto& manager : _configs) manager->SetStateValues(EStoragesState::Remote, values);
-    SetCurrentState(EStoragesState::Remote);
+void BaseRemoteConfigsProvider::SetValues(EStoragesState state, const RemoteTexts& values) {
+    for (const auto& manager : _configs) manager->SetStateValues(state, values);
+}
+
+void BaseRemoteConfigsProvider::SaveCurrentValues() {
     for (const auto& manager : _configs) _saver.Save(manager->Id(), manager->GetCurrentConfigs());
 }
 
-void BaseRemoteConfigsProvider::SetCurrentState(EStoragesState state) {
-    _stateProvider.SetMaxState(state);
+void BaseRemoteConfigsProvider::SetCurrentState(EStoragesState state, bool setAsMaxState) {
+    if (setAsMaxState) _stateProvider.SetMaxState(state);
     _stateProvider.TrySetState(state);
 }
 
@@ -58,7 +60,7 @@ void BaseRemoteConfigsProvider::LoadSaved() {
     for (const auto& manager : _configs) {
         manager->SetStateValues(EStoragesState::Saved, _loader.Load(manager->Id(), manager->GetCurrentConfigs()));
     }
-    SetCurrentState(EStoragesState::Saved);
+    SetCurrentState(EStoragesState::Saved, true);
 }
 
 } // namespace services

@@ -28,15 +28,17 @@ protected:
     /// Either refuses at once with false, or makes the provider ready before it calls back.
     virtual void LoadRemote(Callback<bool> callback) = 0;
 
-    void SetReadyToUse(bool isReady);
+    /// The maximum state is set first when asked, and may go down as well as up.
+    void SetCurrentState(EStoragesState state, bool setAsMaxState);
+    void LoadSaved();
+    /// Raises ReadyStateChanged on a change, or always when forced.
+    void SetReadyToUse(bool isReady, bool force = false);
     platform::EventParameters GetValues(EStoragesState state) const;
-    /// Makes them the current values, and caches them.
-    void TakeRemoteValues(const RemoteTexts& values);
+    /// Each consumer takes the keys that it declares.
+    void SetValues(EStoragesState state, const RemoteTexts& values);
+    void SaveCurrentValues();
 
 private:
-    void SetCurrentState(EStoragesState state);
-    void LoadSaved();
-
     RemoteConfigsStateProvider& _stateProvider;
     IRemoteConfigsLoader& _loader;
     IRemoteConfigsSaver& _saver;

@@ -79,6 +79,7 @@ Routine FirebaseRemoteConfigsProvider::GiveUpUnlessFirebaseStarts() {
 Routine FirebaseRemoteConfigsProvider::LoadRoutine(Callback<bool> callback) {
     IRemoteConfigService& service = IRemoteConfigService::Instance();
     if (!_isDefaultSet) {
+        // Timed like the fetch, so that a service that never answers leaves the game on its cached values.
         co_await WithTimeOut(service.SetDefaults(GetValues(EStoragesState::Default)), TimeOut());
         Log::Info("FirebaseRemoteConfigsProvider->InitializeDefaultValues->Default values are ready");
         _isDefaultSet = true;
@@ -86,9 +87,15 @@ Routine FirebaseRemoteConfigsProvider::LoadRoutine(Callback<bool> callback) {
 
     const bool isSuccess = co_await FetchAndActivate();
     if (IsReadyToUse()) co_return;
-    if (isSuccess) Guarded([&] { TakeRemoteValues(service.AllValues()); });
+    if (isSuccess) Guarded([&] { UpdateFromService(service); });
     SetReadyToUse(true);
     callback(isSuccess);
+}
+
+void FirebaseRemoteConfigsProvider::UpdateFromService(const IRemoteConfigService& service) {
+    SetValues(EStoragesState::Remote, service.AllValues());
+    SetCurrentState(EStoragesState::Remote, true);
+    SaveCurrentValues();
 }
 
 Task<bool> FirebaseRemoteConfigsProvider::FetchAndActivate() {

@@ -3,6 +3,10 @@
 #include "services/remote_configs/ab_testing_info_provider.h"
 #include "services/remote_configs/base_remote_configs_provider.h"
 
+namespace platform {
+class IRemoteConfigService;
+}
+
 namespace services {
 
 class FirebaseInitializer;
@@ -46,6 +50,7 @@ private:
     Routine GiveUpUnlessFirebaseStarts();
     Routine LoadRoutine(Callback<bool> callback);
     Task<bool> FetchAndActivate();
+    void UpdateFromService(const platform::IRemoteConfigService& service);
     float TimeOut() const;
 
     FirebaseInitializer& _firebaseInitializer;

@@ -7,11 +7,11 @@ namespace services {
 ENGINE_REGISTER(PrefsRemoteConfigsLoaderComponentInstaller)
 ENGINE_REGISTER(PrefsRemoteConfigsSaverComponentInstaller)
 
-namespace {
+using PrefsRemoteConfigsKeys::GetKey;
 
-std::string GetKey(const std::string& id) { return "rc_" + id; }
-
-} // namespace
+std::string PrefsRemoteConfigsKeys::GetKey(std::string_view id) {
+    return fmt::format("{}_{}", REMOTE_CONFIG_PREFIX, id);
+}
 
 RemoteConfigsStorage PrefsRemoteConfigsLoader::Load(const std::string& id,
                                                     const RemoteConfigsStorage& defaultValue) const {

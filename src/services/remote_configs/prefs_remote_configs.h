@@ -4,6 +4,12 @@
 
 namespace services {
 
+/// Where a consumer's values are cached: "rc_ads" for the consumer "ads".
+namespace PrefsRemoteConfigsKeys {
+inline constexpr std::string_view REMOTE_CONFIG_PREFIX = "rc";
+std::string GetKey(std::string_view id);
+} // namespace PrefsRemoteConfigsKeys
+
 /// Reads the cache from the preferences. A damaged entry counts as absent.
 class PrefsRemoteConfigsLoader final : public Object, public IRemoteConfigsLoader {
 public:

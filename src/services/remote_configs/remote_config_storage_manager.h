@@ -8,7 +8,7 @@ namespace services {
 /// One consumer's values from each source. Ask for it by the consumer's id: `Named<RemoteConfigStorageManager, "ads">`.
 class RemoteConfigStorageManager final : public Object {
 public:
-    /// Raised before that state becomes the current one.
+    /// Raised after the storage of that state was replaced.
     Event<EStoragesState> Updated;
 
     RemoteConfigStorageManager(std::string id, RemoteConfigsStorage defaults,
@@ -23,6 +23,8 @@ public:
     // Both lay the values over the defaults, never over what the state held before.
     void SetStateValues(EStoragesState state, const RemoteConfigsStorage& values);
     void SetStateValues(EStoragesState state, const RemoteTexts& values);
+    void SetConfigs(EStoragesState state, const RemoteConfigsStorage& configs) { SetStateValues(state, configs); }
+    void SetConfigs(EStoragesState state, const RemoteTexts& values) { SetStateValues(state, values); }
     void ChangeConfigs(EStoragesState state, RemoteConfigsStorage storage);
 
 private:

@@ -33,19 +33,19 @@ void RemoteConfigsDevTool::Draw() {
     {
         const Gui::Row row;
         for (const EStoragesState state : STATES) {
-            if (Gui::Button(EnumName(state))) _provider.LogState(state);
+            if (Gui::Button(EnumName(state))) LogState(state);
         }
-        if (Gui::Button("Current")) _provider.LogState(_stateProvider.CurrentState());
+        if (Gui::Button("Current")) LogCurrent();
     }
     Gui::Label("SET CURRENT:");
     {
         const Gui::Row row;
         for (const EStoragesState state : STATES) {
-            if (Gui::Button(EnumName(state))) _stateProvider.TrySetState(state);
+            if (Gui::Button(EnumName(state))) SetState(state);
         }
     }
     Gui::Label("CLEAR SAVED:");
-    if (Gui::Button("Clear")) _provider.ClearSaved();
+    if (Gui::Button("Clear")) ClearSaved();
     Gui::Label("UPDATE:");
     if (Gui::Button("Fetch and Reload")) Reload();
 }

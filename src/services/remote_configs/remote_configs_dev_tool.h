@@ -19,6 +19,11 @@ public:
 
 private:
     void Draw();
+    void LogState(EStoragesState state) const { _provider.LogState(state); }
+    void LogCurrent() const { LogState(_stateProvider.CurrentState()); }
+    /// Refused above the maximum state.
+    void SetState(EStoragesState state) { _stateProvider.TrySetState(state); }
+    void ClearSaved() { _provider.ClearSaved(); }
     void Reload();
 
     IRemoteConfigsProvider& _provider;
@@ -26,7 +31,7 @@ private:
     Ref<devtools::DevToolController> _devToolController;
 };
 
-/// Binds the tool in a testing build, and nothing otherwise.
+/// Binds the tool in a testing build, and nothing in the shipped game.
 class RemoteConfigsDevToolInstaller final : public Installer {
 public:
     void InstallBindings(Container& container) override;

@@ -27,6 +27,7 @@ bool TryTake(std::optional<T> parsed, const std::string& text, T& value) {
 
 bool TryParse(const std::string& text, bool& value) { return TryTake(ParseBool(text), text, value); }
 bool TryParse(const std::string& text, int& value) { return TryTake(ParseInt(text), text, value); }
+// Thousands separators are refused: a remote "1,5" meant as one and a half must not become fifteen.
 bool TryParse(const std::string& text, float& value) { return TryTake(ParseFloat(text), text, value); }
 bool TryParse(const std::string& text, std::string& value) { return TryTake(std::optional(text), text, value); }
 
