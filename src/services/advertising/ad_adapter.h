@@ -51,7 +51,7 @@ public:
     virtual bool IsRewardedAvailable() const = 0;
     virtual bool IsBannerAvailable() const = 0;
 
-    /// Starts the network.
+    /// Starts the network. Named apart from the container's Initialize, which an adapter may take part in as well.
     virtual void InitializeAdapter() = 0;
     virtual bool ShowInterstitial(const std::string& placement, AdCallbacks callbacks) = 0;
     virtual bool ShowRewarded(const std::string& placement, AdCallbacks callbacks) = 0;

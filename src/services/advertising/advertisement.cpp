@@ -123,7 +123,8 @@ bool Advertisement::CanShowInterstitial(int levelNum) {
         ++_interstitialRequestsCount;
         return false;
     }
-    return Time::RealNow() - _lastInterstitialShowingTimestamp >= _remoteConfig.CooldownAfterShowingAnyAd();
+    // Written so that a cooldown that cannot be compared allows the ad.
+    return !(Time::RealNow() - _lastInterstitialShowingTimestamp < _remoteConfig.CooldownAfterShowingAnyAd());
 }
 
 Callback<bool> Advertisement::BeginPacedShow(Callback<bool> callback) {

@@ -23,7 +23,12 @@ bool UIAdvertisementButton::IsAdAvailable() const {
 void UIAdvertisementButton::Refresh() {
     if (IsAdAvailable()) return Enable();
     Disable();
-    if (!_isWaitForAdsInitializationInRoutine || !GetObject().IsActiveInHierarchy()) return;
+    if (_isWaitForAdsInitializationInRoutine) RunWaitingRoutine();
+}
+
+void UIAdvertisementButton::RunWaitingRoutine() {
+    // An inactive object runs no routines; enabling it refreshes the button again.
+    if (!GetObject().IsActiveInHierarchy()) return;
     _waitingForLoadingRoutine.Stop();
     _waitingForLoadingRoutine = StartRoutine(WaitForLoading());
 }

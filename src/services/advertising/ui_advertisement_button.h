@@ -30,6 +30,7 @@ public:
 private:
     void OnEnable() override { Refresh(); }
     void ShowAvailability(bool isAvailable);
+    void RunWaitingRoutine();
     Routine WaitForLoading();
 
     AdType _adType = AdType::Rewarded;

@@ -21,7 +21,10 @@ void Analytic::Route(std::string_view operation, EAnalytic analytics, Function s
 }
 
 void Analytic::TrackEvent(const std::string& eventName, EAnalytic analytics, const EventDataList& eventData) {
-    Route("TrackEvent", analytics, [&](IAnalyticsWrapper& wrapper) { wrapper.TrackEvent(eventName, eventData); });
+    Route("TrackEvent", analytics, [&](IAnalyticsWrapper& wrapper) {
+        if (eventData.empty()) return wrapper.TrackEvent(eventName);
+        wrapper.TrackEvent(eventName, eventData);
+    });
 }
 
 void Analytic::TrackAdvRevenue(const AdRevenueAnalyticsEventData& eventData, EAnalytic analytics,

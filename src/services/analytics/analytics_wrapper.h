@@ -10,6 +10,7 @@ class IAnalyticsWrapper {
 public:
     /// The service's one bit.
     virtual EAnalytic GetAnalytic() const = 0;
+    virtual void TrackEvent(const std::string& eventName) = 0;
     virtual void TrackEvent(const std::string& eventName, const EventDataList& eventData) = 0;
     virtual void TrackAdvRevenue(const AdRevenueAnalyticsEventData& data, const EventDataList& advancedEventData) = 0;
     virtual void TrackIapRevenue(const IapRevenueAnalyticsEventData& data) = 0;
@@ -25,6 +26,7 @@ class ISdkInitializer;
 class BaseAnalyticsWrapper : public Object, public IAnalyticsWrapper {
 public:
     EAnalytic GetAnalytic() const override { return _analytic; }
+    void TrackEvent(const std::string&) override { WarnNotImplemented("TrackEvent"); }
     void TrackEvent(const std::string&, const EventDataList&) override { WarnNotImplemented("TrackEvent"); }
     void TrackAdvRevenue(const AdRevenueAnalyticsEventData&, const EventDataList&) override {
         WarnNotImplemented("TrackAdvRevenue");

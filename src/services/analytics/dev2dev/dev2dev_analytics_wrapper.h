@@ -11,6 +11,8 @@ class Dev2DevAnalyticsWrapper final : public BaseAnalyticsWrapper {
 public:
     explicit Dev2DevAnalyticsWrapper(Dev2DevInitializer& initializer);
 
+    /// The service's plain event is one without parameters.
+    void TrackEvent(const std::string& eventName) override { TrackEvent(eventName, {}); }
     void TrackEvent(const std::string& eventName, const EventDataList& eventData) override;
     void TrackAdvRevenue(const AdRevenueAnalyticsEventData& data, const EventDataList&) override;
     void TrackIapRevenue(const IapRevenueAnalyticsEventData& data) override;

@@ -35,6 +35,7 @@ void FirebaseFibsTracker::TrackFibs() const {
         if (Preferences::GetInt(sentKey) == 1) continue;
         const EventParameters parameters{{IFirebase::PARAMETER_VALUE, fib.value},
                                          {IFirebase::PARAMETER_CURRENCY, fib.currency}};
+        // An event that the service refused is sent again at the next start rather than marked as sent.
         if (!FirebaseAnalyticsWrapper::TryLogEvent(fib.key, parameters)) continue;
         Preferences::SetInt(sentKey, 1);
         Preferences::Save();
