@@ -23,9 +23,10 @@ void UIPrivacyView::OnCreate() {
     SubscribeButtonClick(_closeButtons, this, &UIPrivacyView::Close);
     SubscribeButtonClick(_termsOfUseButton, this, [this] { platform::INetwork::Instance().OpenUrl(_termUrl); });
     SubscribeButtonClick(_privacyPolicyButton, this, [this] { platform::INetwork::Instance().OpenUrl(_privacyUrl); });
-    _view->ShowStarted.Add(this, [this] { SetButtonsInteractable(false); });
-    _view->ShowFinished.Add(this, [this] { SetButtonsInteractable(true); });
-    _view->HideStarted.Add(this, [this] { SetButtonsInteractable(false); });
+    foundation::UIViewEventsHandler& viewEvents = _viewEventsHandler.emplace(*_view);
+    viewEvents.ShowStarted.Add(this, [this] { SetButtonsInteractable(false); });
+    viewEvents.ShowFinished.Add(this, [this] { SetButtonsInteractable(true); });
+    viewEvents.HideStarted.Add(this, [this] { SetButtonsInteractable(false); });
 }
 
 void UIPrivacyView::Close() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prelude.h"
+#include "foundation/views/ui_view_events_handler.h"
 
 namespace engine {
 class Button;
@@ -26,6 +26,7 @@ private:
     Ref<Button> _privacyPolicyButton;
     std::string _privacyUrl;
     std::string _termUrl;
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIPrivacyView, (Component),
                      (_view, _closeButtons, _termsOfUseButton, _privacyPolicyButton, _privacyUrl, _termUrl))

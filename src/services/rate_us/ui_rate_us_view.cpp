@@ -20,9 +20,10 @@ void UIRateUsView::OnStart() {
     _rateUs->Requested.Add(this, &UIRateUsView::OnRequested);
     SubscribeButtonClick(_rateButton, this, &UIRateUsView::OnRateClicked);
     SubscribeButtonClick(_closeButtons, this, &UIRateUsView::OnCloseClicked);
-    _view->ShowStarted.Add(this, &UIRateUsView::OnShowStarted);
-    _view->HideStarted.Add(this, [this] { EnableButtons(false); });
-    _view->HideFinished.Add(this, [this] { _placement.clear(); });
+    foundation::UIViewEventsHandler& viewEvents = _viewEventsHandler.emplace(*_view);
+    viewEvents.ShowStarted.Add(this, &UIRateUsView::OnShowStarted);
+    viewEvents.HideStarted.Add(this, [this] { EnableButtons(false); });
+    viewEvents.HideFinished.Add(this, [this] { _placement.clear(); });
 }
 
 void UIRateUsView::OnRequested(const std::string& placement) {

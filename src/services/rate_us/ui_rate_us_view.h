@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prelude.h"
+#include "foundation/views/ui_view_events_handler.h"
 
 namespace engine {
 class Button;
@@ -35,6 +35,7 @@ private:
     std::vector<Ref<GameObject>> _stars;
     Ref<RateUs> _rateUs;
     std::string _placement;
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIRateUsView, (Component), (_view, _rateButton, _closeButtons, _rateSlider, _stars))
 };

@@ -30,6 +30,12 @@ TEST_F(SmallComponentsTest, ACallbackRunsOnceForEachSubscription) {
 
     dispatcher.OnEventCame("key");
     EXPECT_EQ(calls, 2);
+
+    EventUIDispatcher::Handler& handler = dispatcher["key"];
+    const EventUIDispatcher::Callback count{this, &SmallComponentsTest::Count};
+    EXPECT_EQ(&(handler + count + count - count), &handler);
+    handler.Raise();
+    EXPECT_EQ(calls, 5);
 }
 
 TEST_F(SmallComponentsTest, OnlyTheRotationIsSynchronised) {
