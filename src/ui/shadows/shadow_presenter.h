@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prelude.h"
+#include "foundation/types/id_generator_by_type.h"
 
 namespace ui {
 
@@ -27,6 +27,8 @@ public:
         : _configs(configs), _config(config), _data(config, target, maxDistance), _target(target) {}
     ~ShadowPresenter() override { SetVisible(false); }
 
+    int Id() const { return _id; }
+
     void UpdateView(Vector3 cameraPosition);
     /// Fades the shadow out if its config asks for that.
     void Hide();
@@ -39,6 +41,7 @@ private:
     void SetVisible(bool isVisible);
     Vector3 ScaleAt(float height) const;
 
+    const int _id = foundation::IdGeneratorByType<ShadowPresenter>::GetNextId();
     const ShadowsConfigs& _configs;
     const ShadowConfig& _config;
     ShadowData _data;

@@ -31,7 +31,8 @@ void ShadowsController::FixedTick() {
 void ShadowsController::AddTarget(const ShadowTarget& shadowTarget, Transform& target) {
     const ShadowConfig& config =
         shadowTarget.GetShadowConfig() ? *shadowTarget.GetShadowConfig() : *_config.DefaultShadowConfig;
-    _createdPresenters.push_back({shadowTarget.GetObject().InstanceId(),
+    _createdPresenters.push_back({foundation::IdGeneratorByType<ShadowTargetData>::GetNextId(),
+                                  shadowTarget.GetObject().InstanceId(),
                                   std::make_unique<ShadowPresenter>(_config, config, target, _maxBlobShadowDistance)});
 }
 

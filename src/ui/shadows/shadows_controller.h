@@ -37,6 +37,8 @@ public:
 
 private:
     struct ShadowTargetData {
+        int Id;
+        /// The target's object.
         int TargetId;
         std::unique_ptr<ShadowPresenter> Presenter;
     };

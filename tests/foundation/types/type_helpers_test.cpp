@@ -1,7 +1,9 @@
+#include "foundation/objects/layer_mask_extensions.h"
 #include "foundation/objects/singleton.h"
 #include "foundation/objects/transform_extensions.h"
 #include "foundation/pools/pooled_particles.h"
 #include "foundation/types/enum_extensions.h"
+#include "foundation/types/id_generator_by_type.h"
 #include "foundation/types/json_extensions.h"
 #include "foundation/types/reflection_extensions.h"
 #include "foundation/types/serializable_dictionary.h"
@@ -34,6 +36,18 @@ TEST_F(TypeHelpersTest, NamesFlagsAndArrays) {
                 ElementsAre(EBits::B, EBits::All));
     EXPECT_EQ(JsonExtensions::ToJson<int>({1, 2}), R"({"Items":[1,2]})");
     EXPECT_THAT(*JsonExtensions::FromJson<int>(R"({"Items":[3]})"), ElementsAre(3));
+}
+
+TEST_F(TypeHelpersTest, LayersWrapAndEachTypeCountsItsOwnIds) {
+    EXPECT_TRUE(LayerMaskExtensions::IsOverlapLayer(LayerMask::OfLayer(1), 33));
+    EXPECT_FALSE(LayerMaskExtensions::IsOverlapLayer(LayerMask::OfLayer(1), 32));
+    EXPECT_TRUE(LayerMaskExtensions::IsOverlapLayer(LayerMask::OfLayer(31), -1));
+
+    struct First;
+    struct Second;
+    EXPECT_EQ(IdGeneratorByType<First>::GetNextId(), -2147483647);
+    EXPECT_EQ(IdGeneratorByType<First>::GetNextId(), -2147483646);
+    EXPECT_EQ(IdGeneratorByType<Second>::GetNextId(), -2147483647);
 }
 
 TEST_F(TypeHelpersTest, ADictionaryOfUnevenListsStaysEmpty) {
