@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "foundation/math/random_extensions.h"
 
 namespace enemies {
 
@@ -15,14 +16,11 @@ Ref<ZombieConfig> ZombieLibrary::RandomConfig() const {
     }
     const float largest = std::ranges::max(_templates, {}, &ZombieProbability::Probability).Probability;
     const float threshold = Random::Range(0.0f, largest);
-    // One of the entries at or above the threshold, each as likely, without gathering them: a spawn allocates nothing.
-    const auto isCandidate = [threshold](const ZombieProbability& entry) { return entry.Probability >= threshold; };
-    const int count = static_cast<int>(std::ranges::count_if(_templates, isCandidate));
-    if (count == 0) return nullptr;
-    for (int pick = Random::Range(0, count); const ZombieProbability& entry : _templates) {
-        if (isCandidate(entry) && pick-- == 0) return entry.Config;
+    _candidates.clear();
+    for (const ZombieProbability& entry : _templates) {
+        if (entry.Probability >= threshold) _candidates.push_back(entry.Config);
     }
-    return nullptr;
+    return foundation::RandomExtensions::RandomElement(_candidates);
 }
 
 void ZombieLibrary::Validate() const {

@@ -23,6 +23,8 @@ public:
 
 private:
     std::vector<ZombieProbability> _templates;
+    /// Kept between draws, so that a spawn allocates nothing once warm.
+    mutable std::vector<Ref<ZombieConfig>> _candidates;
 
     ENGINE_ASSET(ZombieLibrary, (), (_templates))
 };

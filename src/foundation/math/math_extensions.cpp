@@ -23,7 +23,6 @@ Vector ClampLength(Vector value, float min, float max) {
 } // namespace
 
 float Remap(float value, float fromMin, float fromMax, float toMin, float toMax) {
-    if (fromMin == fromMax) return toMin;
     return (value - fromMin) * (toMax - toMin) / (fromMax - fromMin) + toMin;
 }
 

@@ -7,9 +7,9 @@
 
 namespace foundation::MathExtensions {
 
-/// Not clamped. An empty source range gives `toMin`.
+/// Not clamped. An empty source range divides by zero, as floats do.
 float Remap(float value, float fromMin, float fromMax, float toMin, float toMax);
-/// Divides as integers do.
+/// Divides as integers do. An empty source range gives `toMin`.
 float Remap(int value, int fromMin, int fromMax, int toMin, int toMax);
 
 Vector2 ClampVectorValues(Vector2 value, Vector2 min, Vector2 max);

@@ -1,7 +1,7 @@
 #include "game/slots/slots_controller.h"
 
 #include "enemies/zombie/zombie.h"
-#include "engine/core/random.h"
+#include "foundation/math/random_extensions.h"
 #include "game/flow/player_spawner.h"
 #include "game/slots/follow_point.h"
 #include "player/actor/arms_actor.h"
@@ -159,7 +159,8 @@ void SlotsController::SendLeftoversToWaitingSlots() {
         if (slot->Purpose() == Purpose::Waiting) _offeredSlots.push_back(slot);
     }
     if (_offeredSlots.empty()) return;
-    for (Zombie* zombie : _candidates) zombie->SetLastFollowPoint(Random::Pick(_offeredSlots)->GetFollowPoint());
+    for (Zombie* zombie : _candidates)
+        zombie->SetLastFollowPoint(foundation::RandomExtensions::RandomElement(_offeredSlots)->GetFollowPoint());
 }
 
 void SlotsController::SetZombieSlotPair(Zombie& zombie, Slot& slot) {

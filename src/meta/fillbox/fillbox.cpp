@@ -1,5 +1,6 @@
 #include "meta/fillbox/fillbox.h"
 
+#include "foundation/math/math_extensions.h"
 #include "game/levels/levels_system.h"
 #include "meta/skins/skin.h"
 #include "meta/skins/skin_filter.h"
@@ -18,8 +19,10 @@ int BaseFillbox::CurrentStepsCount() const { return _fillboxConfig.StepsCount(Le
 int BaseFillbox::LevelNumber() const { return _levelsSystem.LevelNumber(); }
 
 float BaseFillbox::ProgressBetween(int previous, int next, int value) {
+    // Remap has no answer for an empty range, and a bar cannot show one: a step on the reward itself is full.
     if (previous == next) return value == next ? 1 : 0;
-    return static_cast<float>(value - previous) / static_cast<float>(next - previous);
+    return foundation::MathExtensions::Remap(static_cast<float>(value), static_cast<float>(previous),
+                                             static_cast<float>(next), 0.0f, 1.0f);
 }
 
 Ref<ISkin> Fillbox::TryGetReward(int levelNumber) const {

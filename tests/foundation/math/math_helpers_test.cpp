@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 TEST(MathExtensionsTest, RemapsWithoutClampingOrDividingByZero) {
     EXPECT_EQ(MathExtensions::Remap(15.0f, 0.0f, 10.0f, 0.0f, 100.0f), 150);
-    EXPECT_EQ(MathExtensions::Remap(0.0f, 0.0f, 0.0f, 4.0f, 9.0f), 4);
+    EXPECT_EQ(MathExtensions::Remap(0, 0, 0, 4, 9), 4);
     EXPECT_EQ(MathExtensions::Remap(1, 0, 3, 0, 10), 3);
     EXPECT_EQ(MathExtensions::ClampMagnitude(Math::Zero, 1, 2), Math::Zero);
     EXPECT_EQ(ValuesBeautifier::BeautifyDamage(0.25f), 2);
