@@ -9,35 +9,39 @@ ENGINE_REGISTER(CameraComponentInstaller)
 
 void CameraController::Initialize() {
     _camerasController->RegisterCamera(*this);
-    StackToCamera();
+    StackToCamera(_model.StackToCamera());
 }
 
 void CameraController::LateDispose() {
     if (_camerasController) _camerasController->UnregisterCamera(*this);
 }
 
-void CameraController::StackToCamera() {
+void CameraController::StackToCamera(ECameraId baseCameraId) {
     Camera& camera = *GetCamera();
     camera.SetRenderType(ECameraRenderType::Base);
-    if (_model.StackToCamera() == ECameraId::NONE) return;
+    if (baseCameraId == ECameraId::NONE) return;
 
-    const Ref<Camera> base = _camerasController->TryGetCamera(_model.StackToCamera());
-    if (!base) {
-        return _camerasController->Registered.Add(this,
-                                                  [this](ECameraId cameraId, Camera&) { OnCamerasChanged(cameraId); });
-    }
+    const Ref<Camera> base = _camerasController->TryGetCamera(baseCameraId);
+    if (!base) return _camerasController->Registered.Add(this, &CameraController::OnCameraRegistered);
     camera.SetRenderType(ECameraRenderType::Overlay);
     std::vector<Ref<Camera>>& stack = base->Stack();
     std::erase_if(stack, [&](const Camera* overlay) { return !overlay || overlay == &camera; });
     stack.emplace_back(camera);
     std::ranges::stable_sort(stack, {}, [](const Camera* overlay) { return overlay->Depth(); });
-    _camerasController->Unregistered.Add(this, &CameraController::OnCamerasChanged);
+    _camerasController->Unregistered.Add(this, &CameraController::OnCameraUnregistered);
 }
 
-void CameraController::OnCamerasChanged(ECameraId cameraId) {
+void CameraController::OnCameraRegistered(ECameraId cameraId, Camera&) {
     if (cameraId != _model.StackToCamera()) return;
-    StopListening();
-    StackToCamera();
+    _camerasController->Registered.Remove(this, &CameraController::OnCameraRegistered);
+    StackToCamera(_model.StackToCamera());
+}
+
+/// The base takes its stack with it; this camera draws on its own until another base comes.
+void CameraController::OnCameraUnregistered(ECameraId cameraId) {
+    if (cameraId != _model.StackToCamera()) return;
+    _camerasController->Unregistered.Remove(this, &CameraController::OnCameraUnregistered);
+    StackToCamera(_model.StackToCamera());
 }
 
 void CameraController::StopListening() {

@@ -42,8 +42,9 @@ public:
     void LateDispose() override;
 
 private:
-    void StackToCamera();
-    void OnCamerasChanged(ECameraId cameraId);
+    void StackToCamera(ECameraId baseCameraId);
+    void OnCameraRegistered(ECameraId cameraId, Camera& camera);
+    void OnCameraUnregistered(ECameraId cameraId);
     void StopListening();
 
     Ref<CameraView> _view;

@@ -21,18 +21,35 @@ void ProjectComponentInstaller::InstallBindings(Container& container) {
     container.BindInstance(_config);
     container.Bind<ProjectController>().AsInterfaces().Eager();
     BindTools(container);
-    container.Bind<EventSystem>().FromTemplate(_eventSystem).Eager();
+    BindTemplates(container);
 }
 
 void ProjectComponentInstaller::BindTools(Container& container) const {
     container.Bind<ProjectRoutinesRunner>().OnNewObject();
     container.Bind<SpriteAtlasesLoader>().AsInterfacesAndSelf().Eager();
     container.Bind<GlobalTimeScaleManager>();
+    BindVibrations(container);
+    BindRemoteConfig(container);
+    BindABTesting(container);
+}
+
+void ProjectComponentInstaller::BindVibrations(Container& container) const {
     container.Install<VibrationsInstaller>(_vibrationsConfig);
     container.Install<HapticsVibrationsInstaller>();
+}
+
+void ProjectComponentInstaller::BindRemoteConfig(Container& container) const {
     container.Install<services::RemoteConfigsDevToolInstaller>();
     container.Install<services::RemoteConfigsInstaller>(_remoteConfig);
+}
+
+void ProjectComponentInstaller::BindABTesting(Container& container) {
     container.Install<analytics::ABTestingInstaller>();
+}
+
+/// One interface event system for the whole run.
+void ProjectComponentInstaller::BindTemplates(Container& container) const {
+    container.Bind<EventSystem>().FromTemplate(_eventSystem).Eager();
 }
 
 } // namespace foundation

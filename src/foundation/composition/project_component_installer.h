@@ -21,6 +21,10 @@ public:
 
 private:
     void BindTools(Container& container) const;
+    void BindVibrations(Container& container) const;
+    void BindRemoteConfig(Container& container) const;
+    static void BindABTesting(Container& container);
+    void BindTemplates(Container& container) const;
 
     Ref<ProjectConfig> _config;
     Ref<VibrationsConfig> _vibrationsConfig;

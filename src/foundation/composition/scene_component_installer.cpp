@@ -8,7 +8,7 @@ namespace foundation {
 
 ENGINE_REGISTER(SceneComponentInstaller)
 
-void SceneComponentInstaller::InstallBindings(Container& container) {
+void SceneComponentInstaller::BindTools(Container& container) {
     container.Bind<SceneRoutinesRunner>().OnNewObject();
     container.Bind<LifecycleEventsHandler>().OnNewObject().Eager();
     container.Bind<MainThreadDispatcher>().OnNewObject().Eager();

@@ -15,8 +15,7 @@ void BaseContextConnector::Initialize() {
     if (_isIgnoreDisabled) std::erase_if(installers, [](const auto& installer) { return !installer->IsEnabled(); });
     if (installers.empty()) return;
 
-    Context& context = *FindContext();
-    for (const Ref<ComponentInstaller>& installer : installers) AddInstaller(context, *installer);
+    AddInstallers(*FindContext(), installers);
 }
 
 void BaseContextConnector::Validate() const {

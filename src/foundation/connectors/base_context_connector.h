@@ -24,7 +24,8 @@ public:
 
 protected:
     virtual std::vector<Ref<ComponentInstaller>> GetInstallers() const = 0;
-    virtual void AddInstaller(Context& context, ComponentInstaller& installer) const = 0;
+    /// Appends them to the context's lists, after what it holds.
+    virtual void AddInstallers(Context& context, const std::vector<Ref<ComponentInstaller>>& installers) const = 0;
 
 private:
     void OnCreate() override { Initialize(); }

@@ -9,8 +9,8 @@ namespace foundation {
 class ContextConnectorFromInstallers final : public BaseContextConnector, public ICreatedBeforeContext {
 private:
     std::vector<Ref<ComponentInstaller>> GetInstallers() const override { return _installers; }
-    void AddInstaller(Context& context, ComponentInstaller& installer) const override {
-        context.AddInstaller(installer);
+    void AddInstallers(Context& context, const std::vector<Ref<ComponentInstaller>>& installers) const override {
+        for (ComponentInstaller* installer : installers) context.AddInstaller(*installer);
     }
 
     std::vector<Ref<ComponentInstaller>> _installers;

@@ -13,8 +13,8 @@ public:
 
 private:
     std::vector<Ref<ComponentInstaller>> GetInstallers() const override { return LoadInstallers(_resourcesPath); }
-    void AddInstaller(Context& context, ComponentInstaller& installer) const override {
-        context.AddInstallerTemplate(installer);
+    void AddInstallers(Context& context, const std::vector<Ref<ComponentInstaller>>& installers) const override {
+        for (ComponentInstaller* installer : installers) context.AddInstallerTemplate(*installer);
     }
 
     /// Below templates/.

@@ -30,15 +30,15 @@ void UISceneLoadingView::Validate() const {
 }
 
 void UISceneLoadingView::OnCreate() {
-    _viewEventsHandler.emplace(*_view).ShowStarted.Add(this, &UISceneLoadingView::Reset);
+    _viewEventsHandler.emplace(*_view).ShowStarted.Add(this, &UISceneLoadingView::OnShowStarted);
 }
 
 void UISceneLoadingView::OnStart() {
-    Reset();
+    OnShowStarted();
     StartRoutine(AnimateDotsRoutine());
 }
 
-void UISceneLoadingView::Reset() {
+void UISceneLoadingView::OnShowStarted() {
     ChangeProgress(0, true);
     if (_projectTitleText) _projectTitleText->SetText(ProjectSettings::Get().productName);
     _versionText->SetText(BuildVersionHandler::PrettyVersion());

@@ -26,7 +26,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void Reset();
+    void OnShowStarted();
     Routine AnimateDotsRoutine();
 
     Ref<UIView> _view;

@@ -17,8 +17,10 @@ void UIWeaponSkinIcon::ResetIcon() {
     ResetSprite();
 }
 
+// Nothing could release the icon after its widget is gone.
 void UIWeaponSkinIcon::OnDestroy() { AssetsLoader::UnloadAsset(_loadedSprite); }
 
+// Loads may complete out of order: an older icon that arrives late must not replace the one asked for last.
 void UIWeaponSkinIcon::OnIconLoaded(const AssetRef<Sprite>& reference, Ref<Sprite> sprite) {
     if (!_requestedSkin || reference != _requestedSkin->Icon()) return AssetsLoader::UnloadAsset(sprite);
     AssetsLoader::UnloadAsset(_loadedSprite);
