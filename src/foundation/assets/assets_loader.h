@@ -27,7 +27,8 @@ void UnloadAsset(Ref<T>& asset) {
 
 inline void UnloadAsset(const Object& asset) { Assets::Release(asset); }
 
-/// For a callback that must tell several loads apart.
+/// For a callback that must tell several loads apart. Named apart from LoadAssetAsync, since a braced callback would
+/// fit either.
 template <class T>
 void LoadAssetWithReferenceAsync(const AssetRef<T>& reference,
                                  std::type_identity_t<Callback<AssetRef<T>, Ref<T>>> onLoaded) {
