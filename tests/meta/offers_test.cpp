@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "meta/bundles/ui_iap_weapon_offer_view.h"
 #include "meta/bundles/ui_skins_payout_widget.h"
@@ -6,6 +7,7 @@
 #include "meta/offers/offers_flow_controller.h"
 #include "meta/skins/weapon_skin.h"
 #include "services/purchases/iap_payouts_wrapper.h"
+#include "services/purchases/iap_rewards_controller.h"
 
 namespace meta {
 namespace {
@@ -119,6 +121,48 @@ TEST_F(OffersTest, ABundleWithoutAGunIsPaidOutAndClosesItsScreen) {
     EXPECT_GT(Money().Amount(), 0);
     EXPECT_TRUE(GameProbe::IsInMenu());
 }
+
+/// A bundle of the catalog with one payout changed to name what this game does not have.
+struct UndeliverableBundle {
+    const char* payout;
+    const char* changed;
+    const char* missing;
+};
+
+class UndeliverableBundleTest : public OffersTest, public testing::WithParamInterface<UndeliverableBundle> {};
+
+TEST_P(UndeliverableBundleTest, StaysOpenWithTheStoreAndThePlayerIsTold) {
+    const std::string catalog = Content::Read("configs/purchases/catalog.json");
+    ASSERT_NE(catalog.find(GetParam().payout), std::string::npos);
+    Content::Define("configs/purchases/catalog.json", Replace(catalog, GetParam().payout, GetParam().changed));
+    LaunchAt(ALL_OFFERS_LEVEL);
+    BuyWeaponBundle();
+    RunSeconds(2.5f);
+
+    EXPECT_FALSE(IsShown("IT IS YOURS!"));
+    EXPECT_TRUE(
+        IsShown("Survivor Bundle could not be delivered. The store keeps your order, to deliver it later or "
+                "to refund it."));
+    EXPECT_FALSE(Owns("HW_TOMMY_GUN"));
+    EXPECT_EQ(Money().Amount(), 0);
+    EXPECT_TRUE(Resolve<services::IapRewardsController>().IsPurchaseInProcess("bundle_weapon"));
+    EXPECT_EQ(services::IapRewardsController::GetPurchaseAppliedCount("bundle_weapon"), 0);
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr(fmt::format(
+                    "The purchase of 'bundle_weapon' is not paid out and stays unconfirmed: {}", GetParam().missing))));
+    RunSeconds(6);
+    EXPECT_FALSE(Inspector::FindVisible("PurchaseFault"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payouts, UndeliverableBundleTest,
+    testing::Values(UndeliverableBundle{R"("subtype": "Soft", "quantity": 2500)",
+                                        R"("subtype": "soft", "quantity": 2500)", "this game has no currency 'soft'"},
+                    UndeliverableBundle{R"("data": "HW_TOMMY_GUN")", R"("data": "HW_TOMY_GUN")",
+                                        "this game has no gun 'HW_TOMY_GUN'"},
+                    UndeliverableBundle{R"("data": "HW_TOMMY_GUN"},)",
+                                        R"("data": "HW_TOMMY_GUN"}, {"type": "Item", "subtype": "Medkit"},)",
+                                        "this game has no item 'Medkit'"}));
 
 TEST_F(OffersTest, TheRentScreenReportsAWatchedVideoOrARefusal) {
     LaunchAt(ALL_OFFERS_LEVEL);

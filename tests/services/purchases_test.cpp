@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/text/text.h"
 #include "foundation/currency/currencies_controller.h"
 #include "meta/skins/skin_state.h"
@@ -160,6 +161,29 @@ TEST_F(PurchasesTest, ABundleWhoseCoinsTheBalanceCannotTakeGivesNothingUntilItCa
     EXPECT_EQ(Coins(), 3500);
     EXPECT_TRUE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
     EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
+}
+
+TEST_F(PurchasesTest, APackOfACurrencyThatTheGameLacksStaysWithTheStoreUntilAGameThatHasItPaysIt) {
+    Content::Define("configs/purchases/catalog.json",
+                    Replace(Content::Read("configs/purchases/catalog.json"), R"("subtype": "Soft", "quantity": 3000)",
+                            R"("subtype": "soft", "quantity": 3000)"));
+    Launch();
+    const float before = Coins();
+    Buy("soft_pack");
+    Wait(1);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The purchase of 'soft_pack' is not paid out and stays unconfirmed: "
+                                                 "this game has no currency 'soft'")));
+    EXPECT_EQ(Coins(), before);
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
+    const GameObject* notice = Inspector::FindVisible("PurchaseFault/Message");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_THAT(notice->GetComponent<Text>()->GetText(), StartsWith("Coin Stash could not be delivered."));
+
+    // The store delivers it again at the next launch, and a game that has the currency by then pays it out.
+    Relaunch();
+    EXPECT_EQ(Coins(), before + PACK);
+    EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), SizeIs(1));
+    EXPECT_EQ(Inspector::FindVisible("PurchaseFault/Message"), nullptr);
 }
 
 TEST_F(PurchasesTest, AfterAReinstallABundleGivesItsItemsBackButNotItsCoins) {

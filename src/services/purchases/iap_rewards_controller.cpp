@@ -128,7 +128,12 @@ void IapRewardsController::ApplyPurchase(const std::string& productId, bool succ
 
     Log::Warning("IapRewardsController->TryApplyRewardForProduct->Product '{}'", productId);
     // A handler that cannot pay the purchase throws before it pays anything, and then it is not counted as applied.
-    Applied(productId, *item, success, placement);
+    try {
+        Applied(productId, *item, success, placement);
+    } catch (const std::exception&) {
+        Guarded([&] { NotDelivered(*item); });
+        throw;
+    }
     if (success || !IsPurchaseApplied(productId)) MarkAsPurchaseApplied(productId, true);
 }
 

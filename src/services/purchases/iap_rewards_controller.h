@@ -9,6 +9,8 @@ class IapRewardsController final : public Object, public IInitializable, public 
 public:
     /// The product's id and catalog item, whether it was really bought now, and the placement.
     Event<const std::string&, const ProductCatalogItem&, bool, const std::string&> Applied;
+    /// A purchase that could not be paid out, and stays with the store unconfirmed.
+    Event<const ProductCatalogItem&> NotDelivered;
 
     static bool IsPurchaseApplied(std::string_view productId) { return GetPurchaseAppliedCount(productId) > 0; }
     static int GetPurchaseAppliedCount(std::string_view productId);

@@ -1,6 +1,7 @@
 #include "services/purchases/iap_rewards_listener.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "analytics/currencies/currencies_analytics.h"
@@ -42,36 +43,52 @@ void IapRewardsListener::CheckNonConsumablesAlreadyBought() {
     for (const ProductCatalogItem& item : _iapManager.AllProductCatalogItems()) {
         // A purchase that has not been paid out yet gives its items with its coins when it is, or gives nothing.
         if (!_iapManager.IsNonConsumablePurchased(item.id) || _rewardsController.IsPurchaseInProcess(item.id)) continue;
-        for (const Payout& payout : item.payouts) {
-            if (payout.type == EPayoutType::Item) GrantItem(payout);
-        }
+        Guarded([&] { Deliver(item.id, item, false, ""); });
     }
 }
 
 void IapRewardsListener::OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item,
                                            bool successPurchasing, const std::string& placement) {
     if (item.type == EProductType::Consumable && !successPurchasing) return;
-    if (successPurchasing) RequireCoinsTaken(productId, item);
+    Deliver(productId, item, successPurchasing, placement);
+}
+
+void IapRewardsListener::Deliver(const std::string& productId, const ProductCatalogItem& item, bool withCurrencies,
+                                 const std::string& placement) {
+    if (const std::optional<std::string> why = WhyNotDeliverable(item, withCurrencies)) {
+        throw std::runtime_error(
+            fmt::format("The purchase of '{}' is not paid out and stays unconfirmed: {}", productId, *why));
+    }
     for (const Payout& payout : item.payouts) {
         // A transaction is applied only once, so a failing payout must not cost the player the others.
         Guarded([&] {
-            if (payout.type == EPayoutType::Currency && successPurchasing) GrantCurrency(payout, productId, placement);
+            if (payout.type == EPayoutType::Currency && withCurrencies) GrantCurrency(payout, productId, placement);
             if (payout.type == EPayoutType::Item) GrantItem(payout);
         });
     }
 }
 
-void IapRewardsListener::RequireCoinsTaken(const std::string& productId, const ProductCatalogItem& item) {
+std::optional<std::string> IapRewardsListener::WhyNotDeliverable(const ProductCatalogItem& item, bool withCurrencies) {
+    // A payout that this build has no currency, gun or item for would be skipped while the order is confirmed, and the
+    // player would have paid for it in vain: a stored order or a remote product id can name content that is gone.
     for (const Payout& payout : item.payouts) {
-        if (payout.type != EPayoutType::Currency || payout.quantity == 0) continue;
-        const foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
-        const auto amount = static_cast<float>(payout.quantity);
-        if (!currency || currency->CanEarn(amount)) continue;
-        const std::string why = fmt::format("a balance of {} {} cannot take {} exactly", ToText(currency->Amount()),
-                                            payout.subtype, ToText(amount));
-        throw std::runtime_error(
-            fmt::format("The purchase of '{}' is not paid out and stays unconfirmed: {}", productId, why));
+        if (payout.type == EPayoutType::Currency && withCurrencies) {
+            if (payout.quantity == 0) continue;
+            const foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
+            if (!currency) return fmt::format("this game has no currency '{}'", payout.subtype);
+            const auto amount = static_cast<float>(payout.quantity);
+            if (!currency->CanEarn(amount)) {
+                return fmt::format("a balance of {} {} cannot take {} exactly", ToText(currency->Amount()),
+                                   payout.subtype, ToText(amount));
+            }
+        } else if (payout.type == EPayoutType::Item) {
+            if (payout.subtype == PayoutsKeys::SKIN && !_skinSystem.GetSkinById(payout.data))
+                return fmt::format("this game has no gun '{}'", payout.data);
+            if (payout.subtype != PayoutsKeys::SKIN && payout.subtype != PayoutsKeys::NO_ADS)
+                return fmt::format("this game has no item '{}'", payout.subtype);
+        }
     }
+    return std::nullopt;
 }
 
 void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& productId,

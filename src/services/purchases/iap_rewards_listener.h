@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/purchases/iap_rewards_controller.h"
 
 namespace foundation {
@@ -28,10 +30,13 @@ private:
     void CheckNonConsumablesAlreadyBought();
     void OnPurchaseApplied(const std::string& productId, const ProductCatalogItem& item, bool successPurchasing,
                            const std::string& placement);
-    /// Throws before anything is paid when a balance cannot take its coins exactly. The purchase is then neither
+    /// Gives every payout that is due, or throws before it gives anything when one of them cannot be given: a currency,
+    /// gun or item that this game lacks, or a balance that cannot take its coins exactly. The purchase is then neither
     /// counted nor confirmed, so that the store delivers it again, or gives the money back, rather than that the player
-    /// pays for coins that did not come.
-    void RequireCoinsTaken(const std::string& productId, const ProductCatalogItem& item);
+    /// pays for what did not come. Currencies are due only for a purchase that was bought now.
+    void Deliver(const std::string& productId, const ProductCatalogItem& item, bool withCurrencies,
+                 const std::string& placement);
+    std::optional<std::string> WhyNotDeliverable(const ProductCatalogItem& item, bool withCurrencies);
     void GrantCurrency(const Payout& payout, const std::string& productId, const std::string& placement);
     void GrantItem(const Payout& payout);
     void SetWeaponBought(const std::string& skinId);
