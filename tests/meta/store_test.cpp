@@ -201,7 +201,9 @@ TEST_F(StoreTest, TheTutorialLeadsThroughTheFirstUnlockAndLetsNothingElseThrough
     ASSERT_TRUE(IsTutorialActive());
     Touch("Start");
     EXPECT_FALSE(GameProbe::IsRunActive());
-    Touch("Store");
+    // A tap by name goes where a finger's would: through the overlay to the step's button, and nowhere else.
+    EXPECT_THROW(Inspector::Tap("Start"), std::runtime_error);
+    Press("Store");
     Touch("Upgrade");
     Touch("Close");
     EXPECT_EQ(Money().Amount(), 1000);

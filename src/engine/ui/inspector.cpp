@@ -41,12 +41,24 @@ bool IsNamed(const Transform& transform, std::string_view path) {
     return false;
 }
 
+/// The touch lands on the object itself, on a part of it, or on what holds it (a label on the button round it).
+bool IsSameTarget(const GameObject& hit, const GameObject& object) {
+    return hit.GetTransform().IsChildOf(object.GetTransform()) || object.GetTransform().IsChildOf(hit.GetTransform());
+}
+
+/// What a real touch at the point would land on, if not the object.
 GameObject* ObstacleAt(const Sighting& sighting) {
     GameObject* hit = Pointers::Cast(sighting.point);
-    if (!hit || hit->GetTransform().IsChildOf(sighting.object->GetTransform())) return nullptr;
-    // A label is not in the way of itself: the touch lands on the button round it.
-    const bool isPartOfHit = sighting.object->GetTransform().IsChildOf(hit->GetTransform());
-    return isPartOfHit ? nullptr : hit;
+    if (!hit || IsSameTarget(*hit, *sighting.object)) return nullptr;
+    for (const auto& component : hit->Components()) {
+        const auto* relay =
+            component->IsActiveAndEnabled() ? dynamic_cast<const IPointerRelay*>(component.get()) : nullptr;
+        if (!relay) continue;
+        for (const Ref<GameObject>& relayed : relay->RelayedAt(sighting.point)) {
+            if (relayed && IsSameTarget(*relayed, *sighting.object)) return nullptr;
+        }
+    }
+    return hit;
 }
 
 const Text* ShownText(const GameObject& object) {

@@ -46,4 +46,11 @@ void TutorialClickBlocker::OnPointerClick(const PointerEvent& event) {
     for (const auto& handler : FindAllowed<IPointerClickHandler>(event)) handler->OnPointerClick(event);
 }
 
+std::vector<Ref<GameObject>> TutorialClickBlocker::RelayedAt(Vector2 point) const {
+    std::vector<Ref<GameObject>> relayed;
+    for (const auto& handler : FindAllowed<IPointerClickHandler>({.position = point}))
+        relayed.emplace_back(handler.As<Component>()->GetObject());
+    return relayed;
+}
+
 } // namespace meta

@@ -13,13 +13,15 @@ class TutorialStepSystem;
 class TutorialClickBlocker final : public Component,
                                    public IPointerDownHandler,
                                    public IPointerUpHandler,
-                                   public IPointerClickHandler {
+                                   public IPointerClickHandler,
+                                   public IPointerRelay {
 public:
     void Construct(TutorialStepSystem& stepSystem);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    std::vector<Ref<GameObject>> RelayedAt(Vector2 point) const override;
 
 private:
     template <class Handler>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/input/input.h"
 
@@ -65,6 +67,14 @@ struct IDragHandler {
 struct IEndDragHandler {
     virtual void OnEndDrag(const PointerEvent& event) = 0;
     virtual ~IEndDragHandler() = default;
+};
+
+/// A pointer target in front of others that hands some touches on to those below it, so that what it covers is still
+/// within a finger's reach there.
+struct IPointerRelay {
+    /// The objects below it that a touch at that point would reach.
+    virtual std::vector<Ref<GameObject>> RelayedAt(Vector2 point) const = 0;
+    virtual ~IPointerRelay() = default;
 };
 
 } // namespace engine
