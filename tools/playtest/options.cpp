@@ -108,7 +108,9 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                          lists those that a fight drew and no warm-up had readied
   --allocation-stacks N  prints the N commonest call stacks of allocations in quiet frames (slow)
 
-SIGINT and SIGTERM end a run as they end the game, after the frame, with the game's status.
+SIGINT and SIGTERM end a run as they end the game, after the frame, with the game's status. A run that a script starts
+in the background (playtest ... &) is handed SIGINT ignored, and keeps it so, as the game does: end it with SIGTERM
+(kill PID), or give its script a quit.
 Quiet frames are those of a fight in which nothing is copied, taken from a pool or asked to be loaded, and no shot, hit
 or death happens.
 Without --draw, frames are drawn only for --shots or a script's shot, once every 1.5 s of a fight, and the report's draw
