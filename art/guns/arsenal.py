@@ -1,5 +1,6 @@
 """Every gun of the game."""
-from typing import Callable, NamedTuple
+from types import MappingProxyType
+from typing import Callable, Mapping, NamedTuple
 
 import automatics
 import bows
@@ -13,6 +14,9 @@ class Weapon(NamedTuple):
     arms: str
     handling: handled.Handling
     design: Callable
+    # Finishes of palette.py that the design's are painted in instead, as {palette.BLUED: palette.GOLD}, for a gun that
+    # is another's design in other colours.
+    finishes: Mapping = MappingProxyType({})
 
 
 WEAPONS = {

@@ -2,6 +2,7 @@
 import numpy as np
 
 import choreography
+import solids
 import takes
 from gun import Gun
 from lib import bake
@@ -43,7 +44,8 @@ def _part_node(gun, name, occluders):
 def assemble(weapon):
     """The gun's root nodes and its clips."""
     gun = Gun()
-    weapon.design(gun)
+    with solids.repainted(weapon.finishes):
+        weapon.design(gun)
     root = _part_node(gun, "Gun", bake.Occluders(merge(gun.all_solids()), 2))
     root.position = choreography.hip_pose(gun, weapon.handling)[:3] / 1000
     pivot = Node("Pivot", position=root.position + np.mean(gun.bounds(), axis=0) / 1000)

@@ -1,4 +1,5 @@
 """Bevelled slabs, turned shapes and lofts, in millimetres of engine space (x right, y up, z forward)."""
+from contextlib import contextmanager
 from dataclasses import dataclass
 
 import numpy as np
@@ -17,8 +18,23 @@ class Solid(Mesh):
     glows: bool = False
 
 
+_repainted = {}
+
+
+@contextmanager
+def repainted(finishes):
+    """Paints the solids made within it that would have a finish of the mapping's keys in the key's value instead."""
+    global _repainted
+    outer, _repainted = _repainted, {**_repainted, **finishes}
+    try:
+        yield
+    finally:
+        _repainted = outer
+
+
 def _finish(positions, normals, wear, triangles, finish):
     """Welds equal corners, winds each triangle to agree with its normals and paints the worn edges."""
+    finish = _repainted.get(finish, finish)
     corners = np.column_stack([positions, unit(normals), wear]).round(3) + 0.0
     corners, index = np.unique(corners, axis=0, return_inverse=True)
     triangles = index.reshape(-1)[np.asarray(triangles)]

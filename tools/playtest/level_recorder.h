@@ -4,6 +4,10 @@
 #include "game/record/game_level_data_controller.h"
 #include "report.h"
 
+namespace enemies {
+class Zombie;
+class ZombiePart;
+} // namespace enemies
 namespace game {
 class Checkpoint;
 class LevelsController;
@@ -33,6 +37,17 @@ private:
     void OnFinished(game::GameLevelDataController::StateId state);
     void WatchHealth();
     void WatchCheckpoint();
+    void WatchZombies();
+
+    /// A zombie of the fight, from when it was first seen alive.
+    struct Watched {
+        Ref<enemies::Zombie> zombie;
+        double since = 0;
+        Vector3 at{0};
+        ZombieKindResult met;
+    };
+    std::vector<Watched>::iterator FindWatched(const enemies::Zombie& zombie);
+    void OnZombieDied(enemies::Zombie& zombie);
 
     Report& _report;
     Ref<game::LevelsController> _levels;
@@ -41,6 +56,8 @@ private:
     double _runStartedAt = 0;
     int _checkpointNumber = 0;
     std::optional<double> _pictureAt;
+    std::vector<Watched> _zombies;
+    double _zombiesSeenAt = 0;
     int _progress = 0;
     bool _isLoadingLevel = false;
 };

@@ -42,6 +42,11 @@ int Run(const Options& options) {
     }
     fmt::print("{:.0f} s of game time in {:.1f} s, {} exceptions, {} errors\n", report.gameSeconds, report.wallSeconds,
                report.exceptions, report.errors);
+    for (const auto& [name, kind] : report.zombieKinds) {
+        fmt::print("{:3} {:16} killed: each {:5.1f} s alive, {:4.2f} m/s, {:4.1f} hits, {:6.1f} damage\n", kind.killed,
+                   name, kind.Each(kind.secondsAlive), kind.MetresASecond(), kind.Each(kind.hits),
+                   kind.Each(kind.damage));
+    }
     if (endedWith && *endedWith != EXIT_SUCCESS) return *endedWith;
     return hasPassed && report.exceptions == 0 && (report.errors == 0 || options.allowsErrors) ? EXIT_SUCCESS
                                                                                                : EXIT_FAILURE;

@@ -27,6 +27,14 @@ Json Describe(const LevelResult& level) {
                          {"heap_mb", Rounded(level.heapMb)}};
 }
 
+Json Describe(const ZombieKindResult& kind) {
+    return Json::Members{{"killed", kind.killed},
+                         {"seconds_alive", Rounded(kind.Each(kind.secondsAlive))},
+                         {"metres_a_second", Rounded(kind.MetresASecond())},
+                         {"hits", Rounded(kind.Each(kind.hits))},
+                         {"damage", Rounded(kind.Each(kind.damage))}};
+}
+
 constexpr size_t WORST_FRAMES_KEPT = 10;
 
 Json Describe(const DrawnFrame& frame) {
@@ -97,6 +105,8 @@ void Report::NoteDrawnFrame(const DrawnFrame& frame) {
 Json Report::ToJson() const {
     Json::Array played;
     for (const LevelResult& level : levels) played.push_back(Describe(level));
+    Json::Members zombies;
+    for (const auto& [name, kind] : zombieKinds) zombies.push_back({name, Describe(kind)});
     Json::Array worst;
     for (const DrawnFrame& frame : worstDrawnFrames) worst.push_back(Describe(frame));
     const double frames = static_cast<double>(std::max<int64_t>(frameMs.Count(), 1));
@@ -104,6 +114,7 @@ Json Report::ToJson() const {
     const auto perDrawnFrame = [drawnFrames](int count) { return Rounded(count / drawnFrames); };
     Json::Members members{
         {"levels", played},
+        {"zombies", zombies},
         {"exceptions", exceptions},
         {"errors", errors},
         {"game_seconds", Rounded(gameSeconds)},

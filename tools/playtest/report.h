@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +25,22 @@ struct LevelResult {
     float lowestHealth = 1;
     /// The heap in use when it ended, in megabytes.
     float heapMb = 0;
+};
+
+/// What the player met of one kind of zombie, named after its template, summed over the zombies of that kind that died.
+struct ZombieKindResult {
+    int killed = 0;
+    /// From its coming to its death.
+    double secondsAlive = 0;
+    /// Walked over the ground.
+    double metres = 0;
+    int hits = 0;
+    double damage = 0;
+
+    /// For one zombie.
+    double Each(double sum) const { return sum / std::max(killed, 1); }
+    /// Over their lives, standing included.
+    double MetresASecond() const { return metres / std::max(secondsAlive, 1e-3); }
 };
 
 /// The heap in use, in megabytes: what the process has asked of malloc and not yet freed.
@@ -70,6 +88,7 @@ struct Report {
     engine::Json ToJson() const;
 
     std::vector<LevelResult> levels;
+    std::map<std::string, ZombieKindResult> zombieKinds;
     int exceptions = 0;
     int errors = 0;
     double gameSeconds = 0;
