@@ -33,6 +33,8 @@ DevicePowerAnalyticsHandler::DevicePowerAnalyticsHandler(services::IConsentProvi
 
 void DevicePowerAnalyticsHandler::Initialize() {
     DevicePowerDetector::Detected().Add(this, &DevicePowerAnalyticsHandler::TrySend);
+    // Also where the start-up does not wait for the decision: a returning player's comes after the detection, which
+    // happens once, and the report would then never be sent.
     if (_consentProvider) _consentProvider->UserConsentChanged.Add(this, &DevicePowerAnalyticsHandler::TrySend);
     TrySend();
 }

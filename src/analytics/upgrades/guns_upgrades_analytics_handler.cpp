@@ -7,6 +7,8 @@ namespace analytics {
 
 GunsUpgradesAnalyticsHandler::GunsUpgradesAnalyticsHandler(player::GunsUpgradesController& gunsUpgrades)
     : _gunsUpgradesController(gunsUpgrades) {
+    // From construction rather than initialisation: the held gun's controller is made while the scene's installers
+    // run, and its upgrades in the store would otherwise never be reported.
     _gunsUpgradesController.Created.Add(this, &GunsUpgradesAnalyticsHandler::OnCreated);
 }
 
