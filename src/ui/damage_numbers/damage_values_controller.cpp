@@ -7,6 +7,11 @@ namespace ui {
 
 void DamageValuesController::Initialize() { _damageSummarizer.Damaged.Add(this, &DamageValuesController::OnDamaged); }
 
+void DamageValuesController::Dispose() {
+    _damageSummarizer.Damaged.RemoveAll(this);
+    _damages.clear();
+}
+
 void DamageValuesController::OnDamaged(const DamageValueModel& model) {
     if (_remoteConfig.IsDamageNumbersActive()) _damages.push_back(model);
 }

@@ -11,7 +11,7 @@ class PlayerEffectsRemoteConfig;
 namespace ui {
 
 /// Collects a frame's requests for numbers while their remote flag is on, and hands them on in its late tick.
-class DamageValuesController final : public Object, public IInitializable, public ILateTickable {
+class DamageValuesController final : public Object, public IInitializable, public IDisposable, public ILateTickable {
 public:
     Event<const DamageValueModel&> Damaged;
 
@@ -19,6 +19,7 @@ public:
         : _damageSummarizer(damageSummarizer), _remoteConfig(remoteConfig) {}
 
     void Initialize() override;
+    void Dispose() override;
     void LateTick() override;
 
 private:

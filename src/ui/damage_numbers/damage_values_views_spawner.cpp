@@ -17,6 +17,11 @@ void DamageValuesViewsDespawner::Initialize() {
     _damageValuesViewsSpawner.Spawned.Add(this, &DamageValuesViewsDespawner::OnSpawned);
 }
 
+void DamageValuesViewsDespawner::Dispose() {
+    _gameController.GameActiveChanged.RemoveAll(this);
+    _damageValuesViewsSpawner.Spawned.RemoveAll(this);
+}
+
 void DamageValuesViewsDespawner::OnSpawned(UIDamageValueView& view) {
     _views.emplace_back(view);
     view.Played.Add(this, &DamageValuesViewsDespawner::Despawn);

@@ -19,12 +19,13 @@ public:
 };
 
 /// Gives number views back when they have played, and all of them when the run ends.
-class DamageValuesViewsDespawner final : public Object, public IInitializable {
+class DamageValuesViewsDespawner final : public Object, public IInitializable, public IDisposable {
 public:
     DamageValuesViewsDespawner(game::GameController& gameController, DamageValuesViewsSpawner& spawner)
         : _gameController(gameController), _damageValuesViewsSpawner(spawner) {}
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
     void OnSpawned(UIDamageValueView& view);

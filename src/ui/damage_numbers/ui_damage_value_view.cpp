@@ -29,7 +29,12 @@ void UIDamageValueView::OnDisable() {
 
 void UIDamageValueView::Setup(Camera& targetCamera, const DamageValueViewData& data) {
     _targetCamera = targetCamera;
-    _data = data;
+    _targetPosition = data.Position;
+    _scaleCurve = data.ScaleCurve;
+    _fadeCurve = data.AlphaCurve;
+    _offsetXCurve = data.DeltaPositionXCurve;
+    _deltaPosition = data.DeltaPosition;
+    _deltaDuration = data.DeltaDuration;
     _valueText->SetText(ToFixed(data.DamageAmount, 0));
     _valueText->SetColor(data.TextColor);
     _valueText->SetFontSize(data.FontSize);
@@ -39,16 +44,20 @@ void UIDamageValueView::Setup(Camera& targetCamera, const DamageValueViewData& d
 void UIDamageValueView::Play() {
     GetObject().SetActive(true);
     Animate(0);
-    Tween::Value(this, 0.0f, 1, _data.DeltaDuration, [this](float progress) { Animate(progress); })
+    Tween::Value(this, 0.0f, 1, _deltaDuration, [this](float progress) { Animate(progress); })
         .Ease(Ease::Linear)
         .OnComplete([this] { ReleaseView(); });
 }
 
 void UIDamageValueView::ReleaseView() { GetObject().SetActive(false); }
 
+Vector3 UIDamageValueView::GetPosition(Vector3 worldPoint) const {
+    return _targetCamera->WorldToScreenPoint(worldPoint);
+}
+
 void UIDamageValueView::FollowPoint() {
     if (!_targetCamera) return;
-    const Vector3 onScreen = _targetCamera->WorldToScreenPoint(_data.Position);
+    const Vector3 onScreen = GetPosition(_targetPosition);
     GetTransform().SetPosition({onScreen.x, onScreen.y, 0});
     if (onScreen.z > 0) KeepOnScreen();
 }
@@ -82,13 +91,13 @@ void UIDamageValueView::KeepOnScreen() {
 
 // The fade and the shrinking run from where their curves end, as far towards the full look as the curves say.
 void UIDamageValueView::Animate(float progress) {
-    const Curve& alpha = *_data.AlphaCurve;
-    const Curve& scale = *_data.ScaleCurve;
+    const Curve& alpha = *_fadeCurve;
+    const Curve& scale = *_scaleCurve;
     _canvasGroup->SetAlpha(Math::LerpUnclamped(alpha.Evaluate(1), 1.0f, alpha.Evaluate(progress)));
     _containerTransform->SetLocalScale(
         Math::LerpUnclamped(Vector3(scale.Evaluate(1)), _defaultScale, scale.Evaluate(progress)));
-    const Vector2 drift{_data.DeltaPositionXCurve->Evaluate(progress), Evaluate(Ease::OutQuad, progress)};
-    _valueText->GetTransform().SetLocalPosition(Vector3(_data.DeltaPosition * drift, 0));
+    const Vector2 drift{_offsetXCurve->Evaluate(progress), Evaluate(Ease::OutQuad, progress)};
+    _valueText->GetTransform().SetLocalPosition(Vector3(_deltaPosition * drift, 0));
 }
 
 void UIDamageValueView::Reset() {

@@ -36,6 +36,8 @@ public:
     void Setup(Camera& targetCamera, const DamageValueViewData& data);
     void Play();
     void ReleaseView();
+    /// The point of the screen where the target camera sees a point of the world.
+    Vector3 GetPosition(Vector3 worldPoint) const;
 
 private:
     void OnCreate() override;
@@ -50,9 +52,15 @@ private:
     Ref<Text> _valueText;
     Ref<CanvasGroup> _canvasGroup;
 
+    Vector3 _targetPosition{0};
     Ref<Camera> _targetCamera;
-    DamageValueViewData _data;
+    const Curve* _scaleCurve = nullptr;
+    const Curve* _fadeCurve = nullptr;
+    const Curve* _offsetXCurve = nullptr;
     Vector3 _defaultScale{1};
+    /// In canvas units: sideways and up.
+    Vector2 _deltaPosition{0};
+    float _deltaDuration = 0;
 
     ENGINE_COMPONENT(UIDamageValueView, (Component), (_containerTransform, _valueText, _canvasGroup))
 };

@@ -52,6 +52,8 @@ void UIDamageValuesView::OnGunChanged() {
 }
 
 void UIDamageValuesView::OnDamaged(const DamageValueModel& model) {
+    // The game camera comes with the player's actor, which spawns after this view is enabled, so it is looked up at
+    // each hit rather than kept from the enabling.
     const Ref<Camera> camera = _camerasController->TryGetCamera(foundation::ECameraId::GAME);
     if (!camera || !_damageValuesBehaviorConfig) return;
     UIDamageValueView& view = _damageValuesViewsSpawner->Spawn(*_config.ItemViewTemplate, *_viewsParent);

@@ -15,6 +15,14 @@ namespace ui {
 
 ENGINE_REGISTER(UIGameCrosshairView)
 
+// Each application reads its own layer table, so the names are looked up afresh rather than kept.
+int UIGameCrosshairView::LayersKeys::ENEMY() { return Layers::Index("Enemy"); }
+int UIGameCrosshairView::LayersKeys::PROPS_INTERACTIVE() { return Layers::Index("Props_Interactive"); }
+
+LayerMask UIGameCrosshairView::LayersKeys::IMPORTANT_MASK() {
+    return LayerMask::OfLayer(ENEMY()) | LayerMask::OfLayer(PROPS_INTERACTIVE());
+}
+
 void UIGameCrosshairView::Construct(game::PlayerSpawner& playerSpawner, player::DamageApplier& damageApplier,
                                     SlowMotionPlayer* slowMotionPlayer) {
     _playerSpawner = playerSpawner;
@@ -25,7 +33,6 @@ void UIGameCrosshairView::Construct(game::PlayerSpawner& playerSpawner, player::
 void UIGameCrosshairView::Validate() const { Require(_crosshair && _hitmarker, "_crosshair or _hitmarker is missing"); }
 
 void UIGameCrosshairView::OnStart() {
-    _importantMask = LayerMask::Of({"Enemy", "Props_Interactive"});
     _player.ActorChanged.Add(this, &UIGameCrosshairView::OnActorChanged);
     _player.GunChanged.Add(this, &UIGameCrosshairView::OnGunChanged);
     _player.Start(*_playerSpawner);
@@ -71,7 +78,7 @@ void UIGameCrosshairView::OnLaunched() {
 }
 
 void UIGameCrosshairView::OnDamageApplied(player::IDamageable& damageable, const player::Damage&) {
-    if (!_importantMask.Contains(damageable.Layer()) || !IsCrosshairVisible()) return;
+    if (!LayersKeys::IMPORTANT_MASK().Contains(damageable.Layer()) || !IsCrosshairVisible()) return;
     _hitmarkerTimestamp = Time::Now() + _hitmakerHidingCooldown;
     _hitmarker->EnableCrosshair(true, false);
 }

@@ -23,6 +23,13 @@ public:
     void Validate() const override;
 
 private:
+    /// The layers whose hits the marker confirms, looked up by name.
+    struct LayersKeys {
+        static int ENEMY();
+        static int PROPS_INTERACTIVE();
+        static LayerMask IMPORTANT_MASK();
+    };
+
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -43,8 +50,6 @@ private:
     PlayerGunFollower _player;
     Ref<player::UICrosshairConfig> _currentCrosshairInfo;
     Ref<player::UICrosshairConfig> _currentHitmarkerInfo;
-    /// The layers whose hits the marker confirms.
-    LayerMask _importantMask;
     float _hitmarkerTimestamp = 0;
 
     ENGINE_COMPONENT(UIGameCrosshairView, (Component), (_crosshair, _hitmarker, _hitmakerHidingCooldown))

@@ -25,7 +25,8 @@ void UIGameShootingInfoView::Validate() const {
 
 void UIGameShootingInfoView::OnCreate() {
     // The HUD also comes back in the middle of a run, after a boss has been presented.
-    _view->ShowStarted.Add(this, [this] { SetHintVisible(_gameController->IsGameActive(), true); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { SetHintVisible(_gameController->IsGameActive(), true); });
     SetHintVisible(false, true);
 }
 

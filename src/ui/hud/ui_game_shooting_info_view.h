@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ private:
     Ref<game::LevelsController> _levelsController;
     float _showInactivityInfoTime = 0;
     bool _isEnabled = true;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameShootingInfoView, (Component),
                      (_showingCanvasDuration, _maxInactiveTime, _view, _canvasGroup, _uiTutorialView, _tapText))

@@ -16,8 +16,9 @@ void UIGameSniperView::Validate() const {
 }
 
 void UIGameSniperView::OnCreate() {
-    _view->ShowStarted.Add(this, [this] { ExitAimingView(true); });
-    _view->HideFinished.Add(this, [this] { ExitAimingView(true); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { ExitAimingView(true); });
+    _viewEventsHandler->HideFinished.Add(this, [this] { ExitAimingView(true); });
 }
 
 void UIGameSniperView::Show() { _view->Show(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ private:
     Ref<UISniperAimView> _aimView;
     Ref<RectTransform> _aimArea;
     Ref<UIAimZoneTutorView> _aimZoneTutorView;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameSniperView, (Component), (_view, _modeCanvas, _aimView, _aimArea, _aimZoneTutorView))
 };

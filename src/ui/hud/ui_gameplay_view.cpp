@@ -18,9 +18,10 @@ void UIGameplayView::Validate() const { Require(_view && _restartButton, "_view 
 
 void UIGameplayView::OnCreate() {
     _restartButton->Clicked.Add(this, &UIGameplayView::OnRestartButtonClicked);
-    _view->ShowStarted.Add(this, [this] { _restartButton->SetEnabled(false); });
-    _view->ShowFinished.Add(this, [this] { _restartButton->SetEnabled(true); });
-    _view->HideStarted.Add(this, [this] { _restartButton->SetEnabled(false); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { _restartButton->SetEnabled(false); });
+    _viewEventsHandler->ShowFinished.Add(this, [this] { _restartButton->SetEnabled(true); });
+    _viewEventsHandler->HideStarted.Add(this, [this] { _restartButton->SetEnabled(false); });
 }
 
 void UIGameplayView::OnRestartButtonClicked() {

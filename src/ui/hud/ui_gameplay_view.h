@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ private:
 
     Ref<services::Advertisement> _advertisement;
     Ref<game::ILevelsSystem> _levelsSystem;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameplayView, (Component), (_view, _restartButton))
 };

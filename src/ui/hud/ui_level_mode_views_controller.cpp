@@ -23,6 +23,11 @@ void UILevelModeViewsController::Initialize() {
     _levelsController.LevelLoaded.Add(this, &UILevelModeViewsController::OnLevelLoaded);
 }
 
+void UILevelModeViewsController::Dispose() {
+    _gameController.GameActiveChanged.RemoveAll(this);
+    _levelsController.LevelLoaded.RemoveAll(this);
+}
+
 // Behind the loading screen.
 void UILevelModeViewsController::OnLevelLoaded(const game::LevelConfig& level) {
     if (level.LevelType() == game::ELevelType::Sniper) _uiGameSniperView->ReadyScope();

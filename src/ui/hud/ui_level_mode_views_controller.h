@@ -14,12 +14,13 @@ class UIGameSniperView;
 class UIGameWeaponView;
 
 /// Shows the views that only one type of level has, for as long as the run lasts.
-class UILevelModeViewsController final : public Object, public IInitializable {
+class UILevelModeViewsController final : public Object, public IInitializable, public IDisposable {
 public:
     UILevelModeViewsController(game::LevelsController& levelsController, game::GameController& gameController,
                                UIGameSniperView& sniperView, UIGameWeaponView& weaponView);
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
     void OnLevelLoaded(const game::LevelConfig& level);

@@ -20,7 +20,8 @@ void UIPlayerDamageIndicatorView::Validate() const {
 
 void UIPlayerDamageIndicatorView::OnCreate() {
     HideAtOnce();
-    _view->ShowStarted.Add(this, &UIPlayerDamageIndicatorView::HideAtOnce);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIPlayerDamageIndicatorView::HideAtOnce);
 }
 
 void UIPlayerDamageIndicatorView::OnStart() {
@@ -38,6 +39,8 @@ void UIPlayerDamageIndicatorView::OnActorSpawned(player::ArmsActor& actor) {
 }
 
 void UIPlayerDamageIndicatorView::OnHealthAmountChanged(float amount) {
+    // The amount is noted at full health too: were it kept from before a heal to full, the first light hit after the
+    // heal would count as a rise and fade a pulse that is not there instead of blinking.
     const float lastAmount = std::exchange(_lastHealthAmount, amount);
     if (Math::Approximately(amount, _health->MaxAmount())) return;
     if (amount / _health->MaxAmount() <= _showIndicatorPercentThreshold) {

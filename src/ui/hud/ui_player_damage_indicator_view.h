@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ private:
     Ref<game::Health> _health;
     bool _isIndicate = false;
     float _lastHealthAmount = 1;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIPlayerDamageIndicatorView, (Component),
                      (_view, _object, _canvasGroup, _maxAlpha, _minAlpha, _blinkDuration,

@@ -9,6 +9,7 @@ namespace ui {
 ENGINE_REGISTER(UIGameMenu)
 
 void UIGameMenu::Construct(meta::UILocationsLevelMapView& levelMapView) {
+    _levelMapView = levelMapView;
     levelMapView.TransitionActiveStateChanged.Add(this, &UIGameMenu::OnTransitionActiveStateChanged);
 }
 
@@ -19,9 +20,10 @@ void UIGameMenu::Validate() const {
 
 void UIGameMenu::OnCreate() {
     _startButton->Clicked.Add(this, [this] { StartClicked(); });
-    _view->ShowStarted.Add(this, [this] { SetButtonsEnabled(false); });
-    _view->ShowFinished.Add(this, [this] { SetButtonsEnabled(true); });
-    _view->HideStarted.Add(this, [this] { SetButtonsEnabled(false); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { SetButtonsEnabled(false); });
+    _viewEventsHandler->ShowFinished.Add(this, [this] { SetButtonsEnabled(true); });
+    _viewEventsHandler->HideStarted.Add(this, [this] { SetButtonsEnabled(false); });
 }
 
 void UIGameMenu::OnTransitionActiveStateChanged(bool isActive) {

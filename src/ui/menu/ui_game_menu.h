@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ private:
     Ref<Button> _settingsButton;
     Ref<Button> _shopButton;
     Ref<Button> _noAdsButton;
+
+    Ref<meta::UILocationsLevelMapView> _levelMapView;
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameMenu, (Component), (_view, _startButton, _settingsButton, _shopButton, _noAdsButton))
 };

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/views/ui_view.h"
 #include "foundation/math/values_beautifier.h"
+#include "meta/skins/skin_system.h"
 #include "player/upgrades/gun_upgrades_controller.h"
 #include "player/upgrades/guns_upgrades_controller.h"
 #include "player/weapons/configs/weapon_config.h"
@@ -25,7 +26,7 @@ std::vector<std::string> UIGameMenuStatsQueue::DescribeChanges(float damage, flo
     return texts;
 }
 
-void UIGameMenuStatsQueue::Construct(player::GunsUpgradesController& gunsUpgradesController,
+void UIGameMenuStatsQueue::Construct(meta::SkinSystem&, player::GunsUpgradesController& gunsUpgradesController,
                                      UIUpgradeStatTextViewsPool& statsPool) {
     _gunsUpgradesController = gunsUpgradesController;
     _statsPool = statsPool;
@@ -36,9 +37,10 @@ void UIGameMenuStatsQueue::Validate() const {
 }
 
 void UIGameMenuStatsQueue::OnCreate() {
-    _view->ShowStarted.Add(this, &UIGameMenuStatsQueue::OnShowStarted);
-    _view->HideStarted.Add(this, [this] { _statsPool->DespawnAllActiveObjects(); });
-    _view->HideFinished.Add(this, &UIGameMenuStatsQueue::StopFollowing);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIGameMenuStatsQueue::OnShowStarted);
+    _viewEventsHandler->HideStarted.Add(this, [this] { _statsPool->DespawnAllActiveObjects(); });
+    _viewEventsHandler->HideFinished.Add(this, &UIGameMenuStatsQueue::StopFollowing);
 }
 
 void UIGameMenuStatsQueue::OnShowStarted() {

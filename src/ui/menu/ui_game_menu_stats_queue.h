@@ -1,11 +1,16 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "player/weapons/weapon_id.h"
 #include "prelude.h"
 
 namespace engine {
 class UIView;
 } // namespace engine
+
+namespace meta {
+class SkinSystem;
+} // namespace meta
 
 namespace player {
 class GunUpgradesController;
@@ -23,7 +28,9 @@ public:
     /// A text for each change that is not zero. A negative `reloadSeconds` is a faster reload.
     static std::vector<std::string> DescribeChanges(float damage, float reloadSeconds, int ammo);
 
-    void Construct(player::GunsUpgradesController& gunsUpgradesController, UIUpgradeStatTextViewsPool& statsPool);
+    /// The skins are not needed: the upgrade controller knows the gun.
+    void Construct(meta::SkinSystem& skinSystem, player::GunsUpgradesController& gunsUpgradesController,
+                   UIUpgradeStatTextViewsPool& statsPool);
     void Validate() const override;
 
 private:
@@ -46,6 +53,8 @@ private:
     std::vector<std::string> _stats;
     RoutineHandle _showStatsRoutine;
     float _lastShownTime = 0;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameMenuStatsQueue, (Component), (_view, _gunUpgradeMenu, _delayBetweenStats))
 };

@@ -16,8 +16,9 @@ void UIGameMenuWeaponUpgrade::Validate() const { Require(_view && _upgradeView, 
 
 void UIGameMenuWeaponUpgrade::OnCreate() {
     _player.GunChanged.Add(this, &UIGameMenuWeaponUpgrade::OnGunChanged);
-    _view->ShowStarted.Add(this, [this] { _player.Start(*_playerSpawner); });
-    _view->HideFinished.Add(this, [this] { _player.Stop(); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { _player.Start(*_playerSpawner); });
+    _viewEventsHandler->HideFinished.Add(this, [this] { _player.Stop(); });
 }
 
 void UIGameMenuWeaponUpgrade::OnGunChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "player/weapons/weapon_id.h"
 #include "prelude.h"
 #include "ui/hud/player_gun_follower.h"
@@ -36,6 +37,8 @@ private:
     Ref<game::PlayerSpawner> _playerSpawner;
     PlayerGunFollower _player;
     player::EWeaponId _gunId = player::EWeaponId::NONE;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIGameMenuWeaponUpgrade, (Component), (_view, _upgradeView))
 };

@@ -17,10 +17,10 @@ using services::RemoteConfigsExtensions::GetBool;
 ENGINE_REGISTER(GlitchesConfig)
 ENGINE_REGISTER(GlitchesComponentInstaller)
 
-bool GlitchesRemoteConfig::PlayByRandom() const { return GetBool(*_manager, "effects_glitch_play_on_random", false); }
+bool GlitchesRemoteConfig::PlayByRandom() const { return GetBool(*_manager, RemoteConfigsKeys::PLAY_ON_RANDOM, false); }
 
 bool GlitchesRemoteConfig::PlayOnCheckpointChange() const {
-    return GetBool(*_manager, "effects_glitch_play_on_checkpoint_change", false);
+    return GetBool(*_manager, RemoteConfigsKeys::PLAY_ON_CHECKPOINT_CHANGE, false);
 }
 
 GlitchesPlayer::GlitchesPlayer(const GlitchesConfig& config, GlitchesRemoteConfig& remoteConfig, Volume* glitchVolume,

@@ -46,6 +46,11 @@ public:
     bool PlayOnCheckpointChange() const;
 
 private:
+    struct RemoteConfigsKeys {
+        static constexpr const char* PLAY_ON_RANDOM = "effects_glitch_play_on_random";
+        static constexpr const char* PLAY_ON_CHECKPOINT_CHANGE = "effects_glitch_play_on_checkpoint_change";
+    };
+
     Ref<services::RemoteConfigStorageManager> _manager;
 };
 

@@ -8,17 +8,22 @@ namespace ui {
 
 using services::RemoteConfigsExtensions::GetBool;
 
-bool PostEffectsRemoteConfig::IsGlitchesActive() const { return GetBool(*_manager, "effects_post_glitches", false); }
-bool PostEffectsRemoteConfig::IsGrayscaleActive() const { return GetBool(*_manager, "effects_post_grayscale", false); }
-bool PostEffectsRemoteConfig::IsRedEyesActive() const { return GetBool(*_manager, "effects_post_red_eyes", false); }
-bool PostEffectsRemoteConfig::IsDecalsActive() const { return GetBool(*_manager, "effects_post_decals", false); }
+bool PostEffectsRemoteConfig::IsGlitchesActive() const {
+    return GetBool(*_manager, RemoteConfigsKeys::GLITCHES, false);
+}
+bool PostEffectsRemoteConfig::IsGrayscaleActive() const {
+    return GetBool(*_manager, RemoteConfigsKeys::GRAYSCALE, false);
+}
+bool PostEffectsRemoteConfig::IsRedEyesActive() const { return GetBool(*_manager, RemoteConfigsKeys::RED_EYES, false); }
+bool PostEffectsRemoteConfig::IsDecalsActive() const { return GetBool(*_manager, RemoteConfigsKeys::DECALS, false); }
 
 void PostEffectsController::Initialize() {
     RenderPipeline& pipeline = RenderPipeline::Current();
-    pipeline.SetPassActive(ERenderPass::Glitch, _remoteConfig.IsGlitchesActive());
-    pipeline.SetPassActive(ERenderPass::Grayscale, _remoteConfig.IsGrayscaleActive());
-    pipeline.SetPassActive(ERenderPass::RenderObjects, _remoteConfig.IsRedEyesActive(), "EnemyEyeRenderObjects");
-    pipeline.SetPassActive(ERenderPass::Decals, _remoteConfig.IsDecalsActive());
+    pipeline.SetPassActive(EffectsKeys::GLITCH, _remoteConfig.IsGlitchesActive());
+    pipeline.SetPassActive(EffectsKeys::GRAYSCALE, _remoteConfig.IsGrayscaleActive());
+    pipeline.SetPassActive(EffectsKeys::RENDER_OBJECTS, _remoteConfig.IsRedEyesActive(),
+                           EffectsKeys::ENEMY_EYE_RENDER_OBJECTS);
+    pipeline.SetPassActive(EffectsKeys::DECALS, _remoteConfig.IsDecalsActive());
 }
 
 void PostEffectsInstaller::InstallBindings(Container& container) {

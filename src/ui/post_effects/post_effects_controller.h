@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/render_pipeline.h"
 #include "prelude.h"
 
 namespace services {
@@ -20,6 +21,13 @@ public:
     bool IsDecalsActive() const;
 
 private:
+    struct RemoteConfigsKeys {
+        static constexpr const char* GLITCHES = "effects_post_glitches";
+        static constexpr const char* GRAYSCALE = "effects_post_grayscale";
+        static constexpr const char* RED_EYES = "effects_post_red_eyes";
+        static constexpr const char* DECALS = "effects_post_decals";
+    };
+
     Ref<services::RemoteConfigStorageManager> _manager;
 };
 
@@ -31,6 +39,16 @@ public:
     void Initialize() override;
 
 private:
+    /// The engine's pipeline lists its optional passes by kind, so a pass is found by its kind, and by the name of
+    /// the object that it draws where there are several of a kind, instead of by the type name of a feature.
+    struct EffectsKeys {
+        static constexpr ERenderPass GLITCH = ERenderPass::Glitch;
+        static constexpr ERenderPass GRAYSCALE = ERenderPass::Grayscale;
+        static constexpr ERenderPass RENDER_OBJECTS = ERenderPass::RenderObjects;
+        static constexpr ERenderPass DECALS = ERenderPass::Decals;
+        static constexpr const char* ENEMY_EYE_RENDER_OBJECTS = "EnemyEyeRenderObjects";
+    };
+
     PostEffectsRemoteConfig& _remoteConfig;
 };
 

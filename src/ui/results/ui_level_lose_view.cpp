@@ -42,9 +42,10 @@ void UILevelLoseView::OnCreate() {
     _restartButton->Clicked.Add(this, &UILevelLoseView::ContinueGame);
     _nextButton->Clicked.Add(this, &UILevelLoseView::ContinueGame);
     _getMoneyWithAdsButton->Clicked.Add(this, &UILevelLoseView::OnGetMoneyWithAdsButtonClicked);
-    _view->ShowStarted.Add(this, &UILevelLoseView::OnShowStarted);
-    _view->ShowFinished.Add(this, [this] { SetButtonsEnabled(true); });
-    _view->HideFinished.Add(this, &UILevelLoseView::OnHideFinished);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UILevelLoseView::OnShowStarted);
+    _viewEventsHandler->ShowFinished.Add(this, [this] { SetButtonsEnabled(true); });
+    _viewEventsHandler->HideFinished.Add(this, &UILevelLoseView::OnHideFinished);
 }
 
 void UILevelLoseView::OnShowStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ private:
     Ref<game::LevelsController> _levelsController;
     int _levelNumber = 0;
     bool _isMoneyByAdsUsed = false;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UILevelLoseView, (Component),
                      (_view, _restartButton, _nextButton, _getMoneyWithAdsButton, _getMoneyWithAdsAmountText,

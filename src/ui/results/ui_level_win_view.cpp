@@ -72,9 +72,11 @@ void UILevelWinView::OnCreate() {
     _claimRegularGunButton->Clicked.Add(this, &UILevelWinView::OnClaimRegularGunButtonClicked);
     _claimFreeGunButton->Clicked.Add(this, &UILevelWinView::OnClaimFreeGunButtonClicked);
 
-    _view->ShowStarted.Add(this, &UILevelWinView::OnShowStarted);
-    _view->ShowFinished.Add(this, &UILevelWinView::PayLevelRewardOnce);
-    _view->HideStarted.Add(this, &UILevelWinView::OnHideStarted);
+    _viewEventsHandler.emplace(*_view);
+
+    _viewEventsHandler->ShowStarted.Add(this, &UILevelWinView::OnShowStarted);
+    _viewEventsHandler->ShowFinished.Add(this, &UILevelWinView::PayLevelRewardOnce);
+    _viewEventsHandler->HideStarted.Add(this, &UILevelWinView::OnHideStarted);
     _levelsSystem->LevelConfigChanged.Add(this, [this] { _viewFillbox->UpdateCurrentReward(false); });
     _viewFillbox->ProgressBarFillCompleted.Add(this, &UILevelWinView::UpdateStoreButtonActiveState);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -110,6 +111,8 @@ private:
     float _currentFillboxProgress = 0;
     bool _isLevelRewardDue = false;
     bool _isMoneyByAdsUsed = false;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UILevelWinView, (Component),
                      (_view, _continueButton, _nextButton, _getMoneyWithAdsButton, _storeButton, _claimRegularGunButton,

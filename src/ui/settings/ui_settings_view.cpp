@@ -4,6 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/views/ui_view.h"
 #include "foundation/build_info/build_version_handler.h"
+#include "foundation/effects/fx_manager.h"
 #include "foundation/haptics/vibrations_controller.h"
 #include "foundation/sounds/sfx_manager.h"
 #include "foundation/views/ui_buttons_extensions.h"
@@ -23,10 +24,11 @@ constexpr const char* PLACEMENT = "settings_view";
 ENGINE_REGISTER(UISettingsView)
 ENGINE_REGISTER(SettingsComponentInstaller)
 
-void UISettingsView::Construct(foundation::VibrationsController& vibrationsController,
+void UISettingsView::Construct(foundation::VibrationsController& vibrationsController, foundation::FXManager& fxManager,
                                foundation::SFXManager& sfxManager, services::RateUs& rateUs,
                                services::IAPManager& iapManager, services::IConsentProvider& consentProvider) {
     _vibrationsController = vibrationsController;
+    _fxManager = fxManager;
     _sfxManager = sfxManager;
     _rateUs = rateUs;
     _iapManager = iapManager;

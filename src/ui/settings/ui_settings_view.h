@@ -9,6 +9,7 @@ class UIView;
 } // namespace engine
 
 namespace foundation {
+class FXManager;
 class SFXManager;
 class VibrationsController;
 } // namespace foundation
@@ -26,8 +27,8 @@ class UISettingToggle;
 /// The settings screen. It keeps nothing: the services own the switches, and it mirrors them.
 class UISettingsView final : public Component {
 public:
-    void Construct(foundation::VibrationsController& vibrationsController, foundation::SFXManager& sfxManager,
-                   services::RateUs& rateUs, services::IAPManager& iapManager,
+    void Construct(foundation::VibrationsController& vibrationsController, foundation::FXManager& fxManager,
+                   foundation::SFXManager& sfxManager, services::RateUs& rateUs, services::IAPManager& iapManager,
                    services::IConsentProvider& consentProvider);
     void Validate() const override;
 
@@ -47,6 +48,8 @@ private:
     Ref<Text> _versionText;
 
     Ref<foundation::VibrationsController> _vibrationsController;
+    /// Not used: the screen has no effects of its own.
+    Ref<foundation::FXManager> _fxManager;
     Ref<foundation::SFXManager> _sfxManager;
     Ref<services::RateUs> _rateUs;
     Ref<services::IAPManager> _iapManager;

@@ -41,6 +41,14 @@ void CheckpointLastEnemyDeathDetector::Initialize() {
     _damageApplier.DamageApplied.Add(this, &CheckpointLastEnemyDeathDetector::OnDamageApplied);
 }
 
+void CheckpointLastEnemyDeathDetector::Dispose() {
+    _levelsController.LevelSegmentLoaded.RemoveAll(this);
+    _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+    _damageApplier.DamagePlanned.RemoveAll(this);
+    _damageApplier.DamageApplied.RemoveAll(this);
+    if (const auto segment = _levelsController.CurrentLevelSegment()) OnSegmentUnloaded(*segment);
+}
+
 bool CheckpointLastEnemyDeathDetector::IsZombieReadyToDieAlready(const Zombie& zombie) const {
     return std::find(_readyToDie.begin(), _readyToDie.end(), &zombie) != _readyToDie.end();
 }

@@ -25,7 +25,7 @@ class ZombiePart;
 namespace ui {
 
 /// Foresees kills, by adding up the damage that is on its way to each zombie.
-class CheckpointLastEnemyDeathDetector final : public Object, public IInitializable {
+class CheckpointLastEnemyDeathDetector final : public Object, public IInitializable, public IDisposable {
 public:
     /// Once for each zombie at a checkpoint, even if it survives.
     Event<enemies::Zombie&, enemies::ZombiePart&, const player::Damage&> EnemyAboutToBeKilled;
@@ -38,6 +38,7 @@ public:
         : _levelsController(levelsController), _damageApplier(damageApplier) {}
 
     void Initialize() override;
+    void Dispose() override;
 
     bool IsZombieReadyToDieAlready(const enemies::Zombie& zombie) const;
     /// The hit that doomed the latest zombie.

@@ -5,9 +5,21 @@
 
 namespace ui {
 
+void SlowMotionDevTool::Initialize() {
+    _isStartOnEveryDeath = _config.IsStartOnEveryEnemyDeath();
+    _hasCameraOffset = _config.HasCameraOffset();
+    BaseDevTool::Initialize();
+}
+
 void SlowMotionDevTool::DrawGUI() {
-    _config.SetStartOnEveryEnemyDeath(Gui::Toggle(_config.IsStartOnEveryEnemyDeath(), "On Every Enemy Death"));
-    _config.SetCameraOffsets(Gui::Toggle(_config.HasCameraOffset(), "Add camera offset"));
+    if (Gui::Toggle(_isStartOnEveryDeath, "On Every Enemy Death") != _isStartOnEveryDeath) {
+        _isStartOnEveryDeath = !_isStartOnEveryDeath;
+        _config.SetStartOnEveryEnemyDeath(_isStartOnEveryDeath);
+    }
+    if (Gui::Toggle(_hasCameraOffset, "Add camera offset") != _hasCameraOffset) {
+        _hasCameraOffset = !_hasCameraOffset;
+        _config.SetCameraOffsets(_hasCameraOffset);
+    }
 }
 
 } // namespace ui

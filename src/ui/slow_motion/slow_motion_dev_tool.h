@@ -13,10 +13,14 @@ public:
     SlowMotionDevTool(SlowMotionConfig& config, devtools::DevToolController* controller)
         : BaseDevTool(controller, "GAME", "SLOW MOTION"), _config(config) {}
 
+    void Initialize() override;
+
 private:
     void DrawGUI() override;
 
     SlowMotionConfig& _config;
+    bool _isStartOnEveryDeath = false;
+    bool _hasCameraOffset = true;
 };
 
 } // namespace ui

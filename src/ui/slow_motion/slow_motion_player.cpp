@@ -42,6 +42,15 @@ void SlowMotionPlayer::Initialize() {
     _player.Start(*_playerSpawner);
 }
 
+void SlowMotionPlayer::Dispose() {
+    _detector->EnemyAboutToBeKilled.RemoveAll(this);
+    _detector->LastEnemyOnCheckpointAboutToBeKilled.RemoveAll(this);
+    _levelsController->LevelSegmentUnloaded.RemoveAll(this);
+    _pauseController->PauseStateChanged.RemoveAll(this);
+    _player.Stop();
+    Stop();
+}
+
 void SlowMotionPlayer::OnEnemyAboutToBeKilled(enemies::Zombie&, enemies::ZombiePart& part,
                                               const player::Damage& damage) {
     if (_config->IsStartOnEveryEnemyDeath()) TryPlay(part, damage);
@@ -53,6 +62,7 @@ void SlowMotionPlayer::OnLastEnemyAboutToBeKilled(enemies::Zombie&, enemies::Zom
 }
 
 void SlowMotionPlayer::OnPauseStateChanged(bool isPaused) {
+    if (!_playSequence) return;
     if (isPaused) {
         Tween::Pause(this);
     } else {
@@ -80,8 +90,11 @@ void SlowMotionPlayer::TryPlay(enemies::ZombiePart& part, const player::Damage& 
 
     _isPlaying = true;
     PlayingStateChanged(true);
+    Tween::Complete(this);
+    Tween::Kill(this);
+    _timeScale = flightLeft / _playerConfig->BulletFlyDuration;
     _cameraController->RestoreFov();
-    _timeScaleManager->ChangeTimeScale(flightLeft / _playerConfig->BulletFlyDuration);
+    _timeScaleManager->ChangeTimeScale(_timeScale);
     PlayFlight(part, flightLeft);
 }
 
@@ -90,28 +103,37 @@ void SlowMotionPlayer::PlayFlight(Ref<enemies::ZombiePart> part, float duration)
     const Vector3 hitPoint = _gunLaunchData.Origin + direction * _gunLaunchData.Speed * duration;
     const Vector3 muzzle = _player.Gun()->FirePoint()->Position();
 
-    const Tween flight = Tween::Sequence(this).Clock(ETweenClock::Physics);
-    _bulletController->AppendMovementTweens(flight, muzzle, Math::LookRotation(hitPoint - muzzle), hitPoint, duration);
-    _cameraController->JoinMovementTweens(flight, hitPoint, duration, _config->HasCameraOffset());
-    flight.OnComplete([this, part] { PlayAfterHit(part); });
+    _playSequence = Tween::Sequence(this).Clock(ETweenClock::Physics);
+    _bulletController->AppendMovementTweens(_playSequence, muzzle, Math::LookRotation(hitPoint - muzzle), hitPoint,
+                                            duration);
+    _cameraController->JoinMovementTweens(_playSequence, hitPoint, duration, _config->HasCameraOffset());
+    _playSequence.OnComplete([this, part] { PlayAfterHit(part); });
 }
 
 void SlowMotionPlayer::PlayAfterHit(Ref<enemies::ZombiePart> part) {
     const float duration = _playerConfig->EffectDuration;
-    const Tween afterHit = Tween::Sequence(this).Clock(ETweenClock::Physics);
-    _bulletController->AppendAfterHitMovementTweens(afterHit, duration);
-    afterHit.Join(_timeScaleManager->RestoreTimeScale(duration))
+    _playSequence = Tween::Sequence(this).Clock(ETweenClock::Physics);
+    _bulletController->AppendAfterHitMovementTweens(_playSequence, duration);
+    _playSequence.Join(_timeScaleManager->RestoreTimeScale(duration))
         .Join(_cameraController->JoinLookAtTarget(part, duration))
-        .OnComplete([this] { Stop(); });
+        .OnComplete([this] { EndEffect(); });
+}
+
+void SlowMotionPlayer::EndEffect() {
+    _bulletController->HideBullet();
+    _cameraController->RestoreActorCameraParent();
+    if (std::exchange(_isPlaying, false)) PlayingStateChanged(false);
+    _playSequence = {};
 }
 
 void SlowMotionPlayer::Stop() {
     if (!std::exchange(_isPlaying, false)) return;
-    Tween::Kill(this);
-    _timeScaleManager->RestoreTimeScale();
-    _bulletController->HideBullet();
-    _cameraController->RestoreActorCameraParent();
     PlayingStateChanged(false);
+    Tween::Kill(this);
+    // A stop in flight ends before the after-hit phase that would put them back, so the bullet and the camera are
+    // put back here whichever phase was running.
+    EndEffect();
+    _timeScaleManager->RestoreTimeScale();
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/tween/tween.h"
 #include "prelude.h"
 #include "ui/hud/player_gun_follower.h"
 
@@ -49,7 +50,7 @@ public:
                    SlowMotionBulletController& bulletController, SlowMotionConfig& config,
                    SlowMotionPlayerConfig& playerConfig);
     void Initialize() override;
-    void Dispose() override { Stop(); }
+    void Dispose() override;
 
     bool IsPlaying() const { return _isPlaying; }
     /// Time, the bullet and the camera are put back at once.
@@ -65,6 +66,7 @@ private:
     void TryPlay(enemies::ZombiePart& part, const player::Damage& damage);
     void PlayFlight(Ref<enemies::ZombiePart> part, float duration);
     void PlayAfterHit(Ref<enemies::ZombiePart> part);
+    void EndEffect();
 
     Ref<foundation::GlobalTimeScaleManager> _timeScaleManager;
     Ref<game::LevelsController> _levelsController;
@@ -77,6 +79,9 @@ private:
     Ref<SlowMotionPlayerConfig> _playerConfig;
     PlayerGunFollower _player;
     GunLaunchData _gunLaunchData;
+    /// The phase now running.
+    Tween _playSequence;
+    float _timeScale = 1;
     bool _isPlaying = false;
 };
 

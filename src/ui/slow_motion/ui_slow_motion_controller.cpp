@@ -9,8 +9,10 @@ void UISlowMotionController::Initialize() {
     _player.PlayingStateChanged.Add(this, &UISlowMotionController::ChangeSlowMotionActiveState);
 }
 
+void UISlowMotionController::Dispose() { _player.PlayingStateChanged.RemoveAll(this); }
+
 void UISlowMotionController::ChangeSlowMotionActiveState(bool isActive) {
-    Signals::Send("gameplay", "slowmotion", isActive);
+    Signals::Send(FlowKeys::CATEGORY, FlowKeys::SLOW_MOTION, isActive);
 }
 
 } // namespace ui

@@ -16,7 +16,10 @@ void UIBackgroundView::Validate() const {
     Require(_view && _backgroundImage && _backgroundAspectRatioFitter, "a part of the background is missing");
 }
 
-void UIBackgroundView::OnCreate() { _view->ShowStarted.Add(this, &UIBackgroundView::OnShowStarted); }
+void UIBackgroundView::OnCreate() {
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIBackgroundView::OnShowStarted);
+}
 
 void UIBackgroundView::OnShowStarted() {
     const int locationNumber = _levelsSystem->GetLocationNumber(_levelsSystem->LevelNumber()).locationNumber;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ private:
     Ref<Image> _backgroundImage;
     Ref<AspectRatioFitter> _backgroundAspectRatioFitter;
     Ref<game::LocationsLevelsSystem> _levelsSystem;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIBackgroundView, (Component), (_view, _backgroundImage, _backgroundAspectRatioFitter))
 };

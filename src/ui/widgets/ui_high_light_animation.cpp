@@ -41,9 +41,8 @@ void UIHighLightAnimation::SetStrength(float strength) {
 }
 
 void UIHighLightAnimation::SetSweep(float progress) {
-    const float left = Math::Lerp(-1.0f, 1.0f, progress);
-    _glareContainer->SetAnchorMin({left, 0});
-    _glareContainer->SetAnchorMax({left + 1, 1});
+    _glareContainer->SetAnchorMin(Math::Lerp(ImageAnchor::MinInitial, ImageAnchor::Min, progress));
+    _glareContainer->SetAnchorMax(Math::Lerp(ImageAnchor::MaxInitial, ImageAnchor::Max, progress));
     _glareContainer->SetAnchoredPosition(Vector2(0));
 }
 

@@ -16,6 +16,14 @@ public:
     void Validate() const override;
 
 private:
+    /// Where the glare's container is anchored: just left of its parent before a sweep, just right of it after.
+    struct ImageAnchor {
+        static constexpr Vector2 MinInitial{-1, 0};
+        static constexpr Vector2 MaxInitial{0, 1};
+        static constexpr Vector2 Min{1, 0};
+        static constexpr Vector2 Max{2, 1};
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { Reset(); }

@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_number_text_coloring.h"
 
+#include <regex>
+
 #include "engine/core/format.h"
 #include "engine/ui/text/text.h"
 
@@ -7,14 +9,13 @@ namespace ui {
 
 namespace {
 
-/// The first run of digits, points and commas, with the sign before it.
-std::optional<float> FindNumber(std::string_view text) {
-    constexpr std::string_view NUMBER_CHARACTERS = "0123456789.,";
-    const size_t begin = text.find_first_of(NUMBER_CHARACTERS);
-    if (begin == std::string_view::npos) return std::nullopt;
-    const std::string_view digits = text.substr(begin, text.find_first_not_of(NUMBER_CHARACTERS, begin) - begin);
-    const std::optional<float> magnitude = ParseFloat(Replace(digits, ",", ""));
-    return magnitude && begin > 0 && text[begin - 1] == '-' ? -*magnitude : magnitude;
+/// The first number that the pattern finds. Commas in it are taken as thousands separators.
+std::optional<float> FindNumber(const std::string& text) {
+    static const std::regex pattern(UINumberTextColoring::NUMBER_REGEX.begin(),
+                                    UINumberTextColoring::NUMBER_REGEX.end());
+    std::smatch match;
+    if (!std::regex_search(text, match, pattern)) return std::nullopt;
+    return ParseFloat(Replace(match[1].str(), ",", ""));
 }
 
 } // namespace
@@ -26,21 +27,23 @@ void UINumberTextColoring::Validate() const { Require(GetComponent<Text>(), "the
 void UINumberTextColoring::OnCreate() { _text = GetComponent<Text>(); }
 
 void UINumberTextColoring::OnEnable() {
-    _text->Changed.Add(this, &UINumberTextColoring::Repaint);
-    Repaint();
+    _text->Changed.Add(this, [this] { CheckText(false); });
+    CheckText(true);
 }
 
 void UINumberTextColoring::OnDisable() {
     if (_text) _text->Changed.RemoveAll(this);
 }
 
-void UINumberTextColoring::Repaint() {
-    _text->SetColor(IsPositive(_text->GetText()) ? _positiveColor : _negativeColor);
+void UINumberTextColoring::CheckText(bool force) {
+    if (!force && _text->GetText() == _currentText) return;
+    _currentText = _text->GetText();
+    _text->SetColor(IsPositive(_currentText) ? _positiveColor : _negativeColor);
 }
 
 bool UINumberTextColoring::IsPositive(std::string_view text) const {
     std::optional<float> number = ParseFloat(text);
-    if (!number && _useRegexAsFallback) number = FindNumber(text);
+    if (!number && _useRegexAsFallback) number = FindNumber(std::string(text));
     if (number) return *number >= 0;
     return !(_useFirstSymbolAsFallback && text.starts_with('-'));
 }
