@@ -39,6 +39,11 @@ void LevelEnvironmentConfigApplier::Initialize() {
     CashDefaultSkyboxMaterial();
 }
 
+void LevelEnvironmentConfigApplier::Dispose() {
+    _levelsSystem.LevelConfigChanged.RemoveAll(this);
+    _camerasController.Registered.RemoveAll(this);
+}
+
 void LevelEnvironmentConfigApplier::CashDefaultSkyboxMaterial() { _defaultSkyboxMaterial = Environment::Current().sky; }
 
 void LevelEnvironmentConfigApplier::LoadLevelEnvironmentConfigs(const game::LevelEnvironmentConfigs& configs) {
@@ -74,9 +79,10 @@ void LevelEnvironmentConfigApplier::ApplyFog(const game::LevelEnvironmentConfigs
 void LevelEnvironmentConfigApplier::ApplyCameras() {
     if (!_currentConfigs) return;
     const auto settings = _currentConfigs->CameraConfig();
+    const Ref<Camera> gameCamera = _camerasController.TryGetCamera(foundation::ECameraId::GAME);
     for (const foundation::ECameraId id : {foundation::ECameraId::GAME, foundation::ECameraId::MAIN}) {
         const Ref<Camera> camera = _camerasController.TryGetCamera(id);
-        if (!camera) continue;
+        if (!camera || (id == foundation::ECameraId::MAIN && camera == gameCamera)) continue;
         camera->SetClearFlags(settings.CameraClearFlags);
         camera->SetBackgroundColor(settings.CameraBackgroundColor);
         camera->SetFarClip(settings.FarClipPlane());

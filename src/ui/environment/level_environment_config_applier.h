@@ -42,7 +42,7 @@ private:
 };
 
 /// Gives the scene the light, fog, sky and vignette of each level that is chosen.
-class LevelEnvironmentConfigApplier final : public Object, public IInitializable {
+class LevelEnvironmentConfigApplier final : public Object, public IInitializable, public IDisposable {
 public:
     /// Raised once everything is in place.
     Event<const game::LevelEnvironmentConfigs&> ConfigChanged;
@@ -51,6 +51,7 @@ public:
                                   game::ILevelsSystem& levelsSystem, foundation::CamerasController& camerasController);
 
     void Initialize() override;
+    void Dispose() override;
 
     void LoadLevelEnvironmentConfigs(const game::LevelEnvironmentConfigs& configs);
     /// Takes the present sky as that of levels without their own.

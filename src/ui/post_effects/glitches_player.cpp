@@ -41,6 +41,16 @@ void GlitchesPlayer::Initialize() {
     StopGlitch(true);
 }
 
+void GlitchesPlayer::Dispose() {
+    _glitchesRoutine.Stop();
+    StopGlitch(true);
+    _gameController.GameActiveChanged.RemoveAll(this);
+    _levelsController.LevelSegmentLoaded.RemoveAll(this);
+    _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+    if (const auto segment = _levelsController.CurrentLevelSegment()) segment->CheckpointChanged.RemoveAll(this);
+    if (_slowMotionPlayer) _slowMotionPlayer->PlayingStateChanged.RemoveAll(this);
+}
+
 void GlitchesPlayer::PlayGlitch(bool force) {
     if (!_glitchVolume || (_glitchVolume->IsEnabled() && !force)) return;
     if (_slowMotionPlayer && _slowMotionPlayer->IsPlaying()) return;

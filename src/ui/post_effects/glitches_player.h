@@ -62,7 +62,7 @@ public:
                    SlowMotionPlayer* slowMotionPlayer);
 
     void Initialize() override;
-    void Dispose() override { OnGameActiveChanged(false); }
+    void Dispose() override;
 
     /// Unless forced, it leaves a running glitch alone.
     void PlayGlitch(bool force = false);
