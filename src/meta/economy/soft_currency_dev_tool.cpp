@@ -12,11 +12,13 @@ SoftCurrencyDevTool::SoftCurrencyDevTool(foundation::CurrenciesController& curre
                                          devtools::DevToolController* controller)
     : BaseDevTool(controller, "GAME", "SOFT"), _currencyController(currencies.GetCurrency(CurrenciesKeys::SOFT)) {}
 
+const std::array<std::string, 4> SoftCurrencyDevTool::s_devAmountTexts{"+10", "+100", "+1000", "+100000"};
+
 void SoftCurrencyDevTool::DrawGUI() {
     if (Gui::Button("Clear")) _currencyController->Set(0, true);
     const Gui::Row row;
-    for (const int amount : {10, 100, 1000, 100000}) {
-        if (Gui::Button(fmt::format("+{}", amount))) _currencyController->TryEarn(static_cast<float>(amount));
+    for (size_t i = 0; i < s_devAmount.size(); ++i) {
+        if (Gui::Button(s_devAmountTexts[i])) _currencyController->TryEarn(static_cast<float>(s_devAmount[i]));
     }
 }
 

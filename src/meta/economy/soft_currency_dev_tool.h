@@ -21,6 +21,9 @@ public:
 private:
     void DrawGUI() override;
 
+    static constexpr std::array s_devAmount{10, 100, 1000, 100000};
+    static const std::array<std::string, 4> s_devAmountTexts;
+
     Ref<foundation::CurrencyController> _currencyController;
 };
 

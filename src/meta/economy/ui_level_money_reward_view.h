@@ -10,7 +10,8 @@ class Text;
 
 namespace meta {
 
-/// The amount that a level pays, on the win and lose screens.
+/// The amount that a level pays, on the win and lose screens. It refreshes no layout groups when it is enabled: ours
+/// place their children every frame, so a new figure never waits for a rebuild.
 class UILevelMoneyRewardView final : public Component {
 public:
     void Show(int reward);

@@ -67,16 +67,25 @@ void UISkinsFillboxView::OnFilled() {
 void UISkinsFillboxView::UpdateTitle(bool isUnlocked, bool instant) {
     Tween::Kill(this);
     Transform& title = _titleText->GetTransform();
-    const auto write = [this, isUnlocked] { _titleText->SetText(isUnlocked ? _unlockedSkinText : _lockedSkinText); };
+    const auto write = [this, isUnlocked] {
+        SetTitleTextScaleStatic(false);
+        SetTitleText(isUnlocked ? _unlockedSkinText : _lockedSkinText);
+    };
     if (instant) {
-        title.SetLocalScale(Math::One);
+        SetTitleTextScale(Math::One);
         write();
+        SetTitleTextScaleStatic(true);
         return;
     }
     Tween::Sequence(this)
         .Append(Tween::Scale(title, _titleTextSqueezeScale, _changeTextDuration / 2))
         .AppendCallback(write)
-        .Append(Tween::Scale(title, 1.0f, _changeTextDuration / 2));
+        .Append(Tween::Scale(title, 1.0f, _changeTextDuration / 2))
+        .AppendCallback([this] { SetTitleTextScaleStatic(true); });
 }
+
+void UISkinsFillboxView::SetTitleText(const std::string& text) { _titleText->SetText(text); }
+
+void UISkinsFillboxView::SetTitleTextScale(Vector3 scale) { _titleText->GetTransform().SetLocalScale(scale); }
 
 } // namespace meta

@@ -38,6 +38,10 @@ public:
     void UpdateCurrentProgress() { SetCurrentProgress(GetLastProgress()); }
     void PlayProgressAnimation(float progress);
     void UpdateTitle(bool isUnlocked, bool instant);
+    void SetTitleText(const std::string& text);
+    void SetTitleTextScale(Vector3 scale);
+    /// Our text is laid out again only when its words change, never for a new scale, so there is no flag to set.
+    void SetTitleTextScaleStatic(bool) {}
 
 private:
     void OnEnable() override;

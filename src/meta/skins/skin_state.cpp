@@ -14,7 +14,7 @@ namespace meta {
 
 namespace {
 
-std::string SeenKey(const ISkin& skin) { return "skin_seen_" + skin.Id(); }
+std::string SeenKey(const ISkin& skin) { return std::string(SkinState::PrefsKeys::SEEN) + "_" + skin.Id(); }
 
 } // namespace
 
@@ -46,7 +46,9 @@ void SkinState::SetCurrent(std::string_view skinId) {
     SetCurrent(*skin, true, true);
 }
 
-bool SkinState::IsSeen(const ISkin& skin) const { return foundation::PrefsExtensions::GetBool(SeenKey(skin)); }
+bool SkinState::IsSeen(const ISkin& skin) const {
+    return foundation::PrefsExtensions::GetBool(SeenKey(skin), DefaultValues::SEEN);
+}
 
 void SkinState::SetSeen(ISkin& skin, bool value) {
     foundation::PrefsExtensions::SetBool(SeenKey(skin), value);

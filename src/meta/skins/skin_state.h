@@ -17,6 +17,13 @@ class SkinsLevelConfig;
 /// Answers and changes whether a skin is owned (available), current, seen, and unlocked by the player's level.
 class SkinState final : public Object {
 public:
+    struct PrefsKeys {
+        static constexpr std::string_view SEEN = "skin_seen";
+    };
+    struct DefaultValues {
+        static constexpr bool SEEN = false;
+    };
+
     Event<ISkin&> Changed;
     Event<ISkin&, bool> AvailableChanged;
 

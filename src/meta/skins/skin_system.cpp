@@ -71,11 +71,15 @@ SkinSystem::SkinList SkinSystem::GetSkins(const CatalogList& catalogs, const Fil
 }
 
 bool SkinSystem::IsSkinMatchToAnyFilter(const ISkin& skin, const Filters& filters) const {
-    return std::ranges::any_of(filters, [&](const Filter& filter) { return filter.Matches(skin, *GetCatalog(skin)); });
+    return std::ranges::any_of(filters, [&](const Filter& filter) { return IsSkinMatchToFilter(skin, filter); });
 }
 
 bool SkinSystem::IsSkinMatchToAllFilters(const ISkin& skin, const Filters& filters) const {
-    return std::ranges::all_of(filters, [&](const Filter& filter) { return filter.Matches(skin, *GetCatalog(skin)); });
+    return std::ranges::all_of(filters, [&](const Filter& filter) { return IsSkinMatchToFilter(skin, filter); });
+}
+
+bool SkinSystem::IsSkinMatchToFilter(const ISkin& skin, const Filter& filter) const {
+    return filter.Matches(skin, *GetCatalog(skin));
 }
 
 } // namespace meta

@@ -38,6 +38,8 @@ public:
     SkinList GetSkins(const CatalogList& catalogs, const Filters& filters) const;
     bool IsSkinMatchToAnyFilter(const ISkin& skin, const Filters& filters) const;
     bool IsSkinMatchToAllFilters(const ISkin& skin, const Filters& filters) const;
+    /// Judged by the skin's own catalog, whichever catalogs the question was about.
+    bool IsSkinMatchToFilter(const ISkin& skin, const Filter& filter) const;
 
 private:
     CatalogList _catalogs;
