@@ -115,8 +115,8 @@ void UIBaseIapWeaponOfferView::OnPurchaseFailed(const platform::Product& product
     }
 }
 
-void UIIapWeaponOfferView::Construct(const WeaponOfferRemoteConfig& config) { _bundleId = config.BundleId(); }
+void UIIapWeaponOfferView::Construct(const IWeaponOfferConfig& config) { _bundleId = config.BundleId(); }
 
-void UIIapWeaponNoAdsOfferView::Construct(const WeaponNoAdsOfferRemoteConfig& config) { _bundleId = config.BundleId(); }
+void UIIapWeaponNoAdsOfferView::Construct(const IWeaponNoAdsOfferConfig& config) { _bundleId = config.BundleId(); }
 
 } // namespace meta

@@ -24,8 +24,8 @@ namespace meta {
 class SkinState;
 class SkinSystem;
 class UIIapOfferCollectionView;
-class WeaponNoAdsOfferRemoteConfig;
-class WeaponOfferRemoteConfig;
+struct IWeaponNoAdsOfferConfig;
+struct IWeaponOfferConfig;
 
 /// The product widget of a bundle, with its buy button.
 class UIIapBundleProduct final : public services::UIIAPProduct {
@@ -74,14 +74,14 @@ private:
 
 class UIIapWeaponOfferView final : public UIBaseIapWeaponOfferView {
 public:
-    void Construct(const WeaponOfferRemoteConfig& config);
+    void Construct(const IWeaponOfferConfig& config);
 
     ENGINE_COMPONENT(UIIapWeaponOfferView, (UIBaseIapWeaponOfferView), ())
 };
 
 class UIIapWeaponNoAdsOfferView final : public UIBaseIapWeaponOfferView {
 public:
-    void Construct(const WeaponNoAdsOfferRemoteConfig& config);
+    void Construct(const IWeaponNoAdsOfferConfig& config);
 
     ENGINE_COMPONENT(UIIapWeaponNoAdsOfferView, (UIBaseIapWeaponOfferView), ())
 };

@@ -12,7 +12,7 @@
 
 namespace meta {
 
-bool EnabledOfferAvailableStateChecker::IsAvailable(const OfferConfigData& data) const { return data.IsEnabled; }
+bool EnabledOfferAvailableStateChecker::IsAvailable(const OfferConfigData& data) const { return data.IsEnabled(); }
 
 bool AdsOfferAvailableStateChecker::IsAvailable(const OfferConfigData& data) const {
     return !data.As<IAdOfferData>() || _advertisement.IsRewardedAvailable();

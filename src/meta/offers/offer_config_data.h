@@ -8,6 +8,11 @@ namespace meta {
 
 // What an offer may be. Each kind has a rule for when it is available.
 
+struct IOfferData {
+    virtual bool IsEnabled() const = 0;
+    virtual ~IOfferData() = default;
+};
+
 struct ILevelOfferData {
     /// The first level number, from 0, at which it is available.
     virtual int StartShowAfterLevel() const = 0;
@@ -40,9 +45,17 @@ struct INoAdsOfferData {
     virtual ~INoAdsOfferData() = default;
 };
 
+/// Where a weapon bundle's four values come from.
+struct IWeaponOfferConfig : IRepeatedOfferData, IIapOfferData, IOfferData, ILevelOfferData {};
+/// Where the bundle that also removes the ads has its four values from.
+struct IWeaponNoAdsOfferConfig : IRepeatedOfferData, IIapOfferData, ILevelOfferData, IOfferData {};
+
 /// An offer's settings at the moment they were asked for.
-struct OfferConfigData {
-    virtual ~OfferConfigData() = default;
+struct OfferConfigData : IOfferData {
+    explicit OfferConfigData(bool isEnabled) : _isEnabled(isEnabled) {}
+
+    bool IsEnabled() const override { return _isEnabled; }
+    void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
 
     /// Null unless the offer is of that kind.
     template <class Kind>
@@ -50,11 +63,13 @@ struct OfferConfigData {
         return dynamic_cast<const Kind*>(this);
     }
 
-    bool IsEnabled = false;
     /// Seconds before its button appears.
     float RepeatTimeInterval = 0;
     /// Its button goes once it has been used.
     bool IsExpiriable = false;
+
+private:
+    bool _isEnabled;
 };
 
 } // namespace meta

@@ -5,15 +5,17 @@
 
 namespace meta {
 
-namespace {
-
-struct WeaponOfferConfigData : OfferConfigData, IIapOfferData, ILevelOfferData, IRepeatedOfferData {
-    explicit WeaponOfferConfigData(const BundleOfferRemoteConfig& remote)
-        : bundleId(remote.BundleId()),
+/// A bundle's values for real money: the remote ones, read when the data is made.
+struct WeaponOfferConfigManager::WeaponOfferConfigData : OfferConfigData,
+                                                         IIapOfferData,
+                                                         ILevelOfferData,
+                                                         IRepeatedOfferData {
+    template <class Remote>
+    explicit WeaponOfferConfigData(const Remote& remote)
+        : OfferConfigData(remote.IsEnabled()),
+          bundleId(remote.BundleId()),
           startShowAfterLevel(remote.StartShowAfterLevel()),
-          showEveryNLevel(remote.ShowEveryNLevel()) {
-        IsEnabled = remote.IsEnabled();
-    }
+          showEveryNLevel(remote.ShowEveryNLevel()) {}
 
     std::string BundleId() const override { return bundleId; }
     int StartShowAfterLevel() const override { return startShowAfterLevel; }
@@ -24,21 +26,20 @@ struct WeaponOfferConfigData : OfferConfigData, IIapOfferData, ILevelOfferData, 
     int showEveryNLevel;
 };
 
-struct WeaponNoAdsOfferConfigData final : WeaponOfferConfigData, INoAdsOfferData {
+struct WeaponNoAdsOfferConfigManager::WeaponNoAdsOfferConfigData final
+    : WeaponOfferConfigManager::WeaponOfferConfigData,
+      INoAdsOfferData {
     using WeaponOfferConfigData::WeaponOfferConfigData;
 };
 
-struct SoftOfferConfigData final : OfferConfigData, ILevelOfferData, IAdOfferData {
-    explicit SoftOfferConfigData(const OfferConfig& config) : startShowAfterLevel(config.StartShowAfterLevel()) {
-        IsEnabled = config.IsEnabled();
-    }
+struct SoftOfferConfigManager::SoftOfferConfigData final : OfferConfigData, ILevelOfferData, IAdOfferData {
+    explicit SoftOfferConfigData(const OfferConfig& config)
+        : OfferConfigData(config.IsEnabled()), startShowAfterLevel(config.StartShowAfterLevel()) {}
 
     int StartShowAfterLevel() const override { return startShowAfterLevel; }
 
     int startShowAfterLevel;
 };
-
-} // namespace
 
 const std::string& BaseOfferConfigManager::Type() const { return _localConfig.Type(); }
 
@@ -49,15 +50,14 @@ std::unique_ptr<OfferConfigData> BaseOfferConfigManager::GetOfferConfigData() co
     return data;
 }
 
-WeaponOfferConfigManager::WeaponOfferConfigManager(const WeaponOfferRemoteConfig& remoteConfig,
-                                                   const OffersConfigs& configs)
+WeaponOfferConfigManager::WeaponOfferConfigManager(const IWeaponOfferConfig& remoteConfig, const OffersConfigs& configs)
     : BaseOfferConfigManager(configs.Weapon()), _remoteConfig(remoteConfig) {}
 
 std::unique_ptr<OfferConfigData> WeaponOfferConfigManager::CreateOfferConfigData() const {
     return std::make_unique<WeaponOfferConfigData>(_remoteConfig);
 }
 
-WeaponNoAdsOfferConfigManager::WeaponNoAdsOfferConfigManager(const WeaponNoAdsOfferRemoteConfig& remoteConfig,
+WeaponNoAdsOfferConfigManager::WeaponNoAdsOfferConfigManager(const IWeaponNoAdsOfferConfig& remoteConfig,
                                                              const OffersConfigs& configs)
     : BaseOfferConfigManager(configs.WeaponNoAds()), _remoteConfig(remoteConfig) {}
 

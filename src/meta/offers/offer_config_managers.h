@@ -10,8 +10,6 @@ namespace meta {
 
 class OfferConfig;
 class OffersConfigs;
-class WeaponNoAdsOfferRemoteConfig;
-class WeaponOfferRemoteConfig;
 
 /// Starts an offer's settings from its authored config.
 class BaseOfferConfigManager : public Object, public IOfferConfigManager {
@@ -32,30 +30,36 @@ private:
 
 class WeaponOfferConfigManager final : public BaseOfferConfigManager {
 public:
-    WeaponOfferConfigManager(const WeaponOfferRemoteConfig& remoteConfig, const OffersConfigs& configs);
+    struct WeaponOfferConfigData;
+
+    WeaponOfferConfigManager(const IWeaponOfferConfig& remoteConfig, const OffersConfigs& configs);
 
 private:
     std::unique_ptr<OfferConfigData> CreateOfferConfigData() const override;
 
-    const WeaponOfferRemoteConfig& _remoteConfig;
+    const IWeaponOfferConfig& _remoteConfig;
 
     ENGINE_CLASS(WeaponOfferConfigManager, (BaseOfferConfigManager))
 };
 
 class WeaponNoAdsOfferConfigManager final : public BaseOfferConfigManager {
 public:
-    WeaponNoAdsOfferConfigManager(const WeaponNoAdsOfferRemoteConfig& remoteConfig, const OffersConfigs& configs);
+    struct WeaponNoAdsOfferConfigData;
+
+    WeaponNoAdsOfferConfigManager(const IWeaponNoAdsOfferConfig& remoteConfig, const OffersConfigs& configs);
 
 private:
     std::unique_ptr<OfferConfigData> CreateOfferConfigData() const override;
 
-    const WeaponNoAdsOfferRemoteConfig& _remoteConfig;
+    const IWeaponNoAdsOfferConfig& _remoteConfig;
 
     ENGINE_CLASS(WeaponNoAdsOfferConfigManager, (BaseOfferConfigManager))
 };
 
 class SoftOfferConfigManager final : public BaseOfferConfigManager {
 public:
+    struct SoftOfferConfigData;
+
     explicit SoftOfferConfigManager(const OffersConfigs& configs);
 
 private:

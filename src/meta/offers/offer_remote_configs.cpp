@@ -5,20 +5,27 @@
 
 namespace meta {
 
-bool BundleOfferRemoteConfig::IsEnabled() const {
-    return services::RemoteConfigsExtensions::GetBool(_storageManager, _keyPrefix + "is_enabled", false);
+template <class Config, class Keys>
+bool BundleOfferRemoteConfig<Config, Keys>::IsEnabled() const {
+    return services::RemoteConfigsExtensions::GetBool(_storageManager, Keys::IS_ENABLED, false);
 }
 
-int BundleOfferRemoteConfig::StartShowAfterLevel() const {
-    return services::RemoteConfigsExtensions::GetInt(_storageManager, _keyPrefix + "start_show_after_level", 0);
+template <class Config, class Keys>
+int BundleOfferRemoteConfig<Config, Keys>::StartShowAfterLevel() const {
+    return services::RemoteConfigsExtensions::GetInt(_storageManager, Keys::START_SHOW_AFTER_LEVEL, 0);
 }
 
-int BundleOfferRemoteConfig::ShowEveryNLevel() const {
-    return services::RemoteConfigsExtensions::GetInt(_storageManager, _keyPrefix + "show_every_n_level", 0);
+template <class Config, class Keys>
+int BundleOfferRemoteConfig<Config, Keys>::ShowEveryNLevel() const {
+    return services::RemoteConfigsExtensions::GetInt(_storageManager, Keys::SHOW_EVERY_N_LEVEL, 0);
 }
 
-std::string BundleOfferRemoteConfig::BundleId() const {
-    return services::RemoteConfigsExtensions::GetString(_storageManager, _keyPrefix + "bundle_id");
+template <class Config, class Keys>
+std::string BundleOfferRemoteConfig<Config, Keys>::BundleId() const {
+    return services::RemoteConfigsExtensions::GetString(_storageManager, Keys::BUNDLE_ID);
 }
+
+template class BundleOfferRemoteConfig<IWeaponOfferConfig, WeaponOfferRemoteConfigsKeys>;
+template class BundleOfferRemoteConfig<IWeaponNoAdsOfferConfig, WeaponNoAdsOfferRemoteConfigsKeys>;
 
 } // namespace meta

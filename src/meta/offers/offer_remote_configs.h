@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "meta/offers/offer_config_data.h"
 #include "prelude.h"
 
 namespace services {
@@ -10,33 +9,52 @@ class RemoteConfigStorageManager;
 
 namespace meta {
 
-/// The remote values of an offer for real money, which is off until they switch it on.
-class BundleOfferRemoteConfig : public Object {
+/// The remote values of an offer for real money, which is off until they switch it on. `Keys` names them.
+template <class Config, class Keys>
+class BundleOfferRemoteConfig : public Object, public Config {
 public:
-    bool IsEnabled() const;
-    int StartShowAfterLevel() const;
-    int ShowEveryNLevel() const;
-    std::string BundleId() const;
+    bool IsEnabled() const override;
+    int StartShowAfterLevel() const override;
+    int ShowEveryNLevel() const override;
+    std::string BundleId() const override;
 
 protected:
-    BundleOfferRemoteConfig(services::RemoteConfigStorageManager& storageManager, std::string keyPrefix)
-        : _storageManager(storageManager), _keyPrefix(std::move(keyPrefix)) {}
+    explicit BundleOfferRemoteConfig(services::RemoteConfigStorageManager& storageManager)
+        : _storageManager(storageManager) {}
 
 private:
     services::RemoteConfigStorageManager& _storageManager;
-    std::string _keyPrefix;
 };
 
-class WeaponOfferRemoteConfig final : public BundleOfferRemoteConfig {
+struct WeaponOfferRemoteConfigsKeys {
+    static constexpr const char* IS_ENABLED = "iap_weapon_offer_is_enabled";
+    static constexpr const char* START_SHOW_AFTER_LEVEL = "iap_weapon_offer_start_show_after_level";
+    static constexpr const char* SHOW_EVERY_N_LEVEL = "iap_weapon_offer_show_every_n_level";
+    static constexpr const char* BUNDLE_ID = "iap_weapon_offer_bundle_id";
+};
+
+struct WeaponNoAdsOfferRemoteConfigsKeys {
+    static constexpr const char* IS_ENABLED = "iap_weapon_noads_offer_is_enabled";
+    static constexpr const char* START_SHOW_AFTER_LEVEL = "iap_weapon_noads_offer_start_show_after_level";
+    static constexpr const char* SHOW_EVERY_N_LEVEL = "iap_weapon_noads_offer_show_every_n_level";
+    static constexpr const char* BUNDLE_ID = "iap_weapon_noads_offer_bundle_id";
+};
+
+class WeaponOfferRemoteConfig final : public BundleOfferRemoteConfig<IWeaponOfferConfig, WeaponOfferRemoteConfigsKeys> {
 public:
+    using RemoteConfigsKeys = WeaponOfferRemoteConfigsKeys;
+
     explicit WeaponOfferRemoteConfig(Named<services::RemoteConfigStorageManager, "iap_weapon_offer"> manager)
-        : BundleOfferRemoteConfig(*manager, "iap_weapon_offer_") {}
+        : BundleOfferRemoteConfig(*manager) {}
 };
 
-class WeaponNoAdsOfferRemoteConfig final : public BundleOfferRemoteConfig {
+class WeaponNoAdsOfferRemoteConfig final
+    : public BundleOfferRemoteConfig<IWeaponNoAdsOfferConfig, WeaponNoAdsOfferRemoteConfigsKeys> {
 public:
+    using RemoteConfigsKeys = WeaponNoAdsOfferRemoteConfigsKeys;
+
     explicit WeaponNoAdsOfferRemoteConfig(Named<services::RemoteConfigStorageManager, "iap_weapon_noads_offer"> manager)
-        : BundleOfferRemoteConfig(*manager, "iap_weapon_noads_offer_") {}
+        : BundleOfferRemoteConfig(*manager) {}
 };
 
 } // namespace meta

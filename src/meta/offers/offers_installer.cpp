@@ -54,8 +54,8 @@ void OffersInstaller::InstallBindings(Container& container) {
     container.Bind<WeaponOfferConfigManager>().AsInterfacesAndSelf();
     container.Bind<WeaponNoAdsOfferConfigManager>().AsInterfacesAndSelf();
     container.Bind<SoftOfferConfigManager>().AsInterfacesAndSelf();
-    container.Bind<WeaponOfferRemoteConfig>();
-    container.Bind<WeaponNoAdsOfferRemoteConfig>();
+    container.Bind<WeaponOfferRemoteConfig>().As<IWeaponOfferConfig>();
+    container.Bind<WeaponNoAdsOfferRemoteConfig>().As<IWeaponNoAdsOfferConfig>();
 }
 
 } // namespace meta
