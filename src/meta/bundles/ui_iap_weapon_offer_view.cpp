@@ -43,8 +43,8 @@ void UIBaseIapWeaponOfferView::Construct(services::IAPManager& iapManager, found
     iapManager.PurchaseFailed.Add(this, &UIBaseIapWeaponOfferView::OnPurchaseFailed);
 }
 
-void UIBaseIapWeaponOfferView::OnCreate() {
-    UIOfferView::OnCreate();
+void UIBaseIapWeaponOfferView::Initialize() {
+    UIOfferView::Initialize();
     _iapProduct->ButtonClicked.Add(this, &UIBaseIapWeaponOfferView::OnBuyClicked);
 }
 

@@ -46,7 +46,7 @@ protected:
     std::string _bundleId;
 
 private:
-    void OnCreate() override;
+    void Initialize() override;
     void SetOfferEnabled(bool isEnabled) override;
     void OnBuyClicked();
     bool IsOwnPurchase(const platform::Product& product) const;

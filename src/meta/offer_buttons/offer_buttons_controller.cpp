@@ -26,6 +26,16 @@ void OfferButtonsController::Initialize() {
     _isListening = true;
 }
 
+void OfferButtonsController::Dispose() {
+    _offerAvailableState.Changed.RemoveAll(this);
+    _isListening = false;
+    for (Offer& offer : _offers) {
+        offer.canSpawn = false;
+        if (offer.interval) offer.interval->Stop();
+        offer.interval.reset();
+    }
+}
+
 void OfferButtonsController::ShowButtons(const std::vector<std::string>& types) {
     RemoveSpentOffers();
     for (const std::string& type : types) Resume(OfferOf(type));
@@ -36,9 +46,11 @@ void OfferButtonsController::HideButtons(const std::vector<std::string>& types) 
     SetAllButtonsActive(false);
 }
 
-void OfferButtonsController::RestoreButtons() {
+void OfferButtonsController::RestoreButton(UIOfferButton& button) {
+    const std::string type = button.Type();
     RemoveSpentOffers();
     for (Offer& offer : _offers) Resume(offer);
+    Resume(OfferOf(type));
 }
 
 void OfferButtonsController::Deactivate() {
@@ -126,7 +138,7 @@ void OfferButtonsController::OnButtonClicked(UIOfferButton& button) {
         if (offer.button) offer.button->SetInteractable(false);
         offer.canSpawn = false;
     }
-    if (_offersConfigsManager.IsOfferExpiriable(button.OfferType())) _expiredOffer = button;
+    if (_offersConfigsManager.IsOfferExpiriable(button.Type())) _expiredOffer = button;
 }
 
 void OfferButtonsController::OnAvailabilityChanged() {

@@ -20,19 +20,20 @@ class OffersConfigsManager;
 class UIOfferButton;
 
 /// Keeps one button for each available offer, which appears when the offer's interval has run.
-class OfferButtonsController final : public Object, public IInitializable {
+class OfferButtonsController final : public Object, public IInitializable, public IDisposable {
 public:
     OfferButtonsController(OfferButtonsFactory& factory, OfferButtonsDespawner& despawner,
                            OffersConfigsManager& offersConfigsManager, OfferAvailableState& offerAvailableState,
                            foundation::SceneRoutinesRunner& routinesRunner);
 
     void Initialize() override;
+    void Dispose() override;
 
     // With the button area.
     void ShowButtons(const std::vector<std::string>& types);
     void HideButtons(const std::vector<std::string>& types);
-    /// Once the screen that a button opened has closed.
-    void RestoreButtons();
+    /// Once the screen that the button opened has closed.
+    void RestoreButton(UIOfferButton& button);
     // Around pop-ups. Intervals keep running in between.
     void Deactivate();
     void Activate();

@@ -16,7 +16,7 @@ public:
     Event<UIOfferButton&> Clicked;
 
     void Setup(std::string type);
-    const std::string& OfferType() const { return _offerType; }
+    const std::string& Type() const { return _offerType; }
     void SetActive(bool isActive) { _container->SetActive(isActive); }
     void SetInteractable(bool isInteractable);
 

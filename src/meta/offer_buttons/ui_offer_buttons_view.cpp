@@ -23,7 +23,7 @@ void UIOfferButtonsView::OnCreate() {
 }
 
 void UIOfferButtonsView::OnSpawned(UIOfferButton& button) {
-    const auto found = std::ranges::find(_buttonsContainers, button.OfferType(),
+    const auto found = std::ranges::find(_buttonsContainers, button.Type(),
                                          [](const TypeContainer& container) { return container._offerType.Name(); });
     if (found == _buttonsContainers.end()) return;
     button.GetTransform().SetParent(found->_containerGrid, EKeep::LocalPose);

@@ -14,8 +14,8 @@ void UIAdOfferView::Construct(services::Advertisement& advertisement) {
     UpdateAdElements();
 }
 
-void UIAdOfferView::OnCreate() {
-    UIOfferView::OnCreate();
+void UIAdOfferView::Initialize() {
+    UIOfferView::Initialize();
     _adButton->Clicked.Add(this, &UIAdOfferView::OnAdButtonClicked);
 }
 

@@ -21,7 +21,7 @@ public:
     void Construct(services::Advertisement& advertisement);
 
 protected:
-    void OnCreate() override;
+    void Initialize() override;
     void SetOfferEnabled(bool isEnabled) override;
     virtual void OnShowRewardCompleted(bool isSuccess);
 

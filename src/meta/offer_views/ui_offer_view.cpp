@@ -7,13 +7,21 @@
 
 namespace meta {
 
-void UIOfferView::OnCreate() {
+void UIOfferView::Initialize() {
     foundation::UIButtonsExtensions::SubscribeButtonClick(_closeButtons, this, &UIOfferView::CloseView);
-    _view->ShowStarted.Add(this, [this] {
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] {
         _closeViewRoutine.Stop();
         SetOfferEnabled(true);
     });
-    _view->HideFinished.Add(this, &UIOfferView::OnHideFinished);
+    _viewEventsHandler->HideFinished.Add(this, &UIOfferView::OnHideFinished);
+}
+
+void UIOfferView::Deinitialize() {
+    for (const Ref<Button>& button : _closeButtons) {
+        if (button) button->Clicked.RemoveAll(this);
+    }
+    _viewEventsHandler.reset();
 }
 
 void UIOfferView::ShowView(Callback<> closedCallback) {

@@ -27,8 +27,8 @@ void UISoftOfferView::Construct(services::Advertisement& advertisement, foundati
     _viewConfig = configs.SoftOfferViewConfig();
 }
 
-void UISoftOfferView::OnCreate() {
-    UIOfferView::OnCreate();
+void UISoftOfferView::Initialize() {
+    UIOfferView::Initialize();
     _adButton->Clicked.Add(this, &UISoftOfferView::OnAdButtonClicked);
 }
 

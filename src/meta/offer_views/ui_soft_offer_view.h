@@ -35,7 +35,7 @@ public:
     void CloseView() override;
 
 private:
-    void OnCreate() override;
+    void Initialize() override;
     void SetOfferEnabled(bool isEnabled) override;
     void OnAdButtonClicked();
     void OnVideoCompleted(bool isWatched);

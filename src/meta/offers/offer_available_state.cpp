@@ -16,6 +16,13 @@ void OfferAvailableState::Initialize() {
     _iapManager.Initialized.Add(this, &OfferAvailableState::RaiseStateChanged);
 }
 
+void OfferAvailableState::Dispose() {
+    _advertisement.RewardedLoaded.RemoveAll(this);
+    _advertisement.NoAdsStateChanged.RemoveAll(this);
+    _skinState.Changed.RemoveAll(this);
+    _iapManager.Initialized.RemoveAll(this);
+}
+
 bool OfferAvailableState::IsAvailable(const OfferConfigData& data) const {
     return std::ranges::all_of(_stateCheckers, [&](const auto& checker) { return checker->IsAvailable(data); });
 }

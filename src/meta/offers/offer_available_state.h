@@ -24,7 +24,7 @@ protected:
 };
 
 /// Whether an offer can be made now.
-class OfferAvailableState final : public Object, public IInitializable {
+class OfferAvailableState final : public Object, public IInitializable, public IDisposable {
 public:
     /// The answer may have changed. A new level number does not raise it.
     Event<> Changed;
@@ -37,6 +37,8 @@ public:
           _stateCheckers(std::move(stateCheckers)) {}
 
     void Initialize() override;
+
+    void Dispose() override;
     bool IsAvailable(const OfferConfigData& data) const;
     void RaiseStateChanged() { Changed(); }
 

@@ -28,28 +28,39 @@ void OffersFlowController::Initialize() {
     _buttonsDespawner.Despawned.Add(this, [this](UIOfferButton& button) { button.Clicked.RemoveAll(this); });
 }
 
+void OffersFlowController::Dispose() {
+    _buttonsFactory.Spawned.RemoveAll(this);
+    _buttonsDespawner.Despawned.RemoveAll(this);
+}
+
+void OffersFlowController::HideOffer(UIOfferView& view) { view.HideView(); }
+
+void OffersFlowController::ShowOffer(UIOfferView& view, Callback<> closedCallback) {
+    view.ShowView(std::move(closedCallback));
+}
+
 Routine OffersFlowController::ShowOfferAndWaitForClose(std::string type) {
     const Ref<UIOfferView> view = GetViewByType(type);
     const auto isClosed = std::make_shared<bool>(false);
-    view->ShowView({view.Get(), [view, isClosed] {
-                        view->HideView();
-                        *isClosed = true;
-                    }});
+    ShowOffer(*view, {view.Get(), [this, view, isClosed] {
+                          HideOffer(*view);
+                          *isClosed = true;
+                      }});
     // The callback is lost when another opener replaces it, or when something else hides the screen.
     co_await WaitUntil([&] { return *isClosed || !view || view->VisibilityState() == EViewState::Hidden; });
 }
 
 void OffersFlowController::OnButtonClicked(UIOfferButton& button) {
-    const Ref<UIOfferView> view = GetViewByType(button.OfferType());
-    view->ShowView({this, [this, view] {
-                        view->HideView();
-                        _buttonsController.RestoreButtons();
-                    }});
+    const Ref<UIOfferView> view = GetViewByType(button.Type());
+    ShowOffer(*view, {this, [this, view, button = Ref<UIOfferButton>(button)] {
+                          HideOffer(*view);
+                          if (button) _buttonsController.RestoreButton(*button);
+                      }});
 }
 
 UIOfferView& OffersFlowController::GetViewByType(std::string_view type) const {
     for (const Ref<UIOfferView>& view : _offers) {
-        if (view->OfferType() == type) return *view;
+        if (view->Type() == type) return *view;
     }
     throw std::invalid_argument(fmt::format("OffersFlowController: no screen exists for offer type {}", type));
 }

@@ -18,14 +18,18 @@ class UIOfferView;
 class UISoftOfferView;
 
 /// Opens offer screens, from their buttons or as pop-ups, and hides them when they close.
-class OffersFlowController final : public Object, public IInitializable {
+class OffersFlowController final : public Object, public IInitializable, public IDisposable {
 public:
     OffersFlowController(OfferButtonsFactory& buttonsFactory, OfferButtonsDespawner& buttonsDespawner,
                          OfferButtonsController& buttonsController, UISoftOfferView& softOffer,
                          UIIapWeaponOfferView& weaponOffer, UIIapWeaponNoAdsOfferView& weaponNoAdsOffer);
 
     void Initialize() override;
+    void Dispose() override;
     Routine ShowOfferAndWaitForClose(std::string type);
+
+    void HideOffer(UIOfferView& view);
+    void ShowOffer(UIOfferView& view, Callback<> closedCallback);
 
 private:
     void OnButtonClicked(UIOfferButton& button);
