@@ -4,8 +4,12 @@
 
 namespace meta {
 
-/// What a screen pays for a video, and when it closes afterwards.
+/// What a screen pays for a video, and when it closes afterwards. The soft offer's and the short-of-cash screen's
+/// records hold the same two values, so they share this one type.
 struct CurrencyOfferViewConfig {
+    float RewardLevelMoneyMultiplier() const { return _rewardLevelMoneyMultiplier; }
+    float MoneyUpdateDuration() const { return _moneyUpdateDuration; }
+
     /// Of the current level's reward.
     float _rewardLevelMoneyMultiplier = 0;
     /// Seconds.

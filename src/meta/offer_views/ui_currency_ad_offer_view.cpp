@@ -15,6 +15,7 @@ namespace meta {
 
 void GrantVideoReward(foundation::CurrencyController& currency, int amount, const VideoRewardSource& source) {
     constexpr int AD_COST = 1;
+    // Nothing is reported of coins that the balance refused, so that the events never count what was not given.
     if (!currency.TryEarn(static_cast<float>(amount))) {
         return Log::Error("GrantVideoReward: the balance did not take the video's {} coins", amount);
     }

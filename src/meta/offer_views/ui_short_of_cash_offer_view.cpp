@@ -27,7 +27,7 @@ void UIShortOfCashOfferView::Show(int amount) {
 
 int UIShortOfCashOfferView::GetCurrentReward() const {
     return _economyController->GetMultipliedLevelReward(_levelsController->CurrentLevelNumber(),
-                                                        _viewConfig._rewardLevelMoneyMultiplier);
+                                                        _viewConfig.RewardLevelMoneyMultiplier());
 }
 
 } // namespace meta

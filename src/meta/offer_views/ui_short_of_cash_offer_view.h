@@ -20,6 +20,7 @@ class EconomyController;
 
 /// Says how much is missing for a gun, and offers money for a video.
 class UIShortOfCashOfferView final : public UICurrencyAdOfferView {
+    // No layout groups are refreshed after the texts change: ours place their children every frame.
 public:
     void Construct(EconomyController& economyController, game::LevelsController& levelsController,
                    const OffersViewsConfigs& configs);

@@ -21,7 +21,7 @@ void UISoftOfferView::Construct(services::Advertisement& advertisement, foundati
                                 game::LevelsController& levelsController, EconomyController& economyController,
                                 const OffersViewsConfigs& configs) {
     _advertisement = advertisement;
-    _currencyController = currencies.GetCurrency(CurrenciesKeys::SOFT);
+    _currencyController = currencies.GetCurrency(meta::CurrenciesKeys::SOFT);
     _levelsController = levelsController;
     _economyController = economyController;
     _viewConfig = configs.SoftOfferViewConfig();
@@ -41,20 +41,23 @@ void UISoftOfferView::SetOfferEnabled(bool isEnabled) {
     _adButton->SetInteractable(true);
     if (!isEnabled) return;
     _currentReward = _economyController->GetMultipliedLevelReward(_levelsController->CurrentLevelNumber(),
-                                                                  _viewConfig._rewardLevelMoneyMultiplier);
-    _rewardText->SetText(Format("+{0}$", _currentReward));
+                                                                  _viewConfig.RewardLevelMoneyMultiplier());
+    _rewardText->SetText(Format(REWARD_AMOUNT_FORMAT, _currentReward));
 }
 
 void UISoftOfferView::OnAdButtonClicked() {
     _adButton->SetInteractable(false);
-    _advertisement->TryShowRewardedVideo("offer_view/extra_currency", {this, &UISoftOfferView::OnVideoCompleted});
+    _advertisement->TryShowRewardedVideo(std::string(AdsKeys::PLACEMENT) + "/" + AdsKeys::GET_EXTRA,
+                                         {this, &UISoftOfferView::OnVideoCompleted});
 }
 
 void UISoftOfferView::OnVideoCompleted(bool isWatched) {
     if (!isWatched) return CloseView();
     GrantVideoReward(*_currencyController, _currentReward,
-                     {.currencyPlacement = "offer_view", .itemType = "extra_currency", .itemPlacement = "offer_view"});
-    CloseAfter(_viewConfig._moneyUpdateDuration);
+                     {.currencyPlacement = CurrenciesKeys::PLACEMENT,
+                      .itemType = AnalyticsKeys::EXTRA_CURRENCY,
+                      .itemPlacement = AnalyticsKeys::PLACEMENT});
+    CloseAfter(_viewConfig.MoneyUpdateDuration());
 }
 
 } // namespace meta

@@ -35,6 +35,19 @@ public:
     void CloseView() override;
 
 private:
+    static constexpr const char* REWARD_AMOUNT_FORMAT = "+{0}$";
+    struct CurrenciesKeys {
+        static constexpr const char* PLACEMENT = "offer_view";
+    };
+    struct AdsKeys {
+        static constexpr const char* GET_EXTRA = "extra_currency";
+        static constexpr const char* PLACEMENT = "offer_view";
+    };
+    struct AnalyticsKeys {
+        static constexpr const char* EXTRA_CURRENCY = "extra_currency";
+        static constexpr const char* PLACEMENT = "offer_view";
+    };
+
     void Initialize() override;
     void SetOfferEnabled(bool isEnabled) override;
     void OnAdButtonClicked();
