@@ -20,34 +20,41 @@ struct ShadowData {
     Vector3 MaxScale;
 };
 
+/// What a shadow follows, and how it stands.
+struct ShadowModel {
+    Ref<Transform> Target;
+    /// The game camera's.
+    Ref<Transform> CameraTransform;
+    bool IsVisible = false;
+    bool IsHiding = false;
+};
+
 /// The shadow of one target. It holds a view from the pool only while it is visible.
 class ShadowPresenter final : public Object {
 public:
-    ShadowPresenter(const ShadowsConfigs& configs, const ShadowConfig& config, Transform& target, float maxDistance)
-        : _configs(configs), _config(config), _data(config, target, maxDistance), _target(target) {}
-    ~ShadowPresenter() override { SetVisible(false); }
+    ShadowPresenter(const ShadowConfig& config, ShadowData data, ShadowModel model, BaseShadowView& viewTemplate)
+        : _config(config), _data(data), _model(std::move(model)), _viewTemplate(viewTemplate) {}
+    ~ShadowPresenter() override { DespawnView(); }
 
     int Id() const { return _id; }
+    ShadowModel& Model() { return _model; }
 
-    void UpdateView(Vector3 cameraPosition);
-    /// Fades the shadow out if its config asks for that.
-    void Hide();
-    bool IsHiding() const { return _isHiding; }
-    /// It has been hidden, and nothing of it is left to see.
-    bool IsGone() const { return _isHiding && !_view; }
+    void UpdateView(const ShadowsConfigs& configs);
+    void SetVisible(bool isVisible);
+    /// Fades the shadow out first when its config asks for that and `immediately` is not set.
+    void Hide(bool immediately, Callback<ShadowPresenter&> onHidden);
+    void DespawnView();
 
 private:
-    bool ShouldBeVisible(Vector3 cameraPosition) const;
-    void SetVisible(bool isVisible);
-    Vector3 ScaleAt(float height) const;
+    bool ShouldBeVisible(const ShadowsConfigs& configs) const;
+    Vector3 ScaleAt(float height, float floorHeight) const;
 
     const int _id = foundation::IdGeneratorByType<ShadowPresenter>::GetNextId();
-    const ShadowsConfigs& _configs;
     const ShadowConfig& _config;
     ShadowData _data;
-    Ref<Transform> _target;
+    ShadowModel _model;
+    BaseShadowView& _viewTemplate;
     Ref<BaseShadowView> _view;
-    bool _isHiding = false;
 };
 
 } // namespace ui

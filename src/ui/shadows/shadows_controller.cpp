@@ -20,28 +20,47 @@ void ShadowsController::Initialize() {
     });
 }
 
+// The player's camera comes with the actor, after the zombies that stand in a level have registered, so a model
+// that has no camera yet takes it as soon as there is one.
 void ShadowsController::FixedTick() {
-    std::erase_if(_createdPresenters, [](const ShadowTargetData& entry) { return entry.Presenter->IsGone(); });
     const Ref<Camera> camera = _camerasController.TryGetCamera(foundation::ECameraId::GAME);
-    if (!camera) return;
-    const Vector3 cameraPosition = camera->GetTransform().Position();
-    for (const ShadowTargetData& entry : _createdPresenters) entry.Presenter->UpdateView(cameraPosition);
+    for (size_t i = 0; i < _createdPresenters.size(); ++i) {
+        ShadowPresenter& presenter = *_createdPresenters[i].Presenter;
+        if (!presenter.Model().CameraTransform && camera) presenter.Model().CameraTransform = camera->GetTransform();
+        presenter.UpdateView(_config);
+    }
 }
 
 void ShadowsController::AddTarget(const ShadowTarget& shadowTarget, Transform& target) {
     const ShadowConfig& config =
         shadowTarget.GetShadowConfig() ? *shadowTarget.GetShadowConfig() : *_config.DefaultShadowConfig;
-    _createdPresenters.push_back({foundation::IdGeneratorByType<ShadowTargetData>::GetNextId(),
-                                  shadowTarget.GetObject().InstanceId(),
-                                  std::make_unique<ShadowPresenter>(_config, config, target, _maxBlobShadowDistance)});
+    const Ref<Camera> camera = _camerasController.TryGetCamera(foundation::ECameraId::GAME);
+    ShadowModel model{.Target = target, .CameraTransform = camera ? camera->GetTransform() : Ref<Transform>()};
+    _createdPresenters.push_back(
+        {foundation::IdGeneratorByType<ShadowTargetData>::GetNextId(), shadowTarget.GetObject().InstanceId(), target,
+         std::make_unique<ShadowPresenter>(config, ShadowData(config, target, _maxBlobShadowDistance), std::move(model),
+                                           *_config.ShadowViewTemplate)});
 }
 
-// A target that was switched off and on again within a fade has two entries.
+// A target that was switched off and on again within a fade has two entries: the one still showing is hidden.
 void ShadowsController::RemoveTarget(const ShadowTarget& shadowTarget) {
     for (const ShadowTargetData& entry : _createdPresenters) {
-        if (entry.TargetId == shadowTarget.GetObject().InstanceId() && !entry.Presenter->IsHiding())
-            return entry.Presenter->Hide();
+        if (entry.TargetId != shadowTarget.GetObject().InstanceId() || entry.Presenter->Model().IsHiding) continue;
+        return entry.Presenter->Hide(false, {this, &ShadowsController::OnPresenterHidden});
     }
+}
+
+void ShadowsController::OnPresenterHidden(ShadowPresenter& presenter) {
+    presenter.DespawnView();
+    std::erase_if(_createdPresenters,
+                  [&](const ShadowTargetData& entry) { return entry.Presenter.get() == &presenter; });
+}
+
+void ShadowsController::RemoveAllTargets() {
+    for (auto entry = _createdPresenters.rbegin(); entry != _createdPresenters.rend(); ++entry) {
+        entry->Presenter->Hide(true, {this, [](ShadowPresenter& presenter) { presenter.DespawnView(); }});
+    }
+    _createdPresenters.clear();
 }
 
 void ShadowsControllerComponentInstaller::InstallBindings(Container& container) {

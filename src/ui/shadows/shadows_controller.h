@@ -33,15 +33,18 @@ public:
     void AddTarget(const ShadowTarget& shadowTarget, Transform& target);
     void RemoveTarget(const ShadowTarget& shadowTarget);
     /// At once, without fades.
-    void RemoveAllTargets() { _createdPresenters.clear(); }
+    void RemoveAllTargets();
 
 private:
     struct ShadowTargetData {
         int Id;
         /// The target's object.
         int TargetId;
+        Ref<Transform> Target;
         std::unique_ptr<ShadowPresenter> Presenter;
     };
+
+    void OnPresenterHidden(ShadowPresenter& presenter);
 
     const ShadowsConfigs& _config;
     foundation::CamerasController& _camerasController;
