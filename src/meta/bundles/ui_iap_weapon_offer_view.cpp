@@ -1,5 +1,7 @@
 #include "meta/bundles/ui_iap_weapon_offer_view.h"
 
+#include <memory>
+
 #include <string_view>
 #include <utility>
 
@@ -18,21 +20,17 @@
 #include "meta/skins/skin_system.h"
 #include "services/purchases/iap_manager.h"
 #include "services/purchases/iap_payouts_wrapper.h"
+#include "services/purchases/iap_rewards_controller.h"
 
 namespace meta {
-
-namespace {
-
-constexpr std::string_view PRODUCT_TYPE = "bundle";
-
-} // namespace
 
 ENGINE_REGISTER(UIIapBundleProduct)
 ENGINE_REGISTER(UIIapWeaponOfferView)
 ENGINE_REGISTER(UIIapWeaponNoAdsOfferView)
 
-void UIBaseIapWeaponOfferView::Construct(services::IAPManager& iapManager, foundation::CurrenciesController& currencies,
-                                         SkinSystem& skinSystem, SkinState& skinState) {
+void UIBaseIapWeaponOfferView::Construct(services::IAPManager& iapManager, services::IapRewardsController&,
+                                         foundation::CurrenciesController& currencies, SkinSystem& skinSystem,
+                                         SkinState& skinState) {
     _iapManager = iapManager;
     _softCurrencyController = currencies.GetCurrency(CurrenciesKeys::SOFT);
     _skinSystem = skinSystem;
@@ -46,6 +44,17 @@ void UIBaseIapWeaponOfferView::Construct(services::IAPManager& iapManager, found
 void UIBaseIapWeaponOfferView::Initialize() {
     UIOfferView::Initialize();
     _iapProduct->ButtonClicked.Add(this, &UIBaseIapWeaponOfferView::OnBuyClicked);
+}
+
+void UIBaseIapWeaponOfferView::Deinitialize() {
+    UIOfferView::Deinitialize();
+    if (_iapProduct) _iapProduct->ButtonClicked.RemoveAll(this);
+    if (_iapManager) {
+        _iapManager->PurchaseStarted.RemoveAll(this);
+        _iapManager->PurchaseCompleted.RemoveAll(this);
+        _iapManager->PurchaseFailed.RemoveAll(this);
+    }
+    _showCollectionViewRoutine.Stop();
 }
 
 void UIBaseIapWeaponOfferView::ShowView(Callback<> closedCallback) {
@@ -76,7 +85,7 @@ bool UIBaseIapWeaponOfferView::IsOwnPurchase(const platform::Product& product) c
 
 void UIBaseIapWeaponOfferView::OnPurchaseStarted(const platform::Product& product, const std::string& placement) {
     if (IsOwnPurchase(product))
-        analytics::InAppPurchasesAnalytic::TrackIapPurchaseStarted(product, PRODUCT_TYPE, placement);
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseStarted(product, AnalyticsKeys::TYPE, placement);
 }
 
 void UIBaseIapWeaponOfferView::OnPurchaseCompleted(const platform::Product& product) {
@@ -84,7 +93,7 @@ void UIBaseIapWeaponOfferView::OnPurchaseCompleted(const platform::Product& prod
     _isButtonClicked = false;
     const auto* bundle = _iapManager->TryGetProductCatalogItem(product.definition.id);
     if (!bundle) return;
-    analytics::InAppPurchasesAnalytic::TrackIapRevenue(product, PRODUCT_TYPE, _iapPlacement);
+    analytics::InAppPurchasesAnalytic::TrackIapRevenue(product, AnalyticsKeys::TYPE, _iapPlacement);
     analytics::InAppPurchasesAnalytic::TrackIapBundlePayouts(product, _iapPlacement,
                                                              Math::TruncateToInt(_softCurrencyController->Amount()));
     HandOver(*bundle);
@@ -98,10 +107,22 @@ void UIBaseIapWeaponOfferView::HandOver(const platform::ProductDefinition& bundl
     } else {
         Log::Warning("The bundle '{}' holds no known skin", bundle.id);
     }
+    // A purchase that the store finishes after the screen has gone, or one without a gun to hand over, has nothing to
+    // show: the first would bring a hidden screen's collect screen up, the second would have no icon to fly.
     if (VisibilityState() == EViewState::Hidden || VisibilityState() == EViewState::IsHiding) return;
     if (!skin) return CloseView();
+    _showCollectionViewRoutine = StartRoutine(ShowCollectionViewRoutine(skin, payouts.noAds));
+}
+
+Routine UIBaseIapWeaponOfferView::ShowCollectionViewRoutine(Ref<ISkin> skin, bool hasNoAds) {
     _mainViewCanvas->SetEnabled(false);
-    _collectionView->Show(*skin, payouts.noAds, {this, &UIBaseIapWeaponOfferView::CloseView});
+    const auto isCollected = std::make_shared<bool>(false);
+    _collectionView->Show(*skin, hasNoAds, {this, [this, isCollected] {
+                                                *isCollected = true;
+                                                _showCollectionViewRoutine = {};
+                                                CloseView();
+                                            }});
+    co_await WaitUntil([isCollected] { return *isCollected; });
 }
 
 void UIBaseIapWeaponOfferView::OnPurchaseFailed(const platform::Product& product,
@@ -109,9 +130,9 @@ void UIBaseIapWeaponOfferView::OnPurchaseFailed(const platform::Product& product
     if (!IsOwnPurchase(product)) return;
     _isButtonClicked = false;
     if (reason == platform::EPurchaseFailureReason::UserCancelled) {
-        analytics::InAppPurchasesAnalytic::TrackIapPurchaseCanceled(product, PRODUCT_TYPE, placement);
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseCanceled(product, AnalyticsKeys::TYPE, placement);
     } else {
-        analytics::InAppPurchasesAnalytic::TrackIapPurchaseFailed(product, PRODUCT_TYPE, placement);
+        analytics::InAppPurchasesAnalytic::TrackIapPurchaseFailed(product, AnalyticsKeys::TYPE, placement);
     }
 }
 

@@ -17,9 +17,12 @@ class CurrencyController;
 
 namespace services {
 class IAPManager;
-}
+class IapRewardsController;
+} // namespace services
 
 namespace meta {
+
+class ISkin;
 
 class SkinState;
 class SkinSystem;
@@ -35,8 +38,9 @@ class UIIapBundleProduct final : public services::UIIAPProduct {
 /// Sells a gun for real money, and then hands it over on the collect screen. The purchase's rewards do the granting.
 class UIBaseIapWeaponOfferView : public UIOfferView {
 public:
-    void Construct(services::IAPManager& iapManager, foundation::CurrenciesController& currencies,
-                   SkinSystem& skinSystem, SkinState& skinState);
+    /// The rewards controller is not kept: it grants the bundle by itself.
+    void Construct(services::IAPManager& iapManager, services::IapRewardsController& rewardsController,
+                   foundation::CurrenciesController& currencies, SkinSystem& skinSystem, SkinState& skinState);
 
     void ShowView(Callback<> closedCallback = {}) override;
     void CloseView() override;
@@ -46,7 +50,12 @@ protected:
     std::string _bundleId;
 
 private:
+    struct AnalyticsKeys {
+        static constexpr std::string_view TYPE = "bundle";
+    };
+
     void Initialize() override;
+    void Deinitialize() override;
     void SetOfferEnabled(bool isEnabled) override;
     void OnBuyClicked();
     bool IsOwnPurchase(const platform::Product& product) const;
@@ -55,6 +64,7 @@ private:
     void OnPurchaseFailed(const platform::Product& product, platform::EPurchaseFailureReason reason,
                           const std::string& placement);
     void HandOver(const platform::ProductDefinition& bundle);
+    Routine ShowCollectionViewRoutine(Ref<ISkin> skin, bool hasNoAds);
 
     Ref<UIIapBundleProduct> _iapProduct;
     std::string _iapPlacement;
@@ -65,6 +75,7 @@ private:
     Ref<SkinSystem> _skinSystem;
     Ref<SkinState> _skinState;
     Ref<foundation::CurrencyController> _softCurrencyController;
+    RoutineHandle _showCollectionViewRoutine;
     /// A purchase that this screen asked for is under way. A deferred one outlasts the showing.
     bool _isButtonClicked = false;
 
