@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/views/ui_weapon_skin_icon.h"
 #include "meta/skins/skin.h"
+#include "meta/skins/skin_system.h"
 #include "meta/skins/weapon_skin.h"
 #include "ui/widgets/ui_animation_target.h"
 #include "ui/widgets/ui_animations_system.h"
@@ -25,7 +26,8 @@ constexpr float BOUNCE_SCALE = 1.1f;
 
 ENGINE_REGISTER(UIIapOfferCollectionView)
 
-void UIIapOfferCollectionView::Construct(ui::UIAnimationsSystem& animationsSystem) {
+void UIIapOfferCollectionView::Construct(SkinSystem& skinSystem, ui::UIAnimationsSystem& animationsSystem) {
+    _skinSystem = skinSystem;
     _uiAnimationsSystem = animationsSystem;
 }
 
@@ -36,9 +38,10 @@ void UIIapOfferCollectionView::OnCreate() {
     for (const Ref<Image>& image : _backgroundImages) _initialBackgroundColors.push_back(image->GetColor());
 }
 
-void UIIapOfferCollectionView::Show(ISkin& skin, bool isNoAds, Callback<> closedCallback) {
+void UIIapOfferCollectionView::Show(const std::string& skinId, bool isNoAds, Callback<> closedCallback) {
     _closedCallback = std::move(closedCallback);
-    if (WeaponSkin* weapon = skin.Cast<WeaponSkin>()) _weaponSkinIcon->LoadIcon(*weapon);
+    const Ref<ISkin> skin = _skinSystem->GetSkinById(skinId);
+    if (WeaponSkin* weapon = skin ? skin->Cast<WeaponSkin>() : nullptr) _weaponSkinIcon->LoadIcon(*weapon);
     _noAdsContainer->GetObject().SetActive(isNoAds);
     _noAdsContainer->SetAnchoredPosition(_noAdsPosition);
     _weaponIconContainer->SetAnchoredPosition({_weaponX, isNoAds ? _bundleWeaponYPosition : _monoWeaponYPosition});
@@ -47,10 +50,11 @@ void UIIapOfferCollectionView::Show(ISkin& skin, bool isNoAds, Callback<> closed
     analytics::UIFlowAnalytics::TrackFlowViewEnter(_uiFlowViewID, _uiFlowViewPlacement);
 }
 
-void UIIapOfferCollectionView::Hide() {
+void UIIapOfferCollectionView::Hide(bool) {
     _canvas->SetEnabled(false);
     Tween::Kill(this);
-    _isWaitingForTouch = false;
+    _isShowAnimationFinished = false;
+    _isCollectAnimationFinished = true;
     for (size_t index = 0; index < _initialBackgroundColors.size(); ++index) {
         _backgroundImages[index]->SetColor(_initialBackgroundColors[index]);
     }
@@ -63,7 +67,7 @@ void UIIapOfferCollectionView::Hide() {
 }
 
 void UIIapOfferCollectionView::OnPointerDown(const PointerEvent&) {
-    if (std::exchange(_isWaitingForTouch, false)) PlayCollect();
+    if (_isShowAnimationFinished && _isCollectAnimationFinished) PlayCollect();
 }
 
 void UIIapOfferCollectionView::PlayShow(Vector2 weaponSize) {
@@ -78,10 +82,11 @@ void UIIapOfferCollectionView::PlayShow(Vector2 weaponSize) {
             .Join(UITweens::Resize(_noAdsContainer, _noAdsSize, _itemShowDuration));
     }
     show.AppendInterval(_showViewDelay).Append(UITweens::Fade(_tapText, 1, _itemShowDuration));
-    show.OnComplete([this] { _isWaitingForTouch = true; });
+    show.OnComplete([this] { _isShowAnimationFinished = true; });
 }
 
 void UIIapOfferCollectionView::PlayCollect() {
+    _isCollectAnimationFinished = false;
     const Tween collect = Tween::Sequence(this)
                               .Insert(0, UITweens::Fade(_tapText, 0, _mainBackgroundFadeDuration))
                               .Insert(0, Fly(*_weaponIconContainer, *_weaponIconContainerCanvasGroup, _storeButtonId))

@@ -26,19 +26,19 @@ class UIAnimationsSystem;
 
 namespace meta {
 
-class ISkin;
+class SkinSystem;
 
 /// Presents what was bought and, at a touch, flies it to the menu's buttons.
 class UIIapOfferCollectionView final : public Component, public IPointerDownHandler {
 public:
     Event<> Closed;
 
-    void Construct(ui::UIAnimationsSystem& animationsSystem);
+    void Construct(SkinSystem& skinSystem, ui::UIAnimationsSystem& animationsSystem);
     void Validate() const override { Require(_collectDuration > 0, "the flight must take time"); }
 
-    void Show(ISkin& skin, bool isNoAds, Callback<> closedCallback);
-    /// Also makes it ready for the next showing.
-    void Hide();
+    void Show(const std::string& skinId, bool isNoAds, Callback<> closedCallback);
+    /// Also makes it ready for the next showing. It never animates.
+    void Hide(bool instant = true);
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
@@ -79,13 +79,15 @@ private:
     std::string _uiFlowViewID;
     std::string _uiFlowViewPlacement;
 
+    Ref<SkinSystem> _skinSystem;
     Ref<ui::UIAnimationsSystem> _uiAnimationsSystem;
     Callback<> _closedCallback;
     float _weaponX = 0;
     Vector2 _noAdsPosition{0};
     Vector2 _noAdsSize{0};
     std::vector<Color> _initialBackgroundColors;
-    bool _isWaitingForTouch = false;
+    bool _isShowAnimationFinished = false;
+    bool _isCollectAnimationFinished = true;
 
     ENGINE_COMPONENT(UIIapOfferCollectionView, (Component),
                      (_canvas, _weaponIconContainer, _weaponSkinIcon, _weaponIconContainerCanvasGroup,

@@ -117,11 +117,11 @@ void UIBaseIapWeaponOfferView::HandOver(const platform::ProductDefinition& bundl
 Routine UIBaseIapWeaponOfferView::ShowCollectionViewRoutine(Ref<ISkin> skin, bool hasNoAds) {
     _mainViewCanvas->SetEnabled(false);
     const auto isCollected = std::make_shared<bool>(false);
-    _collectionView->Show(*skin, hasNoAds, {this, [this, isCollected] {
-                                                *isCollected = true;
-                                                _showCollectionViewRoutine = {};
-                                                CloseView();
-                                            }});
+    _collectionView->Show(skin->Id(), hasNoAds, {this, [this, isCollected] {
+                                                     *isCollected = true;
+                                                     _showCollectionViewRoutine = {};
+                                                     CloseView();
+                                                 }});
     co_await WaitUntil([isCollected] { return *isCollected; });
 }
 
