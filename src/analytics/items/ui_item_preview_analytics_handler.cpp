@@ -9,7 +9,8 @@ namespace analytics {
 ENGINE_REGISTER(UIItemPreviewAnalyticsHandler)
 
 void UIItemPreviewAnalyticsHandler::OnCreate() {
-    _view->ShowStarted.Add(this, &UIItemPreviewAnalyticsHandler::OnShowStarted);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIItemPreviewAnalyticsHandler::OnShowStarted);
 }
 
 void UIItemPreviewAnalyticsHandler::OnShowStarted() const {

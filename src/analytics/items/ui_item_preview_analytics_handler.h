@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ private:
     Ref<services::UIBaseIapProduct> _iapProduct;
     std::string _placement;
     std::string _type;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIItemPreviewAnalyticsHandler, (Component), (_view, _iapProduct, _placement, _type))
 };

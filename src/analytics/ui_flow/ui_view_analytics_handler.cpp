@@ -10,10 +10,15 @@ ENGINE_REGISTER(UIViewAnalyticsHandler)
 void UIViewAnalyticsHandler::OnStart() {
     ResetViewId();
     ResetViewPlacement();
-    if (_trackShow)
-        _view->ShowStarted.Add(this, [this] { UIFlowAnalytics::TrackFlowViewEnter(_currentId, _currentPlacement); });
-    if (_trackHide)
-        _view->HideStarted.Add(this, [this] { UIFlowAnalytics::TrackFlowViewExit(_currentId, _currentPlacement); });
+    _viewEventsHandler.emplace(*_view);
+    if (_trackShow) {
+        _viewEventsHandler->ShowStarted.Add(
+            this, [this] { UIFlowAnalytics::TrackFlowViewEnter(_currentId, _currentPlacement); });
+    }
+    if (_trackHide) {
+        _viewEventsHandler->HideStarted.Add(
+            this, [this] { UIFlowAnalytics::TrackFlowViewExit(_currentId, _currentPlacement); });
+    }
 }
 
 } // namespace analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ private:
     bool _trackHide = false;
     std::string _currentId;
     std::string _currentPlacement;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIViewAnalyticsHandler, (Component), (_view, _id, _placement, _trackShow, _trackHide))
 };

@@ -20,8 +20,9 @@ void UIMoneyView::Construct(foundation::CurrenciesController& currencies) {
 }
 
 void UIMoneyView::OnCreate() {
-    _view->ShowStarted.Add(this, &UIMoneyView::OnShowStarted);
-    _view->HideStarted.Add(this, &UIMoneyView::OnHideStarted);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIMoneyView::OnShowStarted);
+    _viewEventsHandler->HideStarted.Add(this, &UIMoneyView::OnHideStarted);
     _changeAmountCanvasGroup->SetAlpha(0);
 }
 

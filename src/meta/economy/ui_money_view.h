@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "prelude.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ private:
 
     Ref<foundation::CurrencyController> _currencyController;
     int _currentAmount = 0;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIMoneyView, (Component),
                      (_view, _amountText, _changeAmountPanel, _changeAmountCanvasGroup, _changeAmountText,

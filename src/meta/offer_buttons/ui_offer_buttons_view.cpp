@@ -18,8 +18,9 @@ void UIOfferButtonsView::Construct(OfferButtonsFactory& factory, OfferButtonsCon
 
 void UIOfferButtonsView::OnCreate() {
     for (const TypeContainer& container : _buttonsContainers) _offerTypes.push_back(container._offerType.Name());
-    _view->ShowStarted.Add(this, [this] { _offerButtonsController->ShowButtons(_offerTypes); });
-    _view->HideStarted.Add(this, [this] { _offerButtonsController->HideButtons(_offerTypes); });
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, [this] { _offerButtonsController->ShowButtons(_offerTypes); });
+    _viewEventsHandler->HideStarted.Add(this, [this] { _offerButtonsController->HideButtons(_offerTypes); });
 }
 
 void UIOfferButtonsView::OnSpawned(UIOfferButton& button) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/views/ui_view_events_handler.h"
 #include "meta/offers/offer_type.h"
 #include "prelude.h"
 
@@ -36,6 +37,8 @@ private:
     std::vector<TypeContainer> _buttonsContainers;
     Ref<OfferButtonsController> _offerButtonsController;
     std::vector<std::string> _offerTypes;
+
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
 
     ENGINE_COMPONENT(UIOfferButtonsView, (Component), (_view, _buttonsContainers))
 };
