@@ -68,7 +68,8 @@ TEST_F(FaultTest, ATruncatedSaveFallsBackOnThePreviousOne) {
     EXPECT_TRUE(fs::exists(dataFolder / "preferences.json.damaged"));
 }
 
-/// A coin pack that the store holds as paid, with the game's note of where it was bought; the save is cut or not.
+/// A coin pack that the store holds as paid, with the game's note of where it was bought; the save is cut before the
+/// note or not.
 class PaidPackTest : public FaultTest, public WithParamInterface<bool> {};
 
 TEST_P(PaidPackTest, IsGrantedOnceAfterTheRestartWithWhereItWasBoughtIfTheSaveKnowsIt) {
@@ -82,8 +83,13 @@ TEST_P(PaidPackTest, IsGrantedOnceAfterTheRestartWithWhereItWasBoughtIfTheSaveKn
     Preferences::SetString("IAP_purchase_in_process", R"([{"_productId":"soft_pack","_placement":"shop"}])");
     ASSERT_TRUE(platform::OrderBook::Load().Place("soft_pack", platform::EOrderState::Paid));
     application.reset();
-    if (isSaveDamaged)
-        fs::resize_file(dataFolder / "preferences.json", fs::file_size(dataFolder / "preferences.json") / 2);
+    // Cut where the note begins, which takes it and all after it.
+    if (isSaveDamaged) {
+        std::ifstream saved(dataFolder / "preferences.json");
+        const std::string text(std::istreambuf_iterator<char>(saved), {});
+        ASSERT_NE(text.find("\"IAP_purchase_in_process\""), std::string::npos);
+        fs::resize_file(dataFolder / "preferences.json", text.find("\"IAP_purchase_in_process\""));
+    }
     Quit();
 
     std::vector<std::string> earned;

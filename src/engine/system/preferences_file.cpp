@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,12 @@ bool Sync(const std::string& path) {
 }
 
 bool RemoveIfThere(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool IsSameFile(const std::string& path, const std::string& other) {
+    struct stat file{}, otherFile{};
+    return stat(path.c_str(), &file) == 0 && stat(other.c_str(), &otherFile) == 0 && file.st_dev == otherFile.st_dev &&
+           file.st_ino == otherFile.st_ino;
+}
 
 std::optional<std::string> ReadText(const std::string& path) {
     if (!Exists(path)) return std::nullopt;
@@ -129,11 +136,24 @@ std::string RepairTexts(std::string_view text, std::set<std::string, std::less<>
     return repaired;
 }
 
-} // namespace
+/// A section's rank among those written, which are in their names' order.
+int WrittenRank(std::string_view section) {
+    return static_cast<int>(std::ranges::count_if(SECTIONS, [&](std::string_view other) { return other < section; }));
+}
 
-std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
-    std::set<std::string, std::less<>> damaged;
-    const auto root = nlohmann::json::parse(RepairTexts(text, damaged), nullptr, false);
+/// Keeps each value of the section that reads, and names each one that does not.
+void ReadSection(std::string_view name, const nlohmann::json& section,
+                 const std::set<std::string, std::less<>>& damaged, size_t line, SavedPreferences& save) {
+    for (const auto& [key, stored] : section.items()) {
+        const bool isDamaged =
+            damaged.contains(key) || (stored.is_string() && damaged.contains(stored.get<std::string>()));
+        auto value = isDamaged ? std::nullopt : ReadValue(name, stored);
+        if (!value || !save.values.emplace(key, std::move(*value)).second) save.damaged.push_back({key, line});
+    }
+}
+
+std::optional<SavedPreferences> ReadWhole(const nlohmann::json& root,
+                                          const std::set<std::string, std::less<>>& damaged) {
     if (!root.is_object()) return std::nullopt;
     const auto isReadable = [&](const char* name) {
         const auto section = root.find(name);
@@ -141,22 +161,193 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
     };
     // When no section reads the file is not a save at all, and the previous one is worth more than nothing.
     if (std::ranges::none_of(SECTIONS, isReadable)) return std::nullopt;
+    SavedPreferences save;
     for (const auto& [name, section] : root.items()) {
-        if (!std::ranges::count(SECTIONS, name) || !section.is_object())
-            TellPlayer(fmt::format("the saved section {:?} is damaged and was dropped", name));
+        if (std::ranges::count(SECTIONS, name) && section.is_object()) continue;
+        save.damagedSections.push_back(name);
+        // What it held is named, so that an older save can stand in for it.
+        if (section.is_object())
+            for (const auto& [key, value] : section.items()) save.damaged.push_back({key});
     }
-    PreferenceValues values;
-    for (const char* name : SECTIONS) {
-        if (!isReadable(name)) continue;
-        for (const auto& [key, stored] : root.at(name).items()) {
-            const bool isDamaged =
-                damaged.contains(key) || (stored.is_string() && damaged.contains(stored.get<std::string>()));
-            auto value = isDamaged ? std::nullopt : ReadValue(name, stored);
-            if (!value || !values.emplace(key, std::move(*value)).second)
-                TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", key));
+    for (const char* name : SECTIONS)
+        if (isReadable(name)) ReadSection(name, root.at(name), damaged, 0, save);
+    return save;
+}
+
+/// The key that a line begins with, when it reads.
+std::string KeyOf(std::string_view line) {
+    if (!line.starts_with('"')) return {};
+    for (size_t end = 1; end < line.size(); ++end) {
+        if (line[end] == '\\') {
+            ++end;
+        } else if (line[end] == '"') {
+            const auto key = nlohmann::json::parse(line.substr(0, end + 1), nullptr, false);
+            return key.is_string() ? key.get<std::string>() : "";
         }
     }
-    return values;
+    return {};
+}
+
+/// The game writes a value a line, so a file whose whole does not read still holds every line that does. A line is
+/// read as the value of the section whose header came last; what the lines that do not read held is known only as the
+/// stretch of the written order between the values around them.
+std::optional<SavedPreferences> ReadLines(std::string_view text) {
+    SavedPreferences save{.isWhole = false};
+    // The name of the open section, which is empty when it is not known, or none.
+    std::optional<std::string> section;
+    // The sections come in the written order, so one whose header is damaged is the next in it.
+    int nextRank = 0;
+    const auto openSection = [&](std::string_view name) {
+        const auto known = std::ranges::find(SECTIONS, name);
+        const auto next =
+            std::ranges::find_if(SECTIONS, [&](const char* other) { return WrittenRank(other) == nextRank; });
+        const auto opened = known != std::ranges::end(SECTIONS) ? known : next;
+        section = opened != std::ranges::end(SECTIONS) ? *opened : "";
+        if (opened != std::ranges::end(SECTIONS)) nextRank = WrittenRank(*opened) + 1;
+    };
+    std::optional<SavedPlace> last;
+    // The damaged lines since the last value that read, whose stretch it does not end yet.
+    std::vector<size_t> open;
+    // The last line, when it held a number that is not followed by anything, which a cut may have shortened.
+    std::optional<std::pair<std::string, size_t>> unfinished;
+    std::optional<SavedPlace> beforeUnfinished;
+    bool readsAny = false;
+    bool isEnded = false;
+    const auto lose = [&](std::string key, size_t line) {
+        open.push_back(save.damaged.size());
+        save.damaged.push_back({std::move(key), line, last});
+    };
+    size_t number = 1;
+    for (size_t begin = 0; begin <= text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', begin), text.size());
+        std::set<std::string, std::less<>> damaged;
+        const std::string repaired = RepairTexts(text.substr(begin, end - begin), damaged);
+        begin = end + 1;
+        std::string_view line = repaired;
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        isEnded = false;
+        unfinished.reset();
+        if (line == "{") continue;
+        if (line == "}" || line == "},") {
+            isEnded = !section;
+            section.reset();
+            continue;
+        }
+        const bool isFollowed = line.ends_with(',');
+        if (isFollowed) line.remove_suffix(1);
+        if (line.ends_with('{')) {
+            const auto header = nlohmann::json::parse(fmt::format("{{{}}}}}", line), nullptr, false);
+            const bool isHeader = header.is_object() && header.size() == 1;
+            const std::string name = isHeader ? header.begin().key() : "";
+            if (!isHeader)
+                lose("", number);
+            else if (!std::ranges::count(SECTIONS, name))
+                save.damagedSections.push_back(name);
+            readsAny = readsAny || std::ranges::count(SECTIONS, name);
+            openSection(name);
+            continue;
+        }
+        const auto member = nlohmann::json::parse(fmt::format("{{{}}}", line), nullptr, false);
+        if (!member.is_object() || member.size() != 1) {
+            lose(KeyOf(line), number);
+            continue;
+        }
+        const std::string& key = member.begin().key();
+        const nlohmann::json& stored = member.begin().value();
+        // A section written whole on one line, as an empty one is.
+        if (stored.is_object() && std::ranges::count(SECTIONS, key)) {
+            readsAny = true;
+            section.reset();
+            ReadSection(key, stored, damaged, 0, save);
+            continue;
+        }
+        // A value before any header: that of the first section is damaged.
+        if (!section) openSection("");
+        const bool isValue = !section->empty() && !damaged.contains(key) &&
+                             !(stored.is_string() && damaged.contains(stored.get<std::string>()));
+        auto value = isValue ? ReadValue(*section, stored) : std::nullopt;
+        if (!value || save.values.contains(key)) {
+            lose(key, number);
+            continue;
+        }
+        save.values.emplace(key, std::move(*value));
+        if (!isFollowed && stored.is_number()) unfinished.emplace(key, number);
+        beforeUnfinished = std::exchange(last, SavedPlace(WrittenRank(*section), key));
+        for (const size_t index : open) save.damaged[index].before = last;
+        open.clear();
+        readsAny = true;
+    }
+    if (unfinished) {
+        save.values.erase(unfinished->first);
+        last = beforeUnfinished;
+        lose(unfinished->first, unfinished->second);
+    }
+    // Cut short where a line ended: what came after it is gone.
+    if (!isEnded && open.empty()) lose("", number - 1);
+    if (!readsAny) return std::nullopt;
+    return save;
+}
+
+} // namespace
+
+std::optional<SavedPreferences> ReadSave(std::string_view text) {
+    std::set<std::string, std::less<>> damaged;
+    const auto root = nlohmann::json::parse(RepairTexts(text, damaged), nullptr, false);
+    if (root.is_discarded()) return ReadLines(text);
+    std::optional<SavedPreferences> save = ReadWhole(root, damaged);
+    // A damaged key no longer says which value it held, but the lines around it tell where that stood.
+    if (save && !save->damaged.empty()) {
+        std::optional<SavedPreferences> lines = ReadLines(text);
+        const auto isInLines = [&](const auto& entry) {
+            const auto found = lines->values.find(entry.first);
+            return found != lines->values.end() && found->second == entry.second;
+        };
+        if (lines && std::ranges::all_of(save->values, isInLines)) {
+            lines->isWhole = true;
+            return lines;
+        }
+    }
+    return save;
+}
+
+PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older) {
+    for (const std::string& name : save.damagedSections)
+        TellPlayer(fmt::format("the saved section {:?} is damaged and was dropped", name));
+    const auto placeOf = [](const std::string& key, const PreferenceValue& value) {
+        return SavedPlace(WrittenRank(SECTIONS[value.index()]), key);
+    };
+    std::set<std::string, std::less<>> reported;
+    PreferenceValues taken;
+    static const PreferenceValues NONE;
+    for (const DamagedValue& damaged : save.damaged) {
+        bool isTaken = false;
+        for (const auto& [key, value] : older ? *older : NONE) {
+            if (save.values.contains(key)) continue;
+            const SavedPlace place = placeOf(key, value);
+            const bool isBetween = damaged.line != 0 && (!damaged.after || *damaged.after < place) &&
+                                   (!damaged.before || place < *damaged.before);
+            if (key != damaged.key && !isBetween) continue;
+            isTaken = true;
+            if (!reported.insert(key).second) continue;
+            taken.emplace(key, value);
+            TellPlayer(fmt::format("the saved value of {:?} is damaged; the one of the save before it was taken", key));
+        }
+        if (isTaken) continue;
+        if (damaged.key.empty())
+            TellPlayer(fmt::format("line {} of the save is damaged, and what it held was dropped", damaged.line));
+        else if (reported.insert(damaged.key).second)
+            TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", damaged.key));
+    }
+    save.values.merge(taken);
+    return std::move(save.values);
+}
+
+std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
+    std::optional<SavedPreferences> save = ReadSave(text);
+    if (!save) return std::nullopt;
+    return MendSave(std::move(*save), nullptr);
 }
 
 std::string PrintPreferences(const PreferenceValues& values) {
@@ -174,7 +365,7 @@ PreferencesFile::PreferencesFile(std::string folder) : _folder(std::move(folder)
     if (_folderDescriptor < 0 && !_folderError) _folderError.assign(errno, std::generic_category());
     if (flock(_folderDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_folderDescriptor);
-        throw std::runtime_error(fmt::format("another game is already running on the data folder {}", _folder));
+        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", _folder));
     }
 }
 
@@ -183,12 +374,20 @@ PreferencesFile::~PreferencesFile() {
 }
 
 PreferenceValues PreferencesFile::Read() {
-    if (auto values = ReadIncoming()) return std::move(*values);
-    if (auto values = ReadOrSetAside(CURRENT)) return std::move(*values);
-    auto previous = ReadOrSetAside(PREVIOUS);
-    if (!previous) return {};
-    TellPlayer(fmt::format("continuing from the previous save, {}", PathOf(PREVIOUS)));
-    return std::move(*previous);
+    std::optional<SavedPreferences> save = ReadIncoming();
+    if (!save) save = ReadOrSetAside(CURRENT);
+    if (!save) {
+        std::optional<SavedPreferences> previous = ReadOrSetAside(PREVIOUS);
+        if (!previous) return {};
+        TellPlayer(fmt::format("continuing from the previous save, {}", PathOf(PREVIOUS)));
+        return MendSave(std::move(*previous), nullptr);
+    }
+    if (save->damaged.empty() && save->damagedSections.empty()) return std::move(save->values);
+    // What damage took from the newest save is taken from the one before it, which the next write keeps.
+    _isCurrentDamaged = true;
+    const std::optional<std::string> text = ReadText(PathOf(PREVIOUS));
+    const std::optional<SavedPreferences> previous = text ? ReadSave(*text) : std::nullopt;
+    return MendSave(std::move(*save), previous ? &previous->values : nullptr);
 }
 
 bool PreferencesFile::Write(const PreferenceValues& values) {
@@ -230,45 +429,58 @@ std::optional<std::uint64_t> PreferencesFile::Install() {
 
 std::string PreferencesFile::PathOf(std::string_view name) const { return fmt::format("{}/{}", _folder, name); }
 
-std::optional<PreferenceValues> PreferencesFile::ReadOrSetAside(std::string_view name) const {
+// A file that reads only in part is copied aside, and what still reads of it is read again until a write replaces it;
+// one of which nothing reads is moved aside.
+std::optional<SavedPreferences> PreferencesFile::ReadOrSetAside(std::string_view name) const {
     const std::string path = PathOf(name);
     const std::optional<std::string> text = ReadText(path);
     if (!text) return std::nullopt;
-    if (auto values = ParsePreferences(*text)) return values;
+    std::optional<SavedPreferences> save = ReadSave(*text);
+    if (save && save->isWhole) return save;
 
     std::string aside = path + ".damaged";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    const bool isMoved = std::rename(path.c_str(), aside.c_str()) == 0;
-    TellPlayer(fmt::format("{} is damaged{}", path, isMoved ? " and was set aside as " + aside : ""));
-    return std::nullopt;
+    const bool isSetAside = save ? WriteWhole(aside, *text) : std::rename(path.c_str(), aside.c_str()) == 0;
+    TellPlayer(fmt::format("{} is damaged{}", path, isSetAside ? " and was set aside as " + aside : ""));
+    return save;
 }
 
 // The incoming file is only ever newer than the current one. Cut short, it is what a kill or a power cut left of a
 // write, and only a whole one is worth anything. The other names are never the newest.
-std::optional<PreferenceValues> PreferencesFile::ReadIncoming() {
+std::optional<SavedPreferences> PreferencesFile::ReadIncoming() {
     RemoveIfThere(PathOf(PARTIAL));
     RemoveIfThere(PathOf(SYNCING));
     const std::string incoming = PathOf(INCOMING);
+    // A kill after an install's rename and before its removal of the incoming name leaves it a second name of the
+    // current file, which is then in place already.
+    if (IsSameFile(incoming, PathOf(CURRENT))) {
+        RemoveIfThere(incoming);
+        return std::nullopt;
+    }
     const std::optional<std::string> text = ReadText(incoming);
     if (!text) return std::nullopt;
-    auto values = ParsePreferences(*text);
-    if (!values) {
+    std::optional<SavedPreferences> save = ReadSave(*text);
+    if (!save || !save->isWhole) {
         RemoveIfThere(incoming);
         return std::nullopt;
     }
     // Put in place, so that it outlasts a power cut too; if the folder refuses, it stays the newest where it is.
     if (Sync(incoming)) PutInPlace(INCOMING);
-    return values;
+    return save;
 }
 
 // At every step a kill leaves a whole preferences.json, since it is replaced by one rename, and the previous one is
 // kept by a second name of the same file. A power cut finds the current file whole, since what is renamed over it was
 // synced first, and the folder is synced after.
-bool PreferencesFile::PutInPlace(std::string_view name) const {
+bool PreferencesFile::PutInPlace(std::string_view name) {
     const std::string current = PathOf(CURRENT), previous = PathOf(PREVIOUS);
-    if (!RemoveIfThere(previous)) return false;
-    if (link(current.c_str(), previous.c_str()) != 0 && errno != ENOENT) return false;
+    // A damaged current file, or none, is no previous save: the one there stays.
+    if (!_isCurrentDamaged && Exists(current)) {
+        if (!RemoveIfThere(previous)) return false;
+        if (link(current.c_str(), previous.c_str()) != 0 && errno != ENOENT) return false;
+    }
     if (std::rename(PathOf(name).c_str(), current.c_str()) != 0) return false;
+    _isCurrentDamaged = false;
     // Some file systems cannot sync a folder; the renames are then as safe as they can be made.
     return fsync(_folderDescriptor) == 0 || errno != EIO;
 }

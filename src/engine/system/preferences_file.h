@@ -5,21 +5,58 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
-/// Empty for damaged text, or when no section reads. A damaged section, or a single value of the wrong kind or size or
-/// with a byte that is not text in its key or its text, is dropped and reported, and the rest is kept. A section that
-/// is left out holds nothing.
+/// A place in the order in which the game writes its values, one a line: by section, then by key.
+using SavedPlace = std::pair<int, std::string>;
+
+/// A value that damage took, or a line that no longer reads and may have held one.
+struct DamagedValue {
+    /// The key as it still reads, or empty.
+    std::string key;
+    /// From 1, when the text did not read as a whole and this line did not either; 0 otherwise.
+    size_t line = 0;
+    /// For such a line: the places of the values that read last before it and first after it, or none at the start
+    /// or the end of the text. Whatever was written between them is lost.
+    std::optional<SavedPlace> after, before;
+};
+
+/// What a saved text still holds, and what damage took from it.
+struct SavedPreferences {
+    PreferenceValues values;
+    std::vector<DamagedValue> damaged;
+    /// The names of the sections that were dropped whole.
+    std::vector<std::string> damagedSections;
+    /// False when the text did not read as a whole, and only the lines that still read are kept.
+    bool isWhole = true;
+};
+
+/// Empty when nothing of a save reads. A damaged section, or a single value of the wrong kind or size or with a byte
+/// that is not text in its key or its text, is dropped and the rest is kept. A section that is left out holds nothing.
+/// When the text does not read as a whole, every line that still reads as a value of its section is kept.
+std::optional<SavedPreferences> ReadSave(std::string_view text);
+/// The values of the save, with each one that damage took taken from `older` where it has it; reports each one lost.
+PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older);
+/// Reads and mends a save that has nothing older to draw on.
 std::optional<PreferenceValues> ParsePreferences(std::string_view text);
 std::string PrintPreferences(const PreferenceValues& values);
+
+/// Thrown when another game holds the data folder.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// preferences.json and its previous good version, in a data folder that stays locked while this lives.
 ///
@@ -34,9 +71,12 @@ public:
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
 
-    /// The newest whole save: the incoming one, which is put in place, then the current one, then the previous one.
-    /// Sets a damaged current or previous file aside.
+    /// The newest save: the incoming one when it is whole, which is put in place, then the current one, then the
+    /// previous one. Sets a damaged current or previous file aside, and takes what damage cost the newest one from the
+    /// one before it.
     PreferenceValues Read();
+    /// The current file is damaged, and the next write replaces it and keeps the previous one.
+    bool IsCurrentDamaged() const { return _isCurrentDamaged; }
     /// Stages and installs at once. Wherever this is interrupted, Read finds either the old values or the new.
     bool Write(const PreferenceValues& values);
 
@@ -48,10 +88,11 @@ public:
 
 private:
     std::string PathOf(std::string_view name) const;
-    std::optional<PreferenceValues> ReadOrSetAside(std::string_view name) const;
-    std::optional<PreferenceValues> ReadIncoming();
-    /// Puts the synced file of `name` in place of the current one, keeping that as the previous one.
-    bool PutInPlace(std::string_view name) const;
+    std::optional<SavedPreferences> ReadOrSetAside(std::string_view name) const;
+    std::optional<SavedPreferences> ReadIncoming();
+    /// Puts the synced file of `name` in place of the current one, keeping that as the previous one unless it is
+    /// damaged or missing.
+    bool PutInPlace(std::string_view name);
     /// Reports a step that begins to fail, once until it works again.
     bool Check(bool isDone, bool& isFailing);
 
@@ -65,6 +106,7 @@ private:
     std::optional<std::uint64_t> _installed;
     bool _isStageFailing = false;
     bool _isInstallFailing = false;
+    bool _isCurrentDamaged = false;
 };
 
 } // namespace engine

@@ -151,6 +151,8 @@ PreferencesStore::PreferencesStore(const std::string& dataFolder) {
     if (!dataFolder.empty()) {
         _writer = std::make_unique<Writer>(dataFolder);
         _values = _writer->file.Read();
+        // What still reads of a damaged save is soon written whole, in place of the damaged file.
+        if (_writer->file.IsCurrentDamaged()) ++_revision;
     }
     current = this;
 }

@@ -20,6 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Preferences;
 
+fs::path MakeFolder() {
+    std::string pattern = fs::temp_directory_path() / "holdout-preferences-XXXXXX";
+    return mkdtemp(pattern.data());
+}
+
+PreferenceValues SavedIn(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return ParsePreferences(std::string(std::istreambuf_iterator<char>(stream), {})).value_or(PreferenceValues());
+}
+
 class PreferencesTest : public testing::Test {
 protected:
     ~PreferencesTest() override {
@@ -39,11 +49,6 @@ protected:
     void EndFrame(double realSeconds) {
         _store->EndFrame(realSeconds);
         _store->WaitForDisk();
-    }
-
-    static fs::path MakeFolder() {
-        std::string pattern = fs::temp_directory_path() / "holdout-preferences-XXXXXX";
-        return mkdtemp(pattern.data());
     }
 
     fs::path _folder = MakeFolder();
@@ -220,6 +225,87 @@ TEST_F(PreferencesTest, ADamagedSectionCostsOnlyItsOwnValues) {
     EXPECT_EQ(GetInt("saved_level_num"), 5);
     EXPECT_EQ(GetFloat("Currency_Soft"), 1000);
     EXPECT_FALSE(fs::exists(_folder / "preferences.json.damaged"));
+}
+
+TEST_F(PreferencesTest, DamageCostsOnlyTheValuesItTouchedAndTheSaveBeforeItHasThem) {
+    const PreferenceValues older{{"coins", 300.0f},  {"kills", 10},   {"level", 6},
+                                 {"guns", "pistol"}, {"note", "old"}, {"zeal", 2}};
+    const PreferenceValues newer{{"coins", 450.0f},        {"kills", 12},    {"level", 7},
+                                 {"guns", "pistol,rifle"}, {"note", "a\"b"}, {"zeal", 3}};
+    const auto flip = [](std::string_view after, int bit) {
+        return [=](std::string& text) { text[text.find(after) + after.size()] ^= static_cast<char>(1 << bit); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {"a byte that is not text after a backslash",
+         [](std::string& text) { text.replace(text.find(R"(a\"b)"), 4, "a\\\xFF\"b"); },
+         {"note"}},
+        {"a flipped quote", flip("\"coins", 0), {"coins"}},
+        {"a flipped line end", flip("\"kills\": 12,", 5), {"kills", "level"}},
+        {"a flipped section name", flip("\"i", 2), {}},
+        {"a cut in a number",
+         [](std::string& text) { text.resize(text.find("12,") + 1); },
+         {"kills", "level", "zeal", "guns", "note"}},
+        {"a cut in a line",
+         [](std::string& text) { text.resize(text.find("\"level\"") + 4); },
+         {"level", "zeal", "guns", "note"}},
+        {"a cut after a line", [](std::string& text) { text.resize(text.find("\"guns\"")); }, {"guns", "note"}},
+    };
+    for (const auto& [damage, apply, lost] : cases) {
+        for (const bool hasOlder : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage, hasOlder ? "with a save before it" : "alone"));
+            _store.reset();
+            fs::remove_all(_folder);
+            {
+                PreferencesFile file(_folder);
+                if (hasOlder) file.Write(older);
+                file.Write(newer);
+            }
+            std::string text = PrintPreferences(newer);
+            apply(text);
+            std::ofstream(_folder / "preferences.json", std::ios::binary) << text;
+
+            PreferenceValues expected = newer;
+            for (const std::string& key : lost) {
+                if (hasOlder)
+                    expected[key] = older.at(key);
+                else
+                    expected.erase(key);
+            }
+            testing::internal::CaptureStderr();
+            Restart();
+            const std::string report = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(_store->Values(), expected);
+            // Without a save before it, a line whose key does not read can be named only by its number.
+            for (const std::string& key : hasOlder ? lost : std::vector<std::string>())
+                EXPECT_THAT(report, testing::HasSubstr(fmt::format("the saved value of {:?} is damaged", key)));
+            EXPECT_THAT(report, testing::HasSubstr("is damaged"));
+
+            // Written whole in place of the damaged file, and the save before it is kept.
+            _store.reset();
+            EXPECT_EQ(SavedIn(_folder / "preferences.json"), expected);
+            EXPECT_EQ(fs::exists(_folder / "preferences.previous.json"), hasOlder);
+            if (hasOlder) EXPECT_EQ(SavedIn(_folder / "preferences.previous.json"), older);
+            Restart();
+        }
+    }
+}
+
+TEST_F(PreferencesTest, AnIncomingFileThatIsTheCurrentOneIsOnlyUnnamed) {
+    SetInt("level", 1);
+    Restart();
+    SetInt("level", 2);
+    Restart();
+    // As a kill leaves it between the rename into place and the removal of the incoming name.
+    fs::create_hard_link(_folder / "preferences.json", _folder / "preferences.incoming.json");
+    Restart();
+    EXPECT_EQ(GetInt("level"), 2);
+    EXPECT_FALSE(fs::exists(_folder / "preferences.incoming.json"));
+    EXPECT_EQ(fs::hard_link_count(_folder / "preferences.json"), 1u);
+    EXPECT_EQ(SavedIn(_folder / "preferences.previous.json"), (PreferenceValues{{"level", 1}}));
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
