@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/system/damaged_install.h"
+#include "engine/system/notice.h"
 #include "engine/system/preferences_store.h"
 #include "engine/system/project_settings.h"
 #include "engine/system/worker_thread.h"
@@ -23,6 +24,9 @@
 
 namespace engine {
 namespace {
+
+/// For a game started while another one runs on its data folder.
+constexpr const char* ALREADY_RUNNING_MESSAGE = "The game is already running.\nClose it before starting it again.";
 
 Application* current = nullptr;
 std::atomic<std::thread::id> mainThread;
@@ -38,14 +42,20 @@ Pose ListenerPose() {
 
 } // namespace
 
-Application::Application(const Options& options)
-    : _dataFolder(options.dataFolder), _preferences(std::make_unique<PreferencesStore>(options.dataFolder)) {
-    current = this;
-    mainThread = std::this_thread::get_id();
+Application::Application(const Options& options) : _dataFolder(options.dataFolder) {
     std::vector<std::string> folders = options.contentFolders;
     if (folders.empty()) folders.push_back(DefaultContentFolder());
     folders.push_back(GeneratedFolder());
     Content::SetFolders(std::move(folders));
+    try {
+        _preferences = std::make_unique<PreferencesStore>(options.dataFolder);
+    } catch (const DataFolderInUse&) {
+        // A player who starts the game twice sees no window of the second one, so the system tells them why.
+        ShowSystemMessage(ProjectSettings::Get().productName, ALREADY_RUNNING_MESSAGE);
+        throw;
+    }
+    current = this;
+    mainThread = std::this_thread::get_id();
     Random::Seed(options.seed);
     _damagedInstall = std::make_unique<DamagedInstall>();
 }

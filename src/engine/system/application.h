@@ -25,7 +25,7 @@ public:
         uint64_t seed = 0;
     };
 
-    /// Throws when another game holds the data folder.
+    /// Throws DataFolderInUse when another game holds the data folder, once the system's box has told the player.
     explicit Application(const Options& options);
     ~Application();
 

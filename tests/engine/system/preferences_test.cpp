@@ -1,5 +1,7 @@
 #include "engine/system/preferences.h"
+#include "engine/system/notice.h"
 #include "engine/system/preferences_store.h"
+#include "support/engine_test.h"
 #include "support/held_disk.h"
 
 #include <fmt/format.h>
@@ -320,6 +322,23 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
 }
 
 TEST_F(PreferencesTest, ASecondGameIsRefused) { EXPECT_THROW(PreferencesStore second(_folder), std::runtime_error); }
+
+class SecondGameTest : public EngineTest {
+protected:
+    ~SecondGameTest() override {
+        application.reset();
+        fs::remove_all(_folder);
+    }
+
+    fs::path _folder = MakeFolder();
+};
+
+// Its window never opens, so only the system's box can tell the player.
+TEST_F(SecondGameTest, IsToldInTheSystemsBoxThatTheGameIsRunningAlready) {
+    Restart({.dataFolder = _folder});
+    EXPECT_THROW(Application second({.dataFolder = _folder}), DataFolderInUse);
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(testing::HasSubstr("already running")));
+}
 
 TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
     const auto values = ParsePreferences(
