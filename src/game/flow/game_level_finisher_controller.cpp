@@ -39,7 +39,15 @@ void GameLevelFinisherController::Initialize() {
     _playerSpawner.ActorSpawned.Add(this, &GameLevelFinisherController::OnActorSpawned);
     if (player::ArmsActor* actor = _playerSpawner.Actor()) OnActorSpawned(*actor);
     _levelsController.LevelCompleted.Add(this, &GameLevelFinisherController::OnLevelCompleted);
-    _npcsController.AllNpcDied.Add(this, &GameLevelFinisherController::StopWithLose);
+    _npcsController.AllNpcDied.Add(this, &GameLevelFinisherController::OnAllNpcDied);
+}
+
+void GameLevelFinisherController::Dispose() {
+    _gameplayView.RestartClicked.Remove(this, &GameLevelFinisherController::OnRestartClicked);
+    _playerSpawner.ActorSpawned.Remove(this, &GameLevelFinisherController::OnActorSpawned);
+    _levelsController.LevelCompleted.Remove(this, &GameLevelFinisherController::OnLevelCompleted);
+    _npcsController.AllNpcDied.Remove(this, &GameLevelFinisherController::OnAllNpcDied);
+    StopWaitingForSlowMotion();
 }
 
 void GameLevelFinisherController::StopWithWin() {
@@ -68,9 +76,9 @@ void GameLevelFinisherController::StopWithState(StateId state) {
 }
 
 void GameLevelFinisherController::OnActorSpawned(player::ArmsActor& actor) {
-    if (_armsActor) _armsActor->GetHealth().Died.RemoveAll(this);
+    if (_armsActor) _armsActor->GetHealth().Died.Remove(this, &GameLevelFinisherController::OnActorDied);
     _armsActor = actor;
-    actor.GetHealth().Died.Add(this, &GameLevelFinisherController::StopWithLose);
+    actor.GetHealth().Died.Add(this, &GameLevelFinisherController::OnActorDied);
 }
 
 void GameLevelFinisherController::OnRestartClicked() {

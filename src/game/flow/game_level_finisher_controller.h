@@ -23,7 +23,7 @@ class PlayerSpawner;
 class UnpaidLevelReward;
 
 /// Ends a run as won, lost or left. The first outcome counts; later ones are ignored.
-class GameLevelFinisherController final : public Object, public IInitializable {
+class GameLevelFinisherController final : public Object, public IInitializable, public IDisposable {
 public:
     using StateId = GameLevelDataController::StateId;
 
@@ -38,6 +38,7 @@ public:
                                 UnpaidLevelReward& unpaidLevelReward);
 
     void Initialize() override;
+    void Dispose() override;
 
     void StopWithWin();
     void StopWithLose();
@@ -46,6 +47,8 @@ public:
 
 private:
     void OnActorSpawned(player::ArmsActor& actor);
+    void OnActorDied() { StopWithLose(); }
+    void OnAllNpcDied() { StopWithLose(); }
     void OnRestartClicked();
     void OnLevelCompleted();
     void OnSlowMotionPlayingStateChanged(bool isPlaying);

@@ -65,6 +65,10 @@ void GameLevelLoaderController::Initialize() {
     _levelsController.LevelLoaded.Add(this, &GameLevelLoaderController::OnLevelLoaded);
 }
 
+void GameLevelLoaderController::Dispose() {
+    _levelsController.LevelLoaded.Remove(this, &GameLevelLoaderController::OnLevelLoaded);
+}
+
 void GameLevelLoaderController::LoadCurrentLevel(Callback<> callback) {
     if (_loadRoutine) return;
     _currentLevelConfig = nullptr;

@@ -18,7 +18,7 @@ class LevelsPreloaderByTemplates;
 class PlayerSpawner;
 
 /// Loads the current level behind the loading screen, and waits for everything that a run needs.
-class GameLevelLoaderController final : public Object, public IInitializable {
+class GameLevelLoaderController final : public Object, public IInitializable, public IDisposable {
 public:
     Event<> LevelLoadStarted;
     Event<const LevelConfig&> LevelLoaded;
@@ -38,6 +38,7 @@ public:
                               ui::UILevelLoadingView& levelLoadingView, LevelsPreloaderByTemplates& preloader);
 
     void Initialize() override;
+    void Dispose() override;
 
     /// Ignored while a load runs.
     void LoadCurrentLevel(Callback<> callback = {});

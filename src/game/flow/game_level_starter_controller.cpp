@@ -21,8 +21,10 @@
 namespace game {
 namespace {
 
-constexpr const char* WIN_VIEW_PLACEMENT = "win_view/continue";
-constexpr const char* LOSE_VIEW_PLACEMENT = "lose_view";
+constexpr std::string_view WIN_VIEW = "win_view";
+constexpr std::string_view LOSE_VIEW = "lose_view";
+constexpr std::string_view CONTINUE = "continue";
+constexpr std::string_view SHOP_CLOSED = "continue";
 
 } // namespace
 
@@ -48,11 +50,26 @@ GameLevelStarterController::GameLevelStarterController(
       _playerSpawner(playerSpawner) {}
 
 void GameLevelStarterController::Initialize() {
-    _gameMenu.StartClicked.Add(this, &GameLevelStarterController::StartGame);
-    _levelLoseView.ContinueClicked.Add(this, &GameLevelStarterController::TryRestartLevel);
-    _levelWinView.ContinueClicked.Add(this, &GameLevelStarterController::TryContinueGame);
-    _gameUiSignalsListener.WinViewShopClosed.Add(this, &GameLevelStarterController::TryContinueGame);
+    _gameMenu.StartClicked.Add(this, &GameLevelStarterController::OnStartClicked);
+    _levelLoseView.ContinueClicked.Add(this, &GameLevelStarterController::OnLoseViewContinueClicked);
+    _levelWinView.ContinueClicked.Add(this, &GameLevelStarterController::OnWinViewContinueClicked);
+    _gameUiSignalsListener.WinViewShopClosed.Add(this, &GameLevelStarterController::OnWinViewShopClosed);
 }
+
+void GameLevelStarterController::Dispose() {
+    _gameMenu.StartClicked.Remove(this, &GameLevelStarterController::OnStartClicked);
+    _levelLoseView.ContinueClicked.Remove(this, &GameLevelStarterController::OnLoseViewContinueClicked);
+    _levelWinView.ContinueClicked.Remove(this, &GameLevelStarterController::OnWinViewContinueClicked);
+    _gameUiSignalsListener.WinViewShopClosed.Remove(this, &GameLevelStarterController::OnWinViewShopClosed);
+}
+
+void GameLevelStarterController::OnWinViewContinueClicked() {
+    TryContinueGame(fmt::format("{}/{}", WIN_VIEW, CONTINUE));
+}
+
+void GameLevelStarterController::OnWinViewShopClosed() { TryContinueGame(fmt::format("{}/{}", WIN_VIEW, SHOP_CLOSED)); }
+
+void GameLevelStarterController::OnLoseViewContinueClicked() { TryRestartLevel(std::string(LOSE_VIEW)); }
 
 void GameLevelStarterController::StartGame() {
     if (_gameController.IsGameActive() || _startGameRoutine) return;
@@ -76,15 +93,26 @@ Routine GameLevelStarterController::StartGameRoutine() {
     _gameController.SetGameState(true);
 }
 
-void GameLevelStarterController::TryContinueGame() { ShowInterstitial(WIN_VIEW_PLACEMENT, &GameController::NextLevel); }
-
-void GameLevelStarterController::TryRestartLevel() {
-    ShowInterstitial(LOSE_VIEW_PLACEMENT, &GameController::RestartLevel);
+void GameLevelStarterController::TryContinueGame(const std::string& placement) {
+    if (_gameController.IsGameActive()) return;
+    ShowInterstitial(placement, &GameLevelStarterController::ContinueGame);
 }
 
-void GameLevelStarterController::ShowInterstitial(const std::string& placement, void (GameController::*proceed)()) {
-    if (_gameController.IsGameActive() || !GameController::IsGameReady()) return;
-    _advertisement.TryShowInterstitial(placement, _levelsSystem.LevelNumber(), {&_gameController, proceed});
+void GameLevelStarterController::TryRestartLevel(const std::string& placement) {
+    if (_gameController.IsGameActive()) return;
+    ShowInterstitial(placement, &GameLevelStarterController::RestartLevel);
 }
+
+void GameLevelStarterController::ShowInterstitial(const std::string& placement,
+                                                  void (GameLevelStarterController::*callback)()) {
+    // The screens can still send a continue once one has led into loading (the shop closed behind the win screen's
+    // own continue): it would ask for a second advertisement over the loading screen, for a load already under way.
+    if (!GameController::IsGameReady()) return;
+    _advertisement.TryShowInterstitial(placement, _levelsSystem.LevelNumber(), {this, callback});
+}
+
+void GameLevelStarterController::ContinueGame() { _gameController.NextLevel(); }
+
+void GameLevelStarterController::RestartLevel() { _gameController.RestartLevel(); }
 
 } // namespace game

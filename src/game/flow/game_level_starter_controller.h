@@ -29,7 +29,7 @@ class LevelsController;
 class PlayerSpawner;
 
 /// Starts a run from the menu, and leads from the win and lose screens past an interstitial back into loading.
-class GameLevelStarterController final : public Object, public IInitializable {
+class GameLevelStarterController final : public Object, public IInitializable, public IDisposable {
 public:
     GameLevelStarterController(GameController& gameController, GameLevelDataController& levelData,
                                GameLevelAnalyticsController& analytics, GameUISignalsListener& signalsListener,
@@ -41,13 +41,21 @@ public:
                                PlayerSpawner& playerSpawner);
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
+    void OnStartClicked() { StartGame(); }
+    void OnWinViewContinueClicked();
+    void OnWinViewShopClosed();
+    void OnLoseViewContinueClicked();
+
     void StartGame();
     Routine StartGameRoutine();
-    void TryContinueGame();
-    void TryRestartLevel();
-    void ShowInterstitial(const std::string& placement, void (GameController::*proceed)());
+    void TryContinueGame(const std::string& placement);
+    void TryRestartLevel(const std::string& placement);
+    void ShowInterstitial(const std::string& placement, void (GameLevelStarterController::*callback)());
+    void ContinueGame();
+    void RestartLevel();
 
     GameController& _gameController;
     GameLevelDataController& _gameLevelDataController;

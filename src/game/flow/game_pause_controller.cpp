@@ -24,8 +24,11 @@ void GamePauseController::Initialize() {
     Views::Commanded().Add(this, &GamePauseController::OnPauseSignalReceived);
 }
 
-// The time scale outlives the scene.
 void GamePauseController::Dispose() {
+    _lifecycleEventsHandler.ApplicationFocusChanged.Remove(this, &GamePauseController::OnApplicationFocusChanged);
+    _gameController.GameActiveChanged.Remove(this, &GamePauseController::OnGameActiveChanged);
+    Views::Commanded().Remove(this, &GamePauseController::OnPauseSignalReceived);
+    // The time scale outlives the scene.
     for (bool& holdsPause : _holdsPause) {
         if (std::exchange(holdsPause, false)) _globalTimeScaleManager.RequestUnpause();
     }

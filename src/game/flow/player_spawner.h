@@ -9,7 +9,7 @@ class ArmsActor;
 namespace game {
 
 /// Creates the player's actor, once for each game scene.
-class PlayerSpawner final : public Object, public IInitializable {
+class PlayerSpawner final : public Object, public IInitializable, public IDisposable {
 public:
     /// Whoever subscribes later reads Actor instead.
     Event<player::ArmsActor&> ActorSpawned;
@@ -17,6 +17,8 @@ public:
     PlayerSpawner(const AssetRef<GameObject>& actorReference, Container& container);
 
     void Initialize() override;
+    /// Gives the template back; the actor stays until the scene ends.
+    void Dispose() override { _loadedTemplate.reset(); }
 
     /// Empty until the template has loaded.
     Ref<player::ArmsActor> Actor() const { return _actor; }

@@ -17,7 +17,13 @@ LevelsController::LevelsController(ILevelsSystem& levelsSystem, LevelsLoaderByTe
       _levelsLoaderByScenes(loaderByScenes),
       _routinesRunner(routinesRunner) {}
 
-void LevelsController::Initialize() { _levelsSystem.LevelConfigChanged.Add(this, &LevelsController::LoadLevel); }
+void LevelsController::Initialize() {
+    _levelsSystem.LevelConfigChanged.Add(this, &LevelsController::OnLevelsConfigChanged);
+}
+
+void LevelsController::Dispose() {
+    _levelsSystem.LevelConfigChanged.Remove(this, &LevelsController::OnLevelsConfigChanged);
+}
 
 int LevelsController::Progress() const {
     if (_currentCheckpointsCount == 0) return 0;

@@ -20,7 +20,7 @@ struct LevelCheckpointData {
 };
 
 /// Builds the current level one segment at a time, and announces each step of its life.
-class LevelsController final : public Object, public IInitializable {
+class LevelsController final : public Object, public IInitializable, public IDisposable {
 public:
     // In the order in which a new request raises them.
     Event<LevelSegment&> LevelSegmentUnloaded;
@@ -37,6 +37,8 @@ public:
                      LevelsLoaderByScenes& loaderByScenes, foundation::SceneRoutinesRunner& routinesRunner);
 
     void Initialize() override;
+    /// Leaves what was built to end with the scene.
+    void Dispose() override;
 
     /// In percent. The level's last checkpoint is never counted.
     int Progress() const;
@@ -52,6 +54,7 @@ public:
     void UnloadCurrentLevel(Callback<> callback = {});
 
 private:
+    void OnLevelsConfigChanged(int levelNumber, const LevelConfig& levelConfig) { LoadLevel(levelNumber, levelConfig); }
     void RunAlone(Routine routine);
     Routine LoadLevelRoutine();
     Routine UnloadAndClearLoadedLevel(Callback<> callback = {});

@@ -11,7 +11,7 @@ class LevelConfig;
 class LevelSegment;
 
 /// Loads the templates of a level's segments, and holds them until the level is cleared.
-class LevelsLoaderByTemplates final : public Object {
+class LevelsLoaderByTemplates final : public Object, public IDisposable {
 public:
     static bool CanBeLoaded(const LevelConfig& levelConfig, int segmentIndex);
 
@@ -22,6 +22,7 @@ public:
     Task<Ref<LevelSegment>> CreateLevelSegment(Ref<LevelSegment> segmentTemplate);
     Routine ClearLoadedLevel();
     void UnloadLoadedLevel() { _loadedLevelSegments.clear(); }
+    void Dispose() override { UnloadLoadedLevel(); }
 
 private:
     LevelBuilderByTemplates& _levelBuilder;

@@ -9,7 +9,7 @@
 namespace game {
 
 void LevelsLoadersInstaller::InstallBindings(Container& container) {
-    container.Bind<LevelsLoaderByTemplates>().Eager();
+    container.Bind<LevelsLoaderByTemplates>().AsInterfacesAndSelf().Eager();
     container.Bind<LevelsPreloaderByTemplates>().AsInterfacesAndSelf().Eager();
     container.Bind<LevelBuilderByTemplates>().With(_config.ViewsParentGroup).Eager();
     container.Bind<LevelsLoaderByScenes>().AsInterfacesAndSelf().Eager();

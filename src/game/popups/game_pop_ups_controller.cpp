@@ -49,6 +49,15 @@ void GamePopUpsController::Initialize() {
     ResetAttemptsCount();
 }
 
+void GamePopUpsController::Dispose() {
+    _gameLevelLoaderController.LevelLoaded.Remove(this, &GamePopUpsController::OnLevelLoaded);
+    _gameLevelFinisherController.Finished.Remove(this, &GamePopUpsController::OnGameFinished);
+    _levelMapView.TransitionActiveStateChanged.Remove(
+        this, &GamePopUpsController::OnLevelMapViewTransitionActiveStateChanged);
+    _rateUs.Rated.Remove(this, &GamePopUpsController::OnRated);
+    _showPopUpsRoutine.Stop();
+}
+
 void GamePopUpsController::ResetAttemptsCount() { GamePopUpsDataStorage::ResetAttemptsToRequest(); }
 
 void GamePopUpsController::OnLevelLoaded() {

@@ -33,7 +33,7 @@ public:
                          meta::OfferButtonsController& offerButtons);
 
     void Initialize() override;
-    void Dispose() override { _showPopUpsRoutine.Stop(); }
+    void Dispose() override;
 
     void ResetAttemptsCount();
 

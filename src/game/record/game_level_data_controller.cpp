@@ -24,6 +24,10 @@ void GameLevelDataController::Initialize() {
     _gameController.GameActiveChanged.Add(this, &GameLevelDataController::GameActiveChanged);
 }
 
+void GameLevelDataController::Dispose() {
+    _gameController.GameActiveChanged.Remove(this, &GameLevelDataController::GameActiveChanged);
+}
+
 void GameLevelDataController::SaveCurrentLevelData(StateId stateId) {
     GamePrefsController::LastLevelData record = _gamePrefsController.LastLevel();
     const int levelNumber = _levelsSystem.LevelNumber();

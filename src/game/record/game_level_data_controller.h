@@ -10,7 +10,7 @@ class ILevelsSystem;
 class LevelsController;
 
 /// Writes the state of the current run into the last-level record.
-class GameLevelDataController final : public Object, public IInitializable {
+class GameLevelDataController final : public Object, public IInitializable, public IDisposable {
 public:
     /// Stored as numbers.
     enum class StateId { None, Start, Win, Lose, Leave, Close };
@@ -20,6 +20,7 @@ public:
                             LevelsController& levelsController);
 
     void Initialize() override;
+    void Dispose() override;
 
     void SaveCurrentLevelData(StateId stateId);
 

@@ -27,6 +27,13 @@ void GameUISignalsSender::Initialize() {
     _levelFinisherController.Finished.Add(this, &GameUISignalsSender::OnLevelFinished);
 }
 
+void GameUISignalsSender::Dispose() {
+    _levelLoader.LevelLoaded.Remove(this, &GameUISignalsSender::OnLevelLoaded);
+    _levelLoader.LevelLoadStarted.Remove(this, &GameUISignalsSender::OnLevelLoadStarted);
+    _gameController.GameActiveChanged.Remove(this, &GameUISignalsSender::OnGameActiveChanged);
+    _levelFinisherController.Finished.Remove(this, &GameUISignalsSender::OnLevelFinished);
+}
+
 bool GameUISignalsSender::IsInitialized() const { return _flowController.IsInitialized(); }
 
 void GameUISignalsSender::SendSignal(std::string_view streamCategory, std::string_view streamName,

@@ -12,12 +12,13 @@ class GameLevelFinisherController;
 class GameLevelLoaderController;
 
 /// Tells the flow graph, on the "gameplay" streams, which screen the main loop needs.
-class GameUISignalsSender final : public Object, public IInitializable {
+class GameUISignalsSender final : public Object, public IInitializable, public IDisposable {
 public:
     GameUISignalsSender(FlowController& flowController, GameLevelLoaderController& levelLoader,
                         GameController& gameController, GameLevelFinisherController& levelFinisher);
 
     void Initialize() override;
+    void Dispose() override;
 
     bool IsInitialized() const;
     void SendSignal(std::string_view streamCategory, std::string_view streamName, std::optional<bool> value = {});

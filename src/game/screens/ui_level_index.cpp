@@ -16,8 +16,12 @@ void UILevelIndex::SetLevelNum(const std::string& levelNum) { _text->SetText(_pr
 void UILevelIndex::OnCreate() { _text = GetComponent<Text>(); }
 
 void UILevelIndex::OnStart() {
-    _levelsSystem->LevelConfigChanged.Add(this, [this](int levelNumber, const LevelConfig&) { Show(levelNumber); });
+    _levelsSystem->LevelConfigChanged.Add(this, &UILevelIndex::OnLevelsConfigChanged);
     Show(_levelsSystem->LevelNumber());
+}
+
+void UILevelIndex::OnDestroy() {
+    if (_levelsSystem) _levelsSystem->LevelConfigChanged.Remove(this, &UILevelIndex::OnLevelsConfigChanged);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@ class Text;
 namespace game {
 
 class ILevelsSystem;
+class LevelConfig;
 
 /// Shows the number of the level that was last built, counted from 1.
 class UILevelIndex final : public Component {
@@ -21,6 +22,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    void OnLevelsConfigChanged(int levelNumber, const LevelConfig&) { Show(levelNumber); }
     void Show(int levelNumber) { SetLevelNum(std::to_string(levelNumber + 1)); }
 
     std::string _prefix = "Level: ";

@@ -14,8 +14,12 @@ void UILevelNumSetter::Validate() const { Require(_text, "_text must be set"); }
 void UILevelNumSetter::SetLevelNumber(const std::string& number) { _text->SetText(_string + " " + number); }
 
 void UILevelNumSetter::OnStart() {
-    _levelsSystem->LevelNumberChanged.Add(this, &UILevelNumSetter::Show);
+    _levelsSystem->LevelNumberChanged.Add(this, &UILevelNumSetter::OnLevelNumberChanged);
     Show(_levelsSystem->LevelNumber());
+}
+
+void UILevelNumSetter::OnDestroy() {
+    if (_levelsSystem) _levelsSystem->LevelNumberChanged.Remove(this, &UILevelNumSetter::OnLevelNumberChanged);
 }
 
 } // namespace game

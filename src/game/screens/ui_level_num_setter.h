@@ -20,6 +20,8 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
+    void OnLevelNumberChanged(int levelNumber) { Show(levelNumber); }
     void Show(int levelNumber) { SetLevelNumber(std::to_string(levelNumber + 1)); }
 
     Ref<Text> _text;

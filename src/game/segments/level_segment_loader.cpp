@@ -9,8 +9,12 @@
 namespace game {
 
 void LevelSegmentLoader::Initialize() {
-    _levelSegment.CheckpointChanged.Add(this, &LevelSegmentLoader::OnCheckpointChanged);
-    if (Checkpoint* first = _levelSegment.CurrentCheckpoint()) OnCheckpointChanged(*first);
+    _levelSegment->CheckpointChanged.Add(this, &LevelSegmentLoader::OnCheckpointChanged);
+    if (Checkpoint* first = _levelSegment->CurrentCheckpoint()) OnCheckpointChanged(*first);
+}
+
+void LevelSegmentLoader::Dispose() {
+    if (_levelSegment) _levelSegment->CheckpointChanged.Remove(this, &LevelSegmentLoader::OnCheckpointChanged);
 }
 
 template <class T>
