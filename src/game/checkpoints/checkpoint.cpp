@@ -48,6 +48,12 @@ void Checkpoint::OnCreate() {
     _playerPoints.emplace_back(_firePlayerPoint->GetTransform());
 }
 
+void Checkpoint::OnDestroy() {
+    if (_completeController) _completeController->ReadyToBeCompleted.Remove(this, &Checkpoint::OnCompleted);
+}
+
+// A second switch-on while one is pending would wake the wave twice; and a switch-off cancels a pending one, or a run
+// that ended during the delay would wake its checkpoint behind the result screen.
 void Checkpoint::SwitchOn() {
     if (_isActive || _activationRoutine) return;
     _completeController->ReadyToBeCompleted.Add(this, &Checkpoint::OnCompleted);

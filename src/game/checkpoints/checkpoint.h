@@ -38,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void SwitchOn();
     void SwitchOff();

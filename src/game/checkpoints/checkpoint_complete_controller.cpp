@@ -18,9 +18,17 @@ void CheckpointCompleteController::Initialize() {
     _zombieCounter.LeftCountChanged.Add(this, &CheckpointCompleteController::OnZombiesLeftCountChanged);
 }
 
+void CheckpointCompleteController::Dispose() {
+    _zombieCounter.LeftCountChanged.Remove(this, &CheckpointCompleteController::OnZombiesLeftCountChanged);
+    StopCompleteRoutine();
+}
+
 void CheckpointCompleteController::OnZombiesLeftCountChanged(int amount) {
-    if (amount != 0 || !_zombieCounter.IsActive()) return;
-    _completeRoutine.Stop();
+    if (amount == 0 && _zombieCounter.IsActive()) StartCompleteRoutine();
+}
+
+void CheckpointCompleteController::StartCompleteRoutine() {
+    StopCompleteRoutine();
     _completeRoutine = _routinesRunner.StartRoutine(WaitCompleteRoutine());
 }
 

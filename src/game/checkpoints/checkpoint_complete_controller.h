@@ -14,7 +14,7 @@ namespace game {
 class ZombieCounter;
 
 /// Declares a checkpoint done a moment after its last zombie, and not before the bullet camera has ended.
-class CheckpointCompleteController final : public Object, public IInitializable {
+class CheckpointCompleteController final : public Object, public IInitializable, public IDisposable {
 public:
     struct Config {
         float WinCompleteDelay() const { return _winCompleteDelay; }
@@ -30,9 +30,12 @@ public:
                                  ui::SlowMotionPlayer* slowMotionPlayer, const Config& config);
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
     void OnZombiesLeftCountChanged(int amount);
+    void StartCompleteRoutine();
+    void StopCompleteRoutine() { _completeRoutine.Stop(); }
     Routine WaitCompleteRoutine();
 
     ZombieCounter& _zombieCounter;

@@ -9,10 +9,12 @@ namespace game {
 void ZombieCounter::Initialize() {
     int total = 0;
     for (ZombieSpawner* spawner : _root.GetObject().GetComponentsInChildren<ZombieSpawner>()) {
+        _spawners.emplace_back(spawner);
         spawner->ZombieSpawned.Add(this, &ZombieCounter::OnEnemySpawned);
         total += spawner->MaxZombieSpawn();
     }
     for (ZombiePlace* place : _root.GetObject().GetComponentsInChildren<ZombiePlace>()) {
+        _zombiePlaces.emplace_back(place);
         place->Spawned.Add(this, &ZombieCounter::OnEnemySpawned);
         if (enemies::Zombie* zombie = place->GetZombie()) OnEnemySpawned(*zombie);
         if (!place->IsEmpty()) ++total;
@@ -22,6 +24,12 @@ void ZombieCounter::Initialize() {
 
 // The survivors go back to their pool, and will die in other levels.
 void ZombieCounter::Dispose() {
+    for (ZombieSpawner* spawner : std::exchange(_spawners, {})) {
+        if (spawner) spawner->ZombieSpawned.Remove(this, &ZombieCounter::OnEnemySpawned);
+    }
+    for (ZombiePlace* place : std::exchange(_zombiePlaces, {})) {
+        if (place) place->Spawned.Remove(this, &ZombieCounter::OnEnemySpawned);
+    }
     for (enemies::Zombie* zombie : std::exchange(_watchedZombies, {})) {
         if (zombie) zombie->Died.RemoveAll(this);
     }

@@ -8,6 +8,9 @@ class Zombie;
 
 namespace game {
 
+class ZombiePlace;
+class ZombieSpawner;
+
 /// Counts a checkpoint's whole wave in advance, and counts it down as the zombies die.
 class ZombieCounter final : public Object, public IInitializable, public IDisposable {
 public:
@@ -35,6 +38,8 @@ private:
     void OnEnemyDied(enemies::Zombie& zombie);
 
     Transform& _root;
+    std::vector<Ref<ZombieSpawner>> _spawners;
+    std::vector<Ref<ZombiePlace>> _zombiePlaces;
     std::vector<Ref<enemies::Zombie>> _watchedZombies;
     int _leftZombies = 0;
     bool _isActive = false;

@@ -17,6 +17,12 @@ void LevelDynamicPartsController::Initialize() {
     _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::DespawnSpawnedItems);
 }
 
+void LevelDynamicPartsController::Dispose() {
+    _levelsController.LevelUnloaded.Remove(this, &LevelDynamicPartsController::DespawnSpawnedItems);
+    DespawnSpawnedItems();
+    _loadedTemplates.clear();
+}
+
 void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, const Request& request) {
     if (!original.GetComponent<DynamicPart>())
         return Log::Error("The template \"{}\" has no DynamicPart", original.Name());

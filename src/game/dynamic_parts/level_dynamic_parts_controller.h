@@ -26,7 +26,7 @@ public:
                                 LevelsController& levelsController);
 
     void Initialize() override;
-    void Dispose() override { DespawnSpawnedItems(); }
+    void Dispose() override;
 
     void SpawnTemplate(const GameObject& original, const Request& request);
     void SpawnTemplates(std::span<const Template<>> originals, const Request& request);

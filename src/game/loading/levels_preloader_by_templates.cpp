@@ -24,6 +24,12 @@ void LevelsPreloaderByTemplates::Initialize() {
     _levelsController.LevelUnloaded.Add(this, &LevelsPreloaderByTemplates::UnloadPreviousLevel);
 }
 
+void LevelsPreloaderByTemplates::Dispose() {
+    _levelsController.LevelLoaded.Remove(this, &LevelsPreloaderByTemplates::PreloadNextLevel);
+    _levelsController.LevelUnloaded.Remove(this, &LevelsPreloaderByTemplates::UnloadPreviousLevel);
+    UnloadAllPreloadedLevels();
+}
+
 void LevelsPreloaderByTemplates::PreloadLevel(const LevelConfig& levelConfig, Callback<bool> callback) {
     if (IsPreloaded(levelConfig)) return callback(false);
     if (!CanBeLoaded(levelConfig)) {

@@ -12,7 +12,7 @@ class LevelConfig;
 class LevelsController;
 
 /// Holds the next level's templates in memory while the current one is played.
-class LevelsPreloaderByTemplates final : public Object, public IInitializable {
+class LevelsPreloaderByTemplates final : public Object, public IInitializable, public IDisposable {
 public:
     static bool CanBeLoaded(const LevelConfig& levelConfig);
 
@@ -20,6 +20,7 @@ public:
         : _levelsSystem(levelsSystem), _levelsController(levelsController) {}
 
     void Initialize() override;
+    void Dispose() override;
 
     /// The callback gets true when this call has loaded every segment.
     void PreloadLevel(const LevelConfig& levelConfig, Callback<bool> callback = {});

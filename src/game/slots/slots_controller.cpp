@@ -30,6 +30,7 @@ void SlotsController::OrderSlotsByTargetPosition(std::vector<Ref<Slot>>& slots, 
 }
 
 void SlotsController::Init(PlayerSpawner& playerSpawner) {
+    _playerSpawner = playerSpawner;
     playerSpawner.ActorSpawned.Add(this, &SlotsController::SetActor);
     _currentActor = playerSpawner.Actor();
 }
@@ -69,6 +70,17 @@ void SlotsController::OnCreate() {
     // A pass offers each slot at most once, and a slot mostly holds one link, so rearranging seldom grows these.
     _offeredSlots.reserve(_slots.size());
     _links.reserve(_slots.size());
+}
+
+// The zombies go back to their pool and outlive the checkpoint.
+void SlotsController::OnDestroy() {
+    for (Zombie* zombie : _notAttackingZombies) {
+        if (zombie) zombie->Died.RemoveAll(this);
+    }
+    for (Slot* slot : _slots) {
+        if (slot) slot->StateChanged.RemoveAll(this);
+    }
+    if (_playerSpawner) _playerSpawner->ActorSpawned.Remove(this, &SlotsController::SetActor);
 }
 
 // An attacker keeps its link, by which it later finds its slot.

@@ -35,6 +35,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     void OnSlotStateChanged(Slot& slot, Slot::State state);
     void RemoveNotAttackingZombie(enemies::Zombie& zombie);
@@ -52,6 +53,7 @@ private:
 
     float _rearrangeInterval = 1;
 
+    Ref<PlayerSpawner> _playerSpawner;
     Ref<player::ArmsActor> _currentActor;
     std::vector<Ref<Slot>> _slots;
     /// Registered, and not yet arrived at an attacking slot.

@@ -31,6 +31,8 @@ void ZombiePlace::Validate() const {
 }
 
 void ZombiePlace::Spawn(Callback<enemies::Zombie&> callback) {
+    // Content checks forbid an empty place, and the loader does not wait for one; a throw here would stop the loading
+    // of every other object of the checkpoint.
     if (IsEmpty())
         return Log::Error("Zombie config on zombie place is null. Ensure input is a non-null zombie config.");
     const auto onArrived = [this, callback = std::move(callback)](enemies::Zombie& zombie) {
