@@ -30,21 +30,25 @@ struct PropsBreakConfig : DynamicPartsList {
 };
 
 /// Has its prop broken by the first hit of any kind.
-class PropsBreak final : public Object, public IInitializable {
+class PropsBreak final : public Object, public IInitializable, public IDisposable {
 public:
     PropsBreak(const PropsBreakConfig& config, Props& props, PropsesBreaker& breaker)
         : _config(config), _props(props), _breaker(breaker) {}
 
-    void Initialize() override { _props.Damaged.Add(this, &PropsBreak::OnDamaged); }
+    void Initialize() override { _props->Damaged.Add(this, &PropsBreak::OnDamaged); }
+    void Dispose() override {
+        if (_props) _props->Damaged.Remove(this, &PropsBreak::OnDamaged);
+    }
 
-    Props& GetProps() const { return _props; }
+    Props& GetProps() const { return *_props; }
     const PropsBreakConfig& Config() const { return _config; }
 
 private:
     void OnDamaged(const player::Damage& damage);
 
     PropsBreakConfig _config;
-    Props& _props;
+    // The prop may go before the context that ends this.
+    Ref<Props> _props;
     PropsesBreaker& _breaker;
     bool _isBroken = false;
 };

@@ -38,12 +38,15 @@ struct PropsExplosionModel final : Object {
 };
 
 /// Notes that an explosive prop has been hit. The blast itself is the explosions system's doing.
-class PropsExplosion final : public Object, public IInitializable {
+class PropsExplosion final : public Object, public IInitializable, public IDisposable {
 public:
     PropsExplosion(const PropsExplosionConfig& config, PropsExplosionModel& model, Props& props)
         : _config(config), _model(model), _props(props) {}
 
-    void Initialize() override { _props.Damaged.Add(this, &PropsExplosion::OnDamaged); }
+    void Initialize() override { _props->Damaged.Add(this, &PropsExplosion::OnDamaged); }
+    void Dispose() override {
+        if (_props) _props->Damaged.Remove(this, &PropsExplosion::OnDamaged);
+    }
 
     const PropsExplosionConfig& Config() const { return _config; }
     void Explode() {}
@@ -53,7 +56,8 @@ private:
 
     const PropsExplosionConfig& _config;
     PropsExplosionModel& _model;
-    Props& _props;
+    // The prop may go before the context that ends this.
+    Ref<Props> _props;
 };
 
 /// Gives the prop beside it a PropsExplosion.

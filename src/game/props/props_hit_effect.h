@@ -37,16 +37,19 @@ private:
 };
 
 /// Adds effect objects and a sound to the hits on a prop.
-class PropsHitEffect final : public Object, public IInitializable {
+class PropsHitEffect final : public Object, public IInitializable, public IDisposable {
 public:
     PropsHitEffect(const PropsHitEffectConfig& config, PropsHitEffectView& view, Props& props,
                    PropsesHitEffects& hitEffects)
         : _config(config), _view(view), _props(props), _propsesHitEffects(hitEffects) {}
 
-    void Initialize() override { _props.Damaged.Add(this, &PropsHitEffect::OnDamaged); }
+    void Initialize() override { _props->Damaged.Add(this, &PropsHitEffect::OnDamaged); }
+    void Dispose() override {
+        if (_props) _props->Damaged.Remove(this, &PropsHitEffect::OnDamaged);
+    }
 
     Transform& GetTransform() const { return _view.EffectsParent(); }
-    Props& GetProps() const { return _props; }
+    Props& GetProps() const { return *_props; }
     const PropsHitEffectConfig& Config() const { return _config; }
 
 private:
@@ -54,7 +57,8 @@ private:
 
     PropsHitEffectConfig _config;
     PropsHitEffectView& _view;
-    Props& _props;
+    // The prop may go before the context that ends this.
+    Ref<Props> _props;
     PropsesHitEffects& _propsesHitEffects;
 };
 

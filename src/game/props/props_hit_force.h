@@ -35,12 +35,15 @@ private:
 };
 
 /// Scatters a set of bodies when their prop is hit, the nearer ones harder.
-class PropsHitForce final : public Object, public IInitializable {
+class PropsHitForce final : public Object, public IInitializable, public IDisposable {
 public:
     PropsHitForce(const PropsHitForceConfig& config, PropsHitForceView& view, Props& props)
         : _config(config), _view(view), _props(props) {}
 
-    void Initialize() override { _props.Damaged.Add(this, &PropsHitForce::OnDamaged); }
+    void Initialize() override { _props->Damaged.Add(this, &PropsHitForce::OnDamaged); }
+    void Dispose() override {
+        if (_props) _props->Damaged.Remove(this, &PropsHitForce::OnDamaged);
+    }
 
     void AddForce(const player::Damage& damage) const;
     void AddForce(Rigidbody& body, const player::Damage& damage) const;
@@ -50,7 +53,8 @@ private:
 
     PropsHitForceConfig _config;
     PropsHitForceView& _view;
-    Props& _props;
+    // The prop may go before the context that ends this.
+    Ref<Props> _props;
 };
 
 /// Gives the prop beside it a PropsHitForce.
