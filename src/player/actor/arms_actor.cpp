@@ -42,7 +42,7 @@ IDamageable& ArmsActor::Damageable() const { return *_playerDamageable; }
 Vector3 ArmsActor::Position() const { return _armsActorView->Position(); }
 
 void ArmsActor::OnStart() {
-    _levelsController->LevelLoaded.Add(this, &ArmsActor::EquipActiveGun);
+    _levelsController->LevelLoaded.Add(this, &ArmsActor::OnLevelLoaded);
     _playerGunsController->GunChanged.Add(this, &ArmsActor::PlayerGunChanged);
     _gunsRentController->Rented.Add(this, &ArmsActor::OnWeaponRented);
 }
@@ -63,10 +63,12 @@ void ArmsActor::EquipActiveGun(const game::LevelConfig& levelConfig) {
 void ArmsActor::OnWeaponRented(meta::WeaponSkin& weaponSkin) { _playerGunsController->LoadAndCreateGun(weaponSkin); }
 
 void ArmsActor::PlayerGunChanged(Weapon& gun) {
-    SwitchArms(gun.Config().ArmsType());
+    SetGun(gun);
     _isGunSet = true;
     GunChanged(gun);
 }
+
+void ArmsActor::SetGun(const Weapon& gun) { SwitchArms(gun.Config().ArmsType()); }
 
 void ArmsActor::SwitchArms(EArmsType armsType) {
     const Ref<ArmsView> view = _armsActorView->ChangeArms(armsType);

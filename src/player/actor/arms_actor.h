@@ -61,9 +61,11 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
+    void OnLevelLoaded(const game::LevelConfig& levelConfig) { EquipActiveGun(levelConfig); }
     void EquipActiveGun(const game::LevelConfig& levelConfig);
     void OnWeaponRented(meta::WeaponSkin& weaponSkin);
     void PlayerGunChanged(Weapon& gun);
+    void SetGun(const Weapon& gun);
     void SwitchArms(EArmsType armsType);
 
     Ref<ArmsActorView> _armsActorView;

@@ -53,6 +53,7 @@ void PlayerGunsController::RecordGun(const meta::WeaponSkin& weaponSkin) {
 }
 
 void PlayerGunsController::OnTemplateLoaded(Ref<meta::WeaponSkin> weaponSkin, Ref<GameObject> weaponTemplate) {
+    // A load that a later request has overtaken would replace the newer gun with an older one.
     if (weaponSkin != _requestedWeaponSkin) return foundation::AssetsLoader::UnloadAsset(weaponTemplate);
     if (!weaponTemplate || !weaponTemplate->GetComponent<Weapon>()) {
         Log::Error("The skin \"{}\" has no weapon template", weaponSkin->Id());
