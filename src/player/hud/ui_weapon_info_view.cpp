@@ -53,6 +53,8 @@ void UIWeaponInfoView::OnGunChanged(Weapon& gun) {
     UpdateAmmoAmountUI();
 }
 
+// The images are made once, enough for the largest magazine, and those past the held gun's magazine are hidden:
+// making a set at every gun change would pile them up in the layout.
 void UIWeaponInfoView::BuildBulletImages(int magazineSize) {
     const Image& original = *m_AmmoDisplayer.BulletTemplateImg;
     original.GetObject().SetActive(false);
