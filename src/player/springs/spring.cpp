@@ -37,6 +37,14 @@ void Spring::AddForce(Vector3 force) {
 }
 
 void Spring::AddForce(Vector3 force, int distribution) {
+    if (distribution > 1) {
+        AddDistributedForce(force, distribution);
+    } else {
+        AddForce(force);
+    }
+}
+
+void Spring::AddDistributedForce(Vector3 force, int distribution) {
     const int shares = Math::Clamp(distribution, 1, MAX_DISTRIBUTION);
     const Vector3 share = force / static_cast<float>(shares);
     AddForce(share);

@@ -56,9 +56,12 @@ public:
     void Reset();
 
     void AddForce(Vector3 force);
-    /// The first share acts at once, and one more in each coming physics step.
+    /// Spread over the coming physics steps when the distribution is above 1.
     void AddForce(Vector3 force, int distribution);
     void AddForce(const SpringForce& force) { AddForce(force.Force, force.Distribution); }
+    /// The first share acts at once, and one more in each coming physics step.
+    void AddDistributedForce(Vector3 force, int distribution);
+    void AddDistributedForce(const SpringForce& force) { AddDistributedForce(force.Force, force.Distribution); }
 
     void PhysicsStep();
     void FrameStep();

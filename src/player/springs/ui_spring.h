@@ -37,6 +37,9 @@ public:
     void Reset() { m_Spring.Reset(); }
     void AddForce(Vector2 force, int distribution = 1) { m_Spring.AddForce({force, 0}, distribution); }
     void AddForce(const UI_SpringForce& force) { AddForce(force.Force, force.Distribution); }
+    void AddDistributedForce(Vector2 force, int distribution) {
+        m_Spring.AddDistributedForce({force, 0}, distribution);
+    }
 
     void PhysicsStep() { m_Spring.PhysicsStep(); }
     void FrameStep();
