@@ -20,6 +20,7 @@ public:
     void Dispose() override;
 
     /// The held finger, as it went down.
+    bool HasTouchData() const { return _touchData.has_value(); }
     const std::optional<PlayerInputTouchData>& TouchData() const { return _touchData; }
 
 private:

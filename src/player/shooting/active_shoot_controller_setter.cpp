@@ -27,8 +27,12 @@ void ActiveShootControllerSetter::Dispose() {
 }
 
 void ActiveShootControllerSetter::OnLevelLoaded(const game::LevelConfig& levelConfig) {
+    SetActiveShootController(levelConfig.LevelType());
+}
+
+void ActiveShootControllerSetter::SetActiveShootController(game::ELevelType levelType) {
     DisableActiveShootingController();
-    _activeShootController = GetShootControllerByType(levelConfig.LevelType());
+    _activeShootController = GetShootControllerByType(levelType);
     _activeShootController->Enable();
 }
 

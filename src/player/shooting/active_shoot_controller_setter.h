@@ -25,6 +25,7 @@ public:
     void Dispose() override;
 
 private:
+    void SetActiveShootController(game::ELevelType levelType);
     void OnLevelLoaded(const game::LevelConfig& levelConfig);
     void OnGameActiveChanged(bool isActive);
     Ref<IShootController> GetShootControllerByType(game::ELevelType levelType) const;

@@ -89,8 +89,8 @@ void SniperShootController::ChangeGun(Ref<Weapon> gun) {
 }
 
 bool SniperShootController::IsCurrentTouchInAimingArea() const {
-    const std::optional<PlayerInputTouchData>& touch = SingleTouchChecker().TouchData();
-    return touch && _gameSniperView.IsPointInAimingArea(touch->TouchPosition);
+    const PlayerSingleTouchChecker& checker = SingleTouchChecker();
+    return checker.HasTouchData() && _gameSniperView.IsPointInAimingArea(checker.TouchData()->TouchPosition);
 }
 
 void SniperShootController::MakeShot() {
