@@ -49,8 +49,8 @@ TEST_F(OptionalWidgetsTest, ThePreviewRendererTurnsOneCopyOfAnObjectSkin) {
     GameObject& stage = Spawn(R"({"StorePreviewRenderer": {"_container": "Table"}, "children": [{"name": "Table"}]})");
     StorePreviewRenderer& renderer = *stage.GetComponent<StorePreviewRenderer>();
     const Transform& table = *stage.GetTransform().Find("Table");
-    renderer.SetSkin(hat);
-    renderer.SetSkin(hat);
+    renderer.SetSkin(&hat);
+    renderer.SetSkin(&hat);
     RunSeconds(2);
     EXPECT_EQ(table.Children().size(), 1u);
     EXPECT_NEAR(table.LocalEulerAngles().y, 20, 0.5f);

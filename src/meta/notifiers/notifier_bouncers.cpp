@@ -11,8 +11,8 @@ ENGINE_REGISTER(UIBorderBouncer)
 
 Tween NotifierBouncerConfig::Pulse(Object& owner, RectTransform& rect, Vector2 sizeDelta) const {
     return Tween::Sequence(owner)
-        .Append(UITweens::Resize(rect, sizeDelta, _duration).Ease(_ease))
-        .AppendInterval(_interval)
+        .Append(UITweens::Resize(rect, sizeDelta, Duration()).Ease(Ease()))
+        .AppendInterval(Interval())
         .Loops(Tween::FOREVER);
 }
 

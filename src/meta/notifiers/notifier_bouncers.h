@@ -18,6 +18,11 @@ public:
     }
 
     bool AutoStart() const { return _autoStart; }
+    /// Seconds of pause after each pulse.
+    float Interval() const { return _interval; }
+    /// Seconds of one pulse.
+    float Duration() const { return _duration; }
+    const Curve& Ease() const { return _ease; }
     /// A factor for a badge, a length for a tutorial border.
     float MaxSize() const { return _maxSize; }
     /// Endless, and the owner's to kill.

@@ -4,6 +4,7 @@
 
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+#include "meta/skins/catalog.h"
 #include "meta/skins/skin.h"
 #include "meta/skins/skin_system.h"
 #include "meta/skins/skins_alert_active_states.h"
@@ -14,23 +15,44 @@ namespace meta {
 ENGINE_REGISTER(UICatalogsSkinNotifier)
 ENGINE_REGISTER(UIStoreItemSkinNotifier)
 
-void UIBaseSkinNotifier::Construct(SkinSystem& skinSystem, SkinsAlertActiveStates& alertActiveStates) {
-    _skinSystem = skinSystem;
+void UIBaseSkinNotifier::Construct(meta::SkinSystem& skinSystem, SkinsAlertActiveStates& alertActiveStates) {
+    SkinSystem = skinSystem;
     _alertActiveStates = alertActiveStates;
-    alertActiveStates.Changed.Add(this, [this](ISkin& skin) {
-        if (IsSkinImportant(skin)) TryUpdateAlert(false);
-    });
+    alertActiveStates.Changed.Add(this, &UIBaseSkinNotifier::OnAlertActiveStateChanged);
     TryUpdateAlert(true);
 }
 
+void UIBaseSkinNotifier::OnCreate() {
+    Initialize();
+    ChangeAlert(false, true);
+}
+
+void UIBaseSkinNotifier::OnEnable() {
+    _isEnabled = true;
+    TryUpdateAlert(false);
+}
+
+void UIBaseSkinNotifier::OnDisable() {
+    _isEnabled = false;
+    ChangeAlert(false, true);
+}
+
+void UIBaseSkinNotifier::OnDestroy() {
+    if (_alertActiveStates) _alertActiveStates->Changed.Remove(this, &UIBaseSkinNotifier::OnAlertActiveStateChanged);
+    Deinitialize();
+}
+
 void UIBaseSkinNotifier::TryUpdateAlert(bool immediately) {
-    if (IsActiveAndEnabled() && _skinSystem) ChangeAlert(IsAlertActive(), immediately);
+    if (CanUpdateAlert()) UpdateAlert(immediately);
+}
+
+void UIBaseSkinNotifier::TryUpdateAlertForSkin(const ISkin& skin) {
+    if (IsSkinImportant(skin)) TryUpdateAlert(false);
 }
 
 bool UIBaseSkinNotifier::IsNeedToAlert(const ISkin& skin) const { return _alertActiveStates->IsNeedToAlert(skin); }
 
 void UIBaseSkinNotifier::ChangeAlert(bool isActive, bool immediately) {
-    constexpr float SCALE_DURATION = 0.3f;
     Tween::Kill(this);
     const Vector3 scale = isActive ? Math::One : Math::Zero;
     if (isActive || immediately) _container->GetObject().SetActive(isActive);
@@ -41,21 +63,38 @@ void UIBaseSkinNotifier::ChangeAlert(bool isActive, bool immediately) {
 }
 
 bool UICatalogsSkinNotifier::IsSkinImportant(const ISkin& skin) const {
-    return std::ranges::count(_skinsCatalogIds, CatalogId(_skinSystem->GetCatalog(skin)->Id())) > 0;
+    return std::ranges::any_of(_skinsCatalogIds, [&](const CatalogId& id) {
+        const Ref<Catalog> catalog = GetSkinsCatalog(id.Name());
+        return catalog && catalog->IsSkinExistInCatalog(skin.Id());
+    });
 }
 
-bool UICatalogsSkinNotifier::IsAlertActive() const {
+bool UICatalogsSkinNotifier::HasNewItems() const {
     for (const CatalogId& catalogId : _skinsCatalogIds) {
-        for (const Ref<ISkin>& skin : _skinSystem->GetCatalogFromId(catalogId.Name())->Skins()) {
+        const Ref<Catalog> catalog = GetSkinsCatalog(catalogId.Name());
+        if (!catalog) continue;
+        for (const Ref<ISkin>& skin : catalog->Skins()) {
             if (IsNeedToAlert(*skin)) return true;
         }
     }
     return false;
 }
 
-void UIStoreItemSkinNotifier::OnCreate() {
-    UIBaseSkinNotifier::OnCreate();
-    _item->SkinDataUpdated.Add(this, [this] { SetCurrentSkin(_item->GetSkinData().Skin); });
+Ref<Catalog> UICatalogsSkinNotifier::GetSkinsCatalog(const std::string& id) const {
+    return SkinSystem->GetCatalogFromId(id);
+}
+
+void UIStoreItemSkinNotifier::Initialize() {
+    _item->SkinDataUpdated.Add(this, &UIStoreItemSkinNotifier::OnItemSkinDataUpdated);
+}
+
+void UIStoreItemSkinNotifier::Deinitialize() {
+    if (_item) _item->SkinDataUpdated.Remove(this, &UIStoreItemSkinNotifier::OnItemSkinDataUpdated);
+}
+
+void UIStoreItemSkinNotifier::OnItemSkinDataUpdated(UIStoreItem& item) {
+    _skin = item.GetSkinData().Skin;
+    TryUpdateAlert(true);
 }
 
 void UIStoreItemSkinNotifier::SetCurrentSkin(Ref<ISkin> skin) {

@@ -8,6 +8,7 @@
 
 namespace meta {
 
+class Catalog;
 class ISkin;
 class SkinSystem;
 class SkinsAlertActiveStates;
@@ -16,25 +17,35 @@ class UIStoreItem;
 /// Shows a "new" badge, a child of its object, while one of its skins wants attention.
 class UIBaseSkinNotifier : public Component {
 public:
-    void Construct(SkinSystem& skinSystem, SkinsAlertActiveStates& alertActiveStates);
+    void Construct(meta::SkinSystem& skinSystem, SkinsAlertActiveStates& alertActiveStates);
 
 protected:
-    void OnCreate() override { ChangeAlert(false, true); }
-    void TryUpdateAlert(bool immediately);
-    bool IsNeedToAlert(const ISkin& skin) const;
+    static constexpr float SCALE_DURATION = 0.3f;
 
-    Ref<SkinSystem> _skinSystem;
-
-private:
     virtual bool IsSkinImportant(const ISkin& skin) const = 0;
     virtual bool IsAlertActive() const = 0;
+    virtual void Initialize() = 0;
+    virtual void Deinitialize() = 0;
 
-    void OnEnable() override { TryUpdateAlert(false); }
-    void OnDisable() override { ChangeAlert(false, true); }
+    void TryUpdateAlert(bool immediately);
+    void UpdateAlert(bool immediately) { ChangeAlert(IsAlertActive(), immediately); }
+    bool CanUpdateAlert() const { return _isEnabled && SkinSystem; }
     void ChangeAlert(bool isActive, bool immediately);
+    bool IsNeedToAlert(const ISkin& skin) const;
+    void TryUpdateAlertForSkin(const ISkin& skin);
+
+    Ref<meta::SkinSystem> SkinSystem;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnAlertActiveStateChanged(ISkin& skin) { TryUpdateAlertForSkin(skin); }
 
     Ref<Transform> _container;
     Ref<SkinsAlertActiveStates> _alertActiveStates;
+    bool _isEnabled = false;
 
     ENGINE_COMPONENT(UIBaseSkinNotifier, (Component), (_container))
 };
@@ -43,7 +54,11 @@ private:
 class UICatalogsSkinNotifier final : public UIBaseSkinNotifier {
 private:
     bool IsSkinImportant(const ISkin& skin) const override;
-    bool IsAlertActive() const override;
+    bool IsAlertActive() const override { return HasNewItems(); }
+    void Initialize() override {}
+    void Deinitialize() override {}
+    bool HasNewItems() const;
+    Ref<Catalog> GetSkinsCatalog(const std::string& id) const;
 
     std::vector<CatalogId> _skinsCatalogIds;
 
@@ -56,9 +71,12 @@ public:
     void SetCurrentSkin(Ref<ISkin> skin);
 
 private:
-    void OnCreate() override;
     bool IsSkinImportant(const ISkin& skin) const override { return &skin == _skin; }
     bool IsAlertActive() const override { return _skin && IsNeedToAlert(*_skin); }
+    void Initialize() override;
+    void Deinitialize() override;
+    /// Raised before the item redraws, so that a pooled item refilled with another skin switches at once.
+    void OnItemSkinDataUpdated(UIStoreItem& item);
 
     Ref<UIStoreItem> _item;
     Ref<ISkin> _skin;

@@ -10,8 +10,10 @@ void Store::SelectSkin(Ref<ISkin> skin) {
     if (skin) SelectedChanged(*skin);
 }
 
-void SkinSeenStateSetter::Initialize() {
-    _store.SelectedChanged.Add(this, [this](ISkin& skin) { _skinState.SetSeen(skin, true); });
-}
+void SkinSeenStateSetter::Initialize() { _store.SelectedChanged.Add(this, &SkinSeenStateSetter::OnSelectedChanged); }
+
+void SkinSeenStateSetter::Dispose() { _store.SelectedChanged.Remove(this, &SkinSeenStateSetter::OnSelectedChanged); }
+
+void SkinSeenStateSetter::OnSelectedChanged(ISkin& skin) { _skinState.SetSeen(skin, true); }
 
 } // namespace meta

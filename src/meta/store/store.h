@@ -21,13 +21,16 @@ private:
 };
 
 /// Counts a skin as seen once it has been selected.
-class SkinSeenStateSetter final : public Object, public IInitializable {
+class SkinSeenStateSetter final : public Object, public IInitializable, public IDisposable {
 public:
     SkinSeenStateSetter(Store& store, SkinState& skinState) : _store(store), _skinState(skinState) {}
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
+    void OnSelectedChanged(ISkin& skin);
+
     Store& _store;
     SkinState& _skinState;
 };

@@ -1,20 +1,13 @@
 #include "meta/store/store_items_assets_loader.h"
 
 #include "engine/ui/graphics/sprite.h"
-#include "foundation/assets/assets_loader.h"
 #include "foundation/routines/routines_runner.h"
-#include "meta/skins/skin.h"
+#include "meta/skins/weapon_skin.h"
 #include "meta/store/store_config.h"
 #include "meta/store/store_items_factory.h"
 #include "meta/store/ui_store_item.h"
 
 namespace meta {
-
-void StoreItemsAssetsLoader::ItemAssets::Release() {
-    skin = nullptr;
-    foundation::AssetsLoader::UnloadAsset(icon);
-    foundation::AssetsLoader::UnloadAsset(model);
-}
 
 void StoreItemsAssetsLoader::Initialize() {
     _storeItemsFactory.Spawned.Add(this, &StoreItemsAssetsLoader::OnItemSpawned);
@@ -22,48 +15,87 @@ void StoreItemsAssetsLoader::Initialize() {
 }
 
 void StoreItemsAssetsLoader::Dispose() {
-    for (auto& [item, assets] : _loadedAssets) assets.Release();
+    _storeItemsFactory.Spawned.Remove(this, &StoreItemsAssetsLoader::OnItemSpawned);
+    _storeItemsDespawner.Despawned.Remove(this, &StoreItemsAssetsLoader::OnItemDespawned);
+    for (auto& [item, routine] : _unloadRoutines) routine.Stop();
+    _unloadRoutines.clear();
+    while (!_loadedAssets.empty()) UnloadItemAssets(*_loadedAssets.begin()->first);
 }
 
-template <class T>
-void StoreItemsAssetsLoader::Load(const UIStoreItem& item, const AssetRef<T>& reference, Ref<T> ItemAssets::* slot,
-                                  Callback<Ref<T>> onLoaded) {
-    const ItemAssets& held = AssetsOf(item);
-    if (held.*slot) return onLoaded(held.*slot);
-    const auto record = [this, key = &item, skin = held.skin, slot, onLoaded](Ref<T> asset) {
-        ItemAssets& assets = _loadedAssets[key];
-        if (assets.skin != skin) return foundation::AssetsLoader::UnloadAsset(asset);
-        foundation::AssetsLoader::UnloadAsset(assets.*slot);
-        assets.*slot = asset;
-        onLoaded(asset);
-    };
-    foundation::AssetsLoader::LoadAssetAsync(reference, {this, record});
+void StoreItemsAssetsLoader::LoadIcon(UIStoreItem& item, const AssetRef<Sprite>& reference,
+                                      Callback<AssetRef<Sprite>, Ref<Sprite>> onLoaded) {
+    LoadAssetAsync(reference, {this, [this, key = &item, reference, onLoaded](Ref<Sprite> icon) {
+                                   ItemAssets& assets = _loadedAssets[key];
+                                   UnloadAsset(assets.Icon);
+                                   assets.Icon = icon;
+                                   onLoaded(reference, icon);
+                               }});
 }
 
-void StoreItemsAssetsLoader::LoadIcon(UIStoreItem& item, Callback<Ref<Sprite>> onLoaded) {
-    if (const auto skin = AssetsOf(item).skin) Load(item, skin->Icon(), &ItemAssets::icon, std::move(onLoaded));
+void StoreItemsAssetsLoader::LoadSkin(UIStoreItem& item, const AssetRef<GameObject>& reference,
+                                      Callback<AssetRef<GameObject>, Ref<GameObject>> onLoaded) {
+    LoadAssetAsync(reference, {this, [this, key = &item, reference, onLoaded](Ref<GameObject> skin) {
+                                   ItemAssets& assets = _loadedAssets[key];
+                                   UnloadAsset(assets.Skin);
+                                   assets.Skin = skin;
+                                   assets.SkinReference = reference;
+                                   onLoaded(reference, skin);
+                               }});
 }
 
-void StoreItemsAssetsLoader::LoadSkin(UIStoreItem& item) {
-    if (const auto skin = AssetsOf(item).skin) Load(item, skin->SkinRef(), &ItemAssets::model, {});
+const AssetRef<GameObject>* StoreItemsAssetsLoader::GetLoadedSkinReference(const UIStoreItem& item) const {
+    const auto found = _loadedAssets.find(&item);
+    return found != _loadedAssets.end() && found->second.SkinReference ? &found->second.SkinReference : nullptr;
 }
 
-StoreItemsAssetsLoader::ItemAssets& StoreItemsAssetsLoader::AssetsOf(const UIStoreItem& item) {
-    ItemAssets& assets = _loadedAssets[&item];
-    const Ref<LoadableSkin> skin = item.GetSkinData().Skin.As<LoadableSkin>();
-    if (assets.skin != skin) assets.Release();
-    assets.skin = skin;
-    return assets;
+void StoreItemsAssetsLoader::UnloadAsset(const UIStoreItem& item, const Ref<Sprite>& icon) {
+    if (const auto found = _loadedAssets.find(&item); found != _loadedAssets.end() && found->second.Icon == icon) {
+        found->second.Icon = nullptr;
+    }
+    UnloadAsset(icon);
+}
+
+void StoreItemsAssetsLoader::UnloadAsset(const UIStoreItem& item, const Ref<GameObject>& skin) {
+    if (const auto found = _loadedAssets.find(&item); found != _loadedAssets.end() && found->second.Skin == skin) {
+        found->second.Skin = nullptr;
+        found->second.SkinReference = {};
+    }
+    UnloadAsset(skin);
+}
+
+void StoreItemsAssetsLoader::OnItemSpawned(UIStoreItem& item) {
+    if (const auto pending = _unloadRoutines.find(&item); pending != _unloadRoutines.end()) {
+        pending->second.Stop();
+        _unloadRoutines.erase(pending);
+    }
+    const Ref<WeaponSkin> weapon = item.GetSkinData().Skin.As<WeaponSkin>();
+    const AssetRef<GameObject>* loaded = GetLoadedSkinReference(item);
+    // A pooled item that was taken for another gun.
+    if (weapon && (!loaded || *loaded != weapon->SkinRef())) UnloadItemAssets(item);
 }
 
 void StoreItemsAssetsLoader::OnItemDespawned(UIStoreItem& item) {
-    RoutineHandle& routine = AssetsOf(item).unloadRoutine;
-    if (!routine) routine = _routinesRunner.StartRoutine(UnloadRoutine(&item));
+    UnloadAllAssetsWithDelay(item, _config._unloadSkinsDelay, false);
 }
 
-Routine StoreItemsAssetsLoader::UnloadRoutine(const UIStoreItem* item) {
-    co_await Seconds(_config._unloadSkinsDelay);
-    _loadedAssets[item].Release();
+void StoreItemsAssetsLoader::UnloadAllAssetsWithDelay(const UIStoreItem& item, float delay, bool force) {
+    RoutineHandle& routine = _unloadRoutines[&item];
+    if (routine && !force) return;
+    routine.Stop();
+    routine = _routinesRunner.StartRoutine(UnloadRoutine(&item, delay));
+}
+
+Routine StoreItemsAssetsLoader::UnloadRoutine(const UIStoreItem* item, float delay) {
+    co_await Seconds(delay);
+    UnloadItemAssets(*item);
+}
+
+void StoreItemsAssetsLoader::UnloadItemAssets(const UIStoreItem& item) {
+    const auto found = _loadedAssets.find(&item);
+    if (found == _loadedAssets.end()) return;
+    UnloadAsset(found->second.Icon);
+    UnloadAsset(found->second.Skin);
+    _loadedAssets.erase(found);
 }
 
 } // namespace meta

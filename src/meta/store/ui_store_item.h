@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Image;
+class Sprite;
 class Text;
 } // namespace engine
 
@@ -18,7 +19,8 @@ struct SkinData {
     /// By the player's level.
     bool IsUnlocked = false;
     bool IsCurrent = false;
-    /// Counted from 0; none for a skin that no level unlocks.
+    /// Counted from 0; none for a skin that no level unlocks (rather than the largest int, whose "LVL" text would
+    /// overflow).
     std::optional<int> LevelNumber;
     /// Owned.
     bool IsAvailable = false;
@@ -34,16 +36,24 @@ public:
     Event<UIStoreItem&> Clicked;
 
     const SkinData& GetSkinData() const { return _skinData; }
-    virtual void SetSkinData(const SkinData& data);
+    Ref<Sprite> IconSprite() const;
+    bool IsAvailable() const { return _isAvailable; }
+    bool IsCurrent() const { return _isCurrent; }
+
+    void Setup(const SkinData& data);
     virtual void SetSelectedState(bool isSelected) { _selectedBackPanel->SetActive(isSelected); }
+    virtual void SetSkinData(const SkinData& data);
+    void UpdateItemState() { UpdateItemState(_skinData); }
+    void ChangeIconSprite(Ref<Sprite> sprite);
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
     Ref<Image> _icon;
 
 private:
-    void UpdateItemState();
+    void UpdateItemState(const SkinData& data);
 
     Ref<GameObject> _markerPanel;
     Ref<GameObject> _lockedMark;
@@ -56,6 +66,8 @@ private:
     Ref<Text> _levelText;
     Ref<Button> _button;
     SkinData _skinData;
+    bool _isAvailable = false;
+    bool _isCurrent = false;
 
     ENGINE_COMPONENT(UIStoreItem, (Component),
                      (_icon, _markerPanel, _lockedMark, _unlockedMark, _currentMark, _selectedBackPanel,

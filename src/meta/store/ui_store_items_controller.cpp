@@ -23,10 +23,21 @@ void UIStoreItemsController::Construct(foundation::SceneRoutinesRunner& routines
     _storeItemsDespawner = despawner;
 }
 
+void UIStoreItemsController::OnDestroy() { _scrollToSelectedSkinRoutine.Stop(); }
+
 void UIStoreItemsController::CreateSkinItem(const UIStoreTabView& tab, const SkinData& data) {
+    _items.emplace_back(SpawnSkinItem(tab, data));
+}
+
+UIStoreItem& UIStoreItemsController::SpawnSkinItem(const UIStoreTabView& tab, const SkinData& data) {
     UIStoreItem& item = _storeItemsFactory->SpawnSkinItem(tab, data, *_itemsContainer);
-    item.Clicked.Add(this, [this](UIStoreItem& clicked) { ItemClicked(clicked); });
-    _items.emplace_back(item);
+    item.Clicked.Add(this, &UIStoreItemsController::OnItemClicked);
+    return item;
+}
+
+void UIStoreItemsController::DespawnItem(UIStoreItem& item) {
+    item.Clicked.Remove(this, &UIStoreItemsController::OnItemClicked);
+    _storeItemsDespawner->DespawnSkinItem(item);
 }
 
 Ref<UIStoreItem> UIStoreItemsController::TryGetItem(const ISkin& skin) const {
@@ -37,24 +48,27 @@ Ref<UIStoreItem> UIStoreItemsController::TryGetItem(const ISkin& skin) const {
 }
 
 void UIStoreItemsController::ClearItems() {
+    // A scroll still on its way would move the list towards an item that has gone back to its pool.
     _scrollToSelectedSkinRoutine.Stop();
-    Select(nullptr);
-    for (const Ref<UIStoreItem>& item : std::exchange(_items, {})) {
-        item->Clicked.RemoveAll(this);
-        _storeItemsDespawner->DespawnSkinItem(*item);
-    }
+    UnselectCurrentActiveItem();
+    DespawnAllItems();
+}
+
+void UIStoreItemsController::DespawnAllItems() {
+    for (const Ref<UIStoreItem>& item : std::exchange(_items, {})) DespawnItem(*item);
+}
+
+void UIStoreItemsController::UnselectCurrentActiveItem() {
+    if (const Ref<UIStoreItem> item = std::exchange(_selectedSkinItem, nullptr)) item->SetSelectedState(false);
 }
 
 void UIStoreItemsController::SetSelectedSkin(const ISkin& skin) {
     const Ref<UIStoreItem> item = TryGetItem(skin);
     if (!item) return Log::Error("UIStoreTabsView->SetSelectedSkin->Id = '{}'", skin.Id());
-    if (item != _selectedSkinItem) Select(item);
-}
-
-void UIStoreItemsController::Select(Ref<UIStoreItem> item) {
-    if (_selectedSkinItem) _selectedSkinItem->SetSelectedState(false);
+    if (item == _selectedSkinItem) return;
+    UnselectCurrentActiveItem();
     _selectedSkinItem = item;
-    if (item) item->SetSelectedState(true);
+    item->SetSelectedState(true);
 }
 
 void UIStoreItemsController::ScrollToSelectedSkin(bool instant) {
@@ -64,7 +78,10 @@ void UIStoreItemsController::ScrollToSelectedSkin(bool instant) {
 
 Routine UIStoreItemsController::ScrollRoutine(bool instant) {
     co_await EndOfFrame();
-    if (_itemsGrid) _itemsGrid->Rebuild();
+    if (_itemsGrid) {
+        _itemsGrid->Rebuild();
+        co_await NextFrame();
+    }
     _scrollRect->StopMovement();
     Transform& content = _scrollRect->Content().GetTransform();
     const Vector3 start = content.LocalPosition();

@@ -30,14 +30,21 @@ public:
     void Construct(foundation::SceneRoutinesRunner& routinesRunner, StoreItemsFactory& factory,
                    StoreItemsDespawner& despawner);
 
-    void CreateSkinItem(const UIStoreTabView& tab, const SkinData& data);
-    Ref<UIStoreItem> TryGetItem(const ISkin& skin) const;
-    void ClearItems();
     void SetSelectedSkin(const ISkin& skin);
+    /// The first item that shows that very skin.
+    Ref<UIStoreItem> TryGetItem(const ISkin& skin) const;
+    void UnselectCurrentActiveItem();
+    void ClearItems();
+    void DespawnAllItems();
+    /// At the end of the list.
+    void CreateSkinItem(const UIStoreTabView& tab, const SkinData& data);
+    UIStoreItem& SpawnSkinItem(const UIStoreTabView& tab, const SkinData& data);
+    void DespawnItem(UIStoreItem& item);
     void ScrollToSelectedSkin(bool instant);
 
 private:
-    void Select(Ref<UIStoreItem> item);
+    void OnDestroy() override;
+    void OnItemClicked(UIStoreItem& item) { ItemClicked(item); }
     Routine ScrollRoutine(bool instant);
 
     Ref<LayoutGroup> _itemsGrid;

@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "engine/render/camera.h"
-#include "meta/bundles/ui_skins_payout_widget.h"
+#include "foundation/views/ui_weapon_skin_icon.h"
 #include "meta/skins/skin.h"
 #include "meta/skins/weapon_skin.h"
-#include "meta/store/store.h"
 #include "player/weapons/weapon.h"
 
 namespace meta {
@@ -17,15 +16,26 @@ ENGINE_REGISTER(UIStoreRendererPreviewer)
 
 void UIStorePreviewer::Construct(Store& store) {
     _store = store;
-    store.SelectedChanged.Add(this, &UIStorePreviewer::OnSelectionChanged);
+    store.SelectedChanged.Add(this, [this](ISkin& skin) { OnSelectionChanged(&skin); });
+    Init();
 }
 
-void UIStorePreviewer::OnStart() {
-    if (const Ref<ISkin> skin = _store->SelectedSkin()) OnSelectionChanged(*skin);
+void UIStorePreviewer::OnDestroy() {
+    if (_store) _store->SelectedChanged.RemoveAll(this);
+    Deinit();
+}
+
+void UIStoreImagePreviewer::Construct(Store& store) {
+    _store = store;
+    store.SelectedChanged.Add(this, &UIStoreImagePreviewer::OnSelectionChanged);
 }
 
 void UIStoreImagePreviewer::OnSelectionChanged(ISkin& skin) {
-    if (skin.Cast<WeaponSkin>()) _weaponElement->Init(skin.Id());
+    if (const WeaponSkin* weapon = skin.Cast<WeaponSkin>()) _weaponSkinIcon->LoadIcon(*weapon);
+}
+
+void UIStoreImagePreviewer::OnDestroy() {
+    if (_store) _store->SelectedChanged.Remove(this, &UIStoreImagePreviewer::OnSelectionChanged);
 }
 
 void StorePreviewRenderer::OnCreate() { _camera = GetComponentInChildren<Camera>(EInactive::Include); }
@@ -34,8 +44,8 @@ void StorePreviewRenderer::OnUpdate() {
     if (_doRender && _currentSkin) _container->Rotate({0, _turnSpeed * Time::Delta(), 0});
 }
 
-void StorePreviewRenderer::SetSkin(ISkin& skin) {
-    const ObjectSkin* original = skin.Cast<ObjectSkin>();
+void StorePreviewRenderer::SetSkin(ISkin* skin) {
+    const ObjectSkin* original = skin ? skin->Cast<ObjectSkin>() : nullptr;
     if (original && original == _currentSkin) return;
     Clear();
     if (!original) return;

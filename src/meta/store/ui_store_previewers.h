@@ -1,9 +1,13 @@
 #pragma once
 
-#include "prelude.h"
+#include "meta/store/store.h"
 
 namespace engine {
 class Camera;
+}
+
+namespace foundation {
+class UIWeaponSkinIcon;
 }
 
 namespace meta {
@@ -11,37 +15,51 @@ namespace meta {
 class ISkin;
 class ObjectSkin;
 class Store;
-class UIOfferWeaponElement;
 
 /// Base of what shows the selected skin.
 class UIStorePreviewer : public Component {
 public:
     void Construct(Store& store);
 
+protected:
+    virtual void Init() {}
+    virtual void Deinit() {}
+    virtual void Show() {}
+    virtual void Hide() {}
+    /// Also with none, for a store that has no selection yet.
+    virtual void OnSelectionChanged(ISkin* /*skin*/) {}
+
 private:
-    virtual void OnSelectionChanged(ISkin& skin) = 0;
-    void OnStart() override;
+    void OnStart() override { OnSelectionChanged(_store ? _store->SelectedSkin().Get() : nullptr); }
+    void OnEnable() override { Show(); }
+    void OnDisable() override { Hide(); }
+    void OnDestroy() override;
 
     Ref<Store> _store;
 
     ENGINE_COMPONENT(UIStorePreviewer, (Component), ())
 };
 
-/// Shows a selected gun's icon and name.
-class UIStoreImagePreviewer final : public UIStorePreviewer {
+/// Shows a selected gun's icon.
+class UIStoreImagePreviewer final : public Component {
+public:
+    void Construct(Store& store);
+
 private:
-    void OnSelectionChanged(ISkin& skin) override;
+    void OnSelectionChanged(ISkin& skin);
+    void OnDestroy() override;
 
-    Ref<UIOfferWeaponElement> _weaponElement;
+    Ref<foundation::UIWeaponSkinIcon> _weaponSkinIcon;
+    Ref<Store> _store;
 
-    ENGINE_COMPONENT(UIStoreImagePreviewer, (UIStorePreviewer), (_weaponElement))
+    ENGINE_COMPONENT(UIStoreImagePreviewer, (Component), (_weaponSkinIcon))
 };
 
 /// Turns a copy of an object skin in front of the camera below it.
 class StorePreviewRenderer final : public Component {
 public:
-    /// Shows nothing for another kind of skin.
-    void SetSkin(ISkin& skin);
+    /// Shows nothing for none or another kind of skin.
+    void SetSkin(ISkin* skin);
     void Clear();
     void DoRender(bool doRender);
 
@@ -62,8 +80,8 @@ private:
 /// Shows the selected skin's model.
 class UIStoreRendererPreviewer final : public UIStorePreviewer {
 private:
-    void OnSelectionChanged(ISkin& skin) override { _storePreviewRenderer->SetSkin(skin); }
-    void OnDisable() override { _storePreviewRenderer->Clear(); }
+    void OnSelectionChanged(ISkin* skin) override { _storePreviewRenderer->SetSkin(skin); }
+    void Hide() override { _storePreviewRenderer->Clear(); }
 
     Ref<StorePreviewRenderer> _storePreviewRenderer;
 

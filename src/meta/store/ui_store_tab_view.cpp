@@ -28,14 +28,28 @@ void UIWeaponStoreTabView::StateImage::SetColor(Color color) const {
     for (const Ref<Image>& image : _images) image->SetColor(color);
 }
 
-void UIWeaponStoreTabView::SetSelectedState(bool isSelected) { SetVisible(_selectedGroups, isSelected); }
+void UIWeaponStoreTabView::SetAvailableState(bool isAvailable) {
+    _isAvailable = isAvailable;
+    SetVisible(_activeGroups, isAvailable);
+}
 
-void UIWeaponStoreTabView::SetLockState(std::optional<int> firstLevel, int playerLevel, bool isCurrentTab) {
-    _isReached = firstLevel && playerLevel >= *firstLevel;
-    SetVisible(_activeGroups, _isReached || isCurrentTab);
-    SetVisible(_lockedByLevelGroups, firstLevel && !_isReached);
-    SetVisible(_lockedGroups, !firstLevel);
-    if (firstLevel) _lockedLevelText->SetText(Format(_lockedLevelTextFormat, *firstLevel + 1));
+void UIWeaponStoreTabView::SetLockedState(bool isLocked) {
+    _isLocked = isLocked;
+    SetVisible(_lockedGroups, isLocked);
+}
+
+void UIWeaponStoreTabView::SetLockedByLevelState(bool isLockedByLevel) {
+    _isLockedByLevel = isLockedByLevel;
+    SetVisible(_lockedByLevelGroups, isLockedByLevel);
+}
+
+void UIWeaponStoreTabView::SetSelectedState(bool isSelected) {
+    _isSelected = isSelected;
+    SetVisible(_selectedGroups, isSelected);
+}
+
+void UIWeaponStoreTabView::SetLockedLevel(int levelNumber) {
+    _lockedLevelText->SetText(Format(_lockedLevelTextFormat, levelNumber + 1));
 }
 
 } // namespace meta

@@ -25,8 +25,6 @@ public:
 
     const UIStoreItem& StoreItemTemplate() const { return *_storeItemTemplate; }
     const std::string& SkinsCatalogId() const { return _skinsCatalogId.Name(); }
-    virtual bool CanBeOpened() const { return true; }
-    virtual void SetSelectedState(bool) {}
 
 private:
     void OnCreate() override;
@@ -54,10 +52,19 @@ public:
         ENGINE_RECORD(StateImage, (_images, _activeColor, _inactiveColor))
     };
 
-    bool CanBeOpened() const override { return _isReached; }
-    void SetSelectedState(bool isSelected) override;
-    /// Levels count from 0; `firstLevel` is the first to use the catalog, if any does.
-    void SetLockState(std::optional<int> firstLevel, int playerLevel, bool isCurrentTab);
+    bool IsAvailable() const { return _isAvailable; }
+    /// No level uses the catalog.
+    bool IsLocked() const { return _isLocked; }
+    /// A later level is the first to use it.
+    bool IsLockedByLevel() const { return _isLockedByLevel; }
+    bool IsSelected() const { return _isSelected; }
+
+    void SetAvailableState(bool isAvailable);
+    void SetLockedState(bool isLocked);
+    void SetLockedByLevelState(bool isLockedByLevel);
+    void SetSelectedState(bool isSelected);
+    /// Counted from 0.
+    void SetLockedLevel(int levelNumber);
 
 private:
     std::vector<Ref<CanvasGroup>> _activeGroups;
@@ -66,7 +73,10 @@ private:
     std::vector<Ref<CanvasGroup>> _lockedByLevelGroups;
     Ref<Text> _lockedLevelText;
     std::string _lockedLevelTextFormat;
-    bool _isReached = false;
+    bool _isAvailable = false;
+    bool _isLocked = false;
+    bool _isLockedByLevel = false;
+    bool _isSelected = false;
 
     ENGINE_COMPONENT(UIWeaponStoreTabView, (UIStoreTabView),
                      (_activeGroups, _selectedGroups, _lockedGroups, _lockedByLevelGroups, _lockedLevelText,

@@ -31,31 +31,36 @@ ISkin& GetCurrentSkin(const Catalog& catalog, const std::vector<SkinData>& liste
 ENGINE_REGISTER(UIStoreTabsView)
 ENGINE_REGISTER(UIWeaponsStoreTabsView)
 
-void UIStoreTabsView::OnCreate() {
-    UIStoreView::OnCreate();
+void UIStoreTabsView::Initialize() {
     _itemsController->ItemClicked.Add(this, &UIStoreTabsView::OnItemClicked);
     for (const Ref<UIStoreTabView>& tab : _tabs) tab->Clicked.Add(this, &UIStoreTabsView::OnTabClicked);
 }
 
-void UIStoreTabsView::SetCurrentTab(UIStoreTabView& tab, bool force) {
-    if (_currentTab == &tab && !force) return;
-    _currentTab = tab;
-    for (const Ref<UIStoreTabView>& each : _tabs) each->SetSelectedState(each == _currentTab);
+void UIStoreTabsView::Deinitialize() {
+    for (const Ref<UIStoreTabView>& tab : _tabs) {
+        if (tab) tab->Clicked.Remove(this, &UIStoreTabsView::OnTabClicked);
+    }
+}
 
-    const Catalog& catalog = *_skinSystem->GetCatalogFromId(tab.SkinsCatalogId());
-    const std::vector<SkinData> listed = GetSkins(catalog);
+void UIStoreTabsView::SetCurrentTab(bool force) { SetCurrentTab(*_tabs.front(), force); }
+
+void UIStoreTabsView::SetCurrentTab(UIStoreTabView& tab, bool force) {
+    if (_currentTab && _currentTab == &tab && !force) return;
+    _currentTab = tab;
+    _currentCatalog = GetSkinsCatalog(tab.SkinsCatalogId());
     _itemsController->ClearItems();
+    const std::vector<SkinData> listed = GetSkins(*_currentCatalog);
     for (const SkinData& data : listed) _itemsController->CreateSkinItem(tab, data);
 
-    ISkin& current = GetCurrentSkin(catalog, listed);
-    _skinState->SetCurrent(current);
-    const Ref<ISkin> selected = _store->SelectedSkin();
-    _store->SelectSkin(selected && IsTabHasSkin(tab, *selected) ? *selected : current);
+    ISkin& current = GetCurrentSkin(*_currentCatalog, listed);
+    SetSkinAsCurrent(current);
+    const Ref<ISkin> selected = GetSelectedSkin();
+    SetSkinAsSelected(selected && IsTabHasSkin(tab, *selected) ? selected : Ref<ISkin>(current));
 }
 
 void UIStoreTabsView::HideTabContent() {
     _itemsController->ClearItems();
-    _store->SelectSkin(nullptr);
+    SetSkinAsSelected(nullptr);
 }
 
 void UIStoreTabsView::TryCreateOrUpdateSkinItem(ISkin& skin) {
@@ -75,18 +80,14 @@ void UIStoreTabsView::TrySetSelectedSkinItem(ISkin& skin) {
     _itemsController->ScrollToSelectedSkin(!IsViewVisible());
 }
 
-void UIStoreTabsView::OnTabClicked(UIStoreTabView& tab) {
-    if (tab.CanBeOpened()) SetCurrentTab(tab, false);
-}
-
 void UIStoreTabsView::OnItemClicked(UIStoreItem& item) {
     ISkin& skin = *item.GetSkinData().Skin;
-    _store->SelectSkin(skin);
-    if (_skinState->IsAvailable(skin)) _skinState->SetCurrent(skin);
+    SetSkinAsSelected(skin);
+    if (IsSkinAvailable(skin)) SetSkinAsCurrent(skin);
 }
 
 bool UIStoreTabsView::IsTabHasSkin(const UIStoreTabView& tab, const ISkin& skin) const {
-    return _skinSystem->GetCatalogFromId(tab.SkinsCatalogId())->IsSkinExistInCatalog(skin.Id());
+    return GetSkinsCatalog(tab.SkinsCatalogId())->IsSkinExistInCatalog(skin.Id());
 }
 
 void UIWeaponsStoreTabsView::Construct(game::LevelsController& levelsController, game::ILevelsSystem& levelsSystem) {
@@ -94,16 +95,54 @@ void UIWeaponsStoreTabsView::Construct(game::LevelsController& levelsController,
     _levelsSystem = levelsSystem;
 }
 
-void UIWeaponsStoreTabsView::ShowTabContent() {
-    const std::string catalogId(_levelsController->CurrentLevelConfig()->GunsCatalogId());
-    const auto match = std::ranges::find(Tabs(), catalogId, &UIStoreTabView::SkinsCatalogId);
-    UIStoreTabView& opened = *(match != Tabs().end() ? *match : Tabs().front());
-    SetCurrentTab(opened, true);
+void UIWeaponsStoreTabsView::Initialize() {
+    UIStoreTabsView::Initialize();
     for (const Ref<UIStoreTabView>& tab : Tabs()) {
         if (const auto weaponTab = tab.As<UIWeaponStoreTabView>()) {
-            weaponTab->SetLockState(FindFirstLevel(tab->SkinsCatalogId()), _levelsSystem->LevelNumber(),
-                                    tab == &opened);
+            weaponTab->SetAvailableState(false);
+            weaponTab->SetLockedState(true);
+            weaponTab->SetLockedByLevelState(false);
+            weaponTab->SetSelectedState(false);
         }
+    }
+}
+
+void UIWeaponsStoreTabsView::SetCurrentTab(bool force) {
+    const std::string catalogId = _levelsController->CurrentLevelConfig()->GunsCatalogId();
+    bool isMatched = false;
+    for (const Ref<UIStoreTabView>& tab : Tabs()) {
+        if (tab->SkinsCatalogId() != catalogId) continue;
+        isMatched = true;
+        SetCurrentTab(*tab, force);
+    }
+    CheckTabsLockedStates(_currentTab);
+    if (!isMatched) UIStoreTabsView::SetCurrentTab(force);
+}
+
+void UIWeaponsStoreTabsView::SetCurrentTab(UIStoreTabView& tab, bool force) {
+    if (_currentTab && _currentTab == &tab && !force) return;
+    if (_currentTab) _currentTab->SetSelectedState(false);
+    _currentTab = Ref<UIStoreTabView>(tab).As<UIWeaponStoreTabView>();
+    if (_currentTab) _currentTab->SetSelectedState(true);
+    UIStoreTabsView::SetCurrentTab(tab, force);
+}
+
+void UIWeaponsStoreTabsView::OnTabClicked(UIStoreTabView& tab) {
+    const auto weaponTab = Ref<UIStoreTabView>(tab).As<UIWeaponStoreTabView>();
+    if (weaponTab && weaponTab->IsAvailable() && !weaponTab->IsLocked() && !weaponTab->IsLockedByLevel())
+        SetCurrentTab(tab, false);
+}
+
+void UIWeaponsStoreTabsView::CheckTabsLockedStates(const UIWeaponStoreTabView* currentTab) {
+    const int level = _levelsSystem->LevelNumber();
+    for (const Ref<UIStoreTabView>& tab : Tabs()) {
+        const auto weaponTab = tab.As<UIWeaponStoreTabView>();
+        if (!weaponTab) continue;
+        const std::optional<int> first = FindFirstLevel(tab->SkinsCatalogId());
+        weaponTab->SetAvailableState(weaponTab == currentTab || (first && level >= *first));
+        weaponTab->SetLockedByLevelState(first && level < *first);
+        if (first && level < *first) weaponTab->SetLockedLevel(*first);
+        weaponTab->SetLockedState(!first);
     }
 }
 

@@ -19,43 +19,70 @@ void UIStoreView::Construct(Store& store, SkinSystem& skinSystem, const SkinsLev
 }
 
 void UIStoreView::OnCreate() {
-    _view->ShowStarted.Add(this, &UIStoreView::OnViewShowStarted);
-    _view->HideStarted.Add(this, &UIStoreView::OnViewHideStarted);
-    _view->HideFinished.Add(this, &UIStoreView::HideTabContent);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UIStoreView::OnViewShowStarted);
+    _viewEventsHandler->HideStarted.Add(this, &UIStoreView::OnViewHideStarted);
+    _viewEventsHandler->HideFinished.Add(this, &UIStoreView::OnViewHideFinished);
+    Initialize();
+}
+
+void UIStoreView::OnDestroy() {
+    _viewEventsHandler.reset();
+    Deinitialize();
 }
 
 void UIStoreView::OnViewShowStarted() {
-    const auto update = [this](Catalog&, ISkin& skin) { TryCreateOrUpdateSkinItem(skin); };
-    _skinState->Changed.Add(this, &UIStoreView::TryCreateOrUpdateSkinItem);
-    _skinSystem->SkinUpdated.Add(this, update);
-    _skinSystem->ActiveSkinChanged.Add(this, update);
-    _store->SelectedChanged.Add(this, &UIStoreView::TrySetSelectedSkinItem);
+    _skinState->Changed.Add(this, &UIStoreView::OnSkinStateChanged);
+    _skinSystem->SkinUpdated.Add(this, &UIStoreView::OnSkinUpdated);
+    _skinSystem->ActiveSkinChanged.Add(this, &UIStoreView::OnActiveSkinChanged);
+    _store->SelectedChanged.Add(this, &UIStoreView::OnSelectedChanged);
     ShowTabContent();
 }
 
 void UIStoreView::OnViewHideStarted() {
-    _skinState->Changed.RemoveAll(this);
-    _skinSystem->SkinUpdated.RemoveAll(this);
-    _skinSystem->ActiveSkinChanged.RemoveAll(this);
-    _store->SelectedChanged.RemoveAll(this);
+    _skinState->Changed.Remove(this, &UIStoreView::OnSkinStateChanged);
+    _skinSystem->SkinUpdated.Remove(this, &UIStoreView::OnSkinUpdated);
+    _skinSystem->ActiveSkinChanged.Remove(this, &UIStoreView::OnActiveSkinChanged);
+    _store->SelectedChanged.Remove(this, &UIStoreView::OnSelectedChanged);
 }
 
-SkinData UIStoreView::CreateSkinData(ISkin& skin) const {
-    return {.Skin = skin,
-            .IsUnlocked = _skinState->IsUnlocked(skin),
-            .IsCurrent = _skinState->IsCurrent(skin),
-            .LevelNumber = _skinsLevelConfig->TryGetLevelNumber(skin),
-            .IsAvailable = _skinState->IsAvailable(skin)};
-}
+Ref<Catalog> UIStoreView::GetSkinsCatalog(const std::string& id) const { return _skinSystem->GetCatalogFromId(id); }
 
 std::vector<SkinData> UIStoreView::GetSkins(const Catalog& catalog) const {
     std::vector<SkinData> listed;
     for (const Ref<ISkin>& skin : catalog.Skins()) {
-        const SkinData data = CreateSkinData(*skin);
-        if (data.IsAvailable || data.LevelNumber) listed.push_back(data);
+        if (IsSkinAvailable(*skin)) {
+            listed.push_back(CreateSkinData(*skin));
+        } else if (const std::optional<int> levelNumber = _skinsLevelConfig->TryGetLevelNumber(*skin)) {
+            listed.push_back(CreateSkinData(*skin, levelNumber));
+        }
     }
     return listed;
 }
+
+SkinData UIStoreView::CreateSkinData(ISkin& skin) const {
+    return CreateSkinData(skin, _skinsLevelConfig->TryGetLevelNumber(skin));
+}
+
+SkinData UIStoreView::CreateSkinData(ISkin& skin, std::optional<int> levelNumber) const {
+    return {.Skin = skin,
+            .IsUnlocked = IsSkinUnlocked(skin),
+            .IsCurrent = IsSkinCurrent(skin),
+            .LevelNumber = levelNumber,
+            .IsAvailable = IsSkinAvailable(skin)};
+}
+
+void UIStoreView::SetSkinAsSelected(Ref<ISkin> skin) { _store->SelectSkin(skin); }
+
+void UIStoreView::SetSkinAsCurrent(ISkin& skin) { _skinState->SetCurrent(skin, true, false); }
+
+bool UIStoreView::IsSkinAvailable(const ISkin& skin) const { return _skinState->IsAvailable(skin); }
+
+bool UIStoreView::IsSkinCurrent(const ISkin& skin) const { return _skinState->IsCurrent(skin); }
+
+bool UIStoreView::IsSkinUnlocked(const ISkin& skin) const { return _skinState->IsUnlocked(skin); }
+
+Ref<ISkin> UIStoreView::GetSelectedSkin() const { return _store->SelectedSkin(); }
 
 bool UIStoreView::IsViewVisible() const { return _view->IsVisible(); }
 

@@ -1,5 +1,6 @@
 #include "meta/store/ui_weapon_store_item.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
 #include "engine/ui/text/text.h"
@@ -15,34 +16,53 @@ ENGINE_REGISTER(UIWeaponStoreItem)
 
 void UIWeaponStoreItem::Construct(StoreItemsAssetsLoader& assetsLoader, const StoreConfig& config) {
     _assetsLoader = assetsLoader;
-    _isPreloadSkins = config._isPreloadSkins;
+    _config = &config;
 }
 
 void UIWeaponStoreItem::OnCreate() {
     UIStoreItem::OnCreate();
-    _defaultIconSprite = _icon->GetSprite();
+    _defaultIconSprite = IconSprite();
+}
+
+void UIWeaponStoreItem::OnDisable() {
+    UIStoreItem::OnDisable();
+    Tween::Kill(&_loading->GetTransform());
 }
 
 void UIWeaponStoreItem::SetSkinData(const SkinData& data) {
-    if (data.Skin != GetSkinData().Skin) _icon->SetSprite(_defaultIconSprite);
+    if (_currentSkin && data.Skin != _currentSkin) {
+        ChangeIconSprite(_defaultIconSprite);
+        _currentSkin = nullptr;
+    }
     UIStoreItem::SetSkinData(data);
-    const Ref<WeaponSkin> weapon = data.Skin.As<WeaponSkin>();
-    _loading->SetActive(weapon);
-    _upgradeInfoView->GetObject().SetActive(weapon && data.IsOpen());
-    if (!weapon) return;
-    _assetsLoader->LoadIcon(*this, {this, &UIWeaponStoreItem::OnIconSpriteLoaded});
-    if (_isPreloadSkins && data.IsAvailable) _assetsLoader->LoadSkin(*this);
-    _upgradeInfoView->ChangeGun(weapon->GunId(), data.IsAvailable);
+    _currentSkin = data.Skin.As<WeaponSkin>();
+    if (_currentSkin) {
+        _loading->SetActive(true);
+        _assetsLoader->LoadIcon(*this, _currentSkin->Icon(), {this, &UIWeaponStoreItem::OnIconSpriteLoaded});
+        if (_config->_isPreloadSkins && IsAvailable()) LoadSkin();
+    }
+    _upgradeInfoView->GetObject().SetActive(data.IsOpen());
+    if (_currentSkin) _upgradeInfoView->ChangeGun(_currentSkin->GunId(), IsAvailable());
 }
 
 void UIWeaponStoreItem::SetSelectedState(bool isSelected) {
     UIStoreItem::SetSelectedState(isSelected);
-    if (isSelected && !_isPreloadSkins && GetSkinData().IsAvailable) _assetsLoader->LoadSkin(*this);
+    if (!_config->_isPreloadSkins && isSelected && IsAvailable()) LoadSkin();
 }
 
-void UIWeaponStoreItem::OnIconSpriteLoaded(Ref<Sprite> sprite) {
-    _icon->SetSprite(sprite);
+void UIWeaponStoreItem::LoadSkin() {
+    if (_currentSkin) _assetsLoader->LoadSkin(*this, _currentSkin->SkinRef(), {this, &UIWeaponStoreItem::OnSkinLoaded});
+}
+
+void UIWeaponStoreItem::OnIconSpriteLoaded(AssetRef<Sprite> reference, Ref<Sprite> sprite) {
+    if (!_currentSkin || _currentSkin->Icon() != reference) return _assetsLoader->UnloadAsset(*this, sprite);
+    ChangeIconSprite(sprite);
     _loading->SetActive(false);
+}
+
+void UIWeaponStoreItem::OnSkinLoaded(AssetRef<GameObject> reference, Ref<GameObject> skin) {
+    // A current template stays recorded by the loader until the item's assets are released.
+    if (!_currentSkin || _currentSkin->SkinRef() != reference) _assetsLoader->UnloadAsset(*this, skin);
 }
 
 } // namespace meta

@@ -13,6 +13,7 @@ class UIGunUpgradeInfoView;
 namespace meta {
 
 class StoreItemsAssetsLoader;
+class WeaponSkin;
 struct StoreConfig;
 
 /// A gun in the store's list, which loads its icon and shows its upgrades.
@@ -25,14 +26,21 @@ public:
 
 private:
     void OnCreate() override;
-    void OnIconSpriteLoaded(Ref<Sprite> sprite);
+    void OnDisable() override;
+    void LoadSkin();
+    /// A result that arrives once the item has moved on to another gun is given back, not shown.
+    void OnIconSpriteLoaded(AssetRef<Sprite> reference, Ref<Sprite> sprite);
+    void OnSkinLoaded(AssetRef<GameObject> reference, Ref<GameObject> skin);
 
     Ref<GameObject> _loading;
     Ref<player::UIGunUpgradeInfoView> _upgradeInfoView;
 
     Ref<StoreItemsAssetsLoader> _assetsLoader;
-    bool _isPreloadSkins = false;
+    const StoreConfig* _config = nullptr;
+    /// Taken at creation rather than with the first loaded icon, so that an item refilled before any icon arrived
+    /// keeps its placeholder.
     Ref<Sprite> _defaultIconSprite;
+    Ref<WeaponSkin> _currentSkin;
 
     ENGINE_COMPONENT(UIWeaponStoreItem, (UIStoreItem), (_loading, _upgradeInfoView))
 };

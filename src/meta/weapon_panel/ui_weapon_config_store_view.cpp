@@ -25,12 +25,6 @@ namespace meta {
 
 namespace {
 
-// Each is both a video's placement and the reason for spending.
-constexpr std::string_view GUN_UNLOCK = "gun_unlock";
-constexpr std::string_view GUN_UPGRADE = "gun_upgrade";
-constexpr std::string_view WEAPON_ITEM = "weapon";
-constexpr std::string_view UPGRADE_ITEM = "upgrade";
-constexpr int AD_COST = 1;
 constexpr float DOUBLE_TAP_SECONDS = 0.3f;
 
 } // namespace
@@ -53,7 +47,7 @@ void UIWeaponConfigStoreView::Construct(Store& store, SkinSystem& skinSystem,
     _advertisement = advertisement;
     _skinState = skinState;
     _shortOfCashOfferView = shortOfCashOfferView;
-    shortOfCashOfferView.Closed.Add(this, [this] { _shortOfCashOfferView->HideView(); });
+    shortOfCashOfferView.Closed.Add(this, &UIWeaponConfigStoreView::OnShortOfCashOfferViewClosed);
     _unlockButton->Init(*_softCurrencyController);
     _upgradeButton->Init(*_softCurrencyController);
 }
@@ -68,22 +62,50 @@ void UIWeaponConfigStoreView::OnCreate() {
 void UIWeaponConfigStoreView::OnEnable() {
     _skinSystem->SkinUpdated.Add(this, &UIWeaponConfigStoreView::OnSkinUpdated);
     _store->SelectedChanged.Add(this, &UIWeaponConfigStoreView::OnSelectionChanged);
-    _advertisement->RewardedLoaded.Add(this, &UIWeaponConfigStoreView::CheckAdRewardedAvailable);
-    _softCurrencyController->Changed.Add(this, &UIWeaponConfigStoreView::CheckButtonsAvailable);
+    _advertisement->RewardedLoaded.Add(this, &UIWeaponConfigStoreView::OnAdRewardedLoaded);
+    _softCurrencyController->Changed.Add(this, &UIWeaponConfigStoreView::OnSoftAmountChanged);
 }
 
 void UIWeaponConfigStoreView::OnDisable() {
-    _skinSystem->SkinUpdated.RemoveAll(this);
-    _store->SelectedChanged.RemoveAll(this);
-    _advertisement->RewardedLoaded.RemoveAll(this);
-    _softCurrencyController->Changed.RemoveAll(this);
-    Follow(nullptr);
+    _skinSystem->SkinUpdated.Remove(this, &UIWeaponConfigStoreView::OnSkinUpdated);
+    _store->SelectedChanged.Remove(this, &UIWeaponConfigStoreView::OnSelectionChanged);
+    _advertisement->RewardedLoaded.Remove(this, &UIWeaponConfigStoreView::OnAdRewardedLoaded);
+    _softCurrencyController->Changed.Remove(this, &UIWeaponConfigStoreView::OnSoftAmountChanged);
+    _weaponId = player::EWeaponId::NONE;
+    Unfollow();
+    // Shown again, the panel offers nothing until it is given a gun.
+    CheckButtonsAvailable(nullptr, _isAvailable);
+}
+
+void UIWeaponConfigStoreView::OnDestroy() {
+    if (_store) _store->SelectedChanged.Remove(this, &UIWeaponConfigStoreView::OnSelectionChanged);
+    if (_shortOfCashOfferView)
+        _shortOfCashOfferView->Closed.Remove(this, &UIWeaponConfigStoreView::OnShortOfCashOfferViewClosed);
+    for (const Ref<UIWeaponStoreButton>& button : {_unlockButton, _upgradeButton}) {
+        if (button) button->SoftClicked.RemoveAll(this);
+        if (button) button->AdClicked.RemoveAll(this);
+    }
 }
 
 void UIWeaponConfigStoreView::ChangeWeaponSkin(player::EWeaponId weaponId, bool isAvailable) {
+    _weaponId = weaponId;
     _isAvailable = isAvailable;
     _upgradeInfoView->ChangeGun(weaponId, isAvailable);
-    Follow(weaponId == player::EWeaponId::NONE ? nullptr : &_gunsUpgradesController->GetUpgradeController(weaponId));
+    ChangeWeapon(weaponId, isAvailable);
+}
+
+void UIWeaponConfigStoreView::ChangeWeapon(player::EWeaponId weaponId, bool isAvailable) {
+    Unfollow();
+    if (weaponId != player::EWeaponId::NONE) {
+        _gunUpgradeController = _gunsUpgradesController->GetUpgradeController(weaponId);
+        _gunUpgradeController->Upgraded.Add(this, &UIWeaponConfigStoreView::OnUpgraded);
+    }
+    CheckButtonsAvailable(_gunUpgradeController, isAvailable);
+}
+
+void UIWeaponConfigStoreView::Unfollow() {
+    if (_gunUpgradeController) _gunUpgradeController->Upgraded.Remove(this, &UIWeaponConfigStoreView::OnUpgraded);
+    _gunUpgradeController = nullptr;
 }
 
 void UIWeaponConfigStoreView::ChangeWeaponSkin(WeaponSkin& weaponSkin) {
@@ -92,6 +114,8 @@ void UIWeaponConfigStoreView::ChangeWeaponSkin(WeaponSkin& weaponSkin) {
 }
 
 void UIWeaponConfigStoreView::ShowShortOfCashView(int amount) { _shortOfCashOfferView->Show(amount); }
+
+void UIWeaponConfigStoreView::OnShortOfCashOfferViewClosed() { _shortOfCashOfferView->HideView(); }
 
 void UIWeaponConfigStoreView::OnSelectionChanged(ISkin& skin) {
     if (WeaponSkin* weapon = skin.Cast<WeaponSkin>()) ChangeWeaponSkin(*weapon);
@@ -102,38 +126,33 @@ void UIWeaponConfigStoreView::OnSkinUpdated(Catalog&, ISkin& skin) {
     if (&skin == _currentSkin && _skinState->IsAvailable(skin) != _isAvailable) ChangeWeaponSkin(*_currentSkin);
 }
 
-void UIWeaponConfigStoreView::OnUpgraded() {
-    if (!_isAvailable) return;
-    CheckButtonsAvailable();
-    const player::EWeaponId weaponId = _gunUpgradeController->Id();
+void UIWeaponConfigStoreView::OnUpgraded(player::GunUpgradesController& controller, int, const std::string&,
+                                         const std::string&) {
+    if (controller.Id() != _weaponId || !_isAvailable) return;
+    ReselectWeaponSkinAfterUpgrade(_weaponId, true);
+    ChangeWeapon(_weaponId, _isAvailable);
+}
+
+void UIWeaponConfigStoreView::ReselectWeaponSkinAfterUpgrade(player::EWeaponId weaponId, bool force) {
     for (const Ref<ISkin>& skin : _skinSystem->GetSkins(EAvailability::Available)) {
         const WeaponSkin* weapon = skin->Cast<WeaponSkin>();
-        if (weapon && weapon->GunId() == weaponId) return _skinState->SetCurrent(*skin, true, true);
+        if (weapon && weapon->GunId() == weaponId) return _skinState->SetCurrent(*skin, true, force);
     }
     Log::Warning("UIWeaponConfigStoreView->TryGetWeaponSkin: Skin not found weaponId='{}'", EnumName(weaponId));
 }
 
-void UIWeaponConfigStoreView::Follow(Ref<player::GunUpgradesController> controller) {
-    if (_gunUpgradeController) _gunUpgradeController->Upgraded.RemoveAll(this);
-    _gunUpgradeController = controller;
-    if (controller) controller->Upgraded.Add(this, &UIWeaponConfigStoreView::OnUpgraded);
-    CheckButtonsAvailable();
-}
-
-void UIWeaponConfigStoreView::CheckButtonsAvailable() {
-    _unlockButton->SetActive(_gunUpgradeController && !_isAvailable && _unlockButton->Setup(*_gunUpgradeController));
-    _upgradeButton->SetActive(_gunUpgradeController && _isAvailable && _upgradeButton->Setup(*_gunUpgradeController));
-    if (_gunUpgradeController) CheckAdRewardedAvailable();
+void UIWeaponConfigStoreView::CheckButtonsAvailable(Ref<player::GunUpgradesController> controller, bool isAvailable) {
+    _unlockButton->SetActive(false);
+    _upgradeButton->SetActive(false);
+    if (!controller) return;
+    UIWeaponStoreButton& button = isAvailable ? *_upgradeButton : *_unlockButton;
+    button.SetActive(button.Setup(*controller));
+    CheckAdRewardedAvailable();
 }
 
 void UIWeaponConfigStoreView::CheckAdRewardedAvailable() {
     _unlockButton->SetAdButtonInteractable(_advertisement->IsRewardedAvailable());
     _upgradeButton->SetAdButtonInteractable(_advertisement->IsRewardedAvailable());
-}
-
-void UIWeaponConfigStoreView::SetButtonsEnabled(bool isEnabled) {
-    _unlockButton->SetButtonsEnabled(isEnabled);
-    _upgradeButton->SetButtonsEnabled(isEnabled);
 }
 
 bool UIWeaponConfigStoreView::TryBeginDeal() {
@@ -150,47 +169,64 @@ void UIWeaponConfigStoreView::OnUnlockSoftButtonClicked() {
     if (!_softCurrencyController->IsEnough(static_cast<float>(price))) {
         return ShowShortOfCashView(Math::TruncateToInt(static_cast<float>(price) - _softCurrencyController->Amount()));
     }
-    if (!CanPay(price) || !TryUnlockSkin(_currentSkin)) return;
-    const std::string itemId = ToLower(_currentSkin->Id());
-    TrackItemReceive(itemId, WEAPON_ITEM, price, ECostType::SOFT, _placement, SoftBalance());
-    Spend(price, GUN_UNLOCK, WEAPON_ITEM, itemId);
+    TryUnlockBySoft(_weaponId, _currentSkin, price);
+}
+
+void UIWeaponConfigStoreView::TryUnlockBySoft(player::EWeaponId, Ref<WeaponSkin> skin, int price) {
+    if (!CanPay(price) || !TryUnlockSkin(skin)) return;
+    const std::string itemId = ToLower(skin->Id());
+    TrackItemReceive(itemId, AnalyticsKeys::WEAPON, price, ECostType::SOFT, _placement, SoftBalance());
+    Spend(price, CurrenciesKeys::SPEND_UNLOCK_REASON, AnalyticsKeys::WEAPON, itemId);
 }
 
 void UIWeaponConfigStoreView::OnUnlockAdButtonClicked() {
     if (!TryBeginDeal()) return;
     const auto unlock = [this, skin = _currentSkin] {
         if (!TryUnlockSkin(skin)) return;
-        TrackItemReceive(ToLower(skin->Id()), WEAPON_ITEM, AD_COST, ECostType::ADS, _placement, SoftBalance());
+        TrackItemReceive(ToLower(skin->Id()), AnalyticsKeys::WEAPON, AnalyticsKeys::AD_WEAPON_UNLOCK_COST,
+                         ECostType::ADS, _placement, SoftBalance());
     };
-    ShowRewarded(GUN_UNLOCK, {this, unlock});
+    ShowRewarded(AdsKeys::GUN_UNLOCK_PLACEMENT, {this, unlock});
 }
 
 void UIWeaponConfigStoreView::OnUpgradeSoftButtonClicked() {
-    if (!TryBeginDeal()) return;
-    player::GunUpgradesController& controller = *_gunUpgradeController;
-    const auto* next = controller.GetUpgrade(controller.CurrentUpgradeIndex() + 1);
+    if (TryBeginDeal())
+        TryUpgradeBySoft(_weaponId, *_gunUpgradeController, _gunUpgradeController->CurrentUpgradeIndex() + 1);
+}
+
+void UIWeaponConfigStoreView::TryUpgradeBySoft(player::EWeaponId weaponId, player::GunUpgradesController& controller,
+                                               int upgradeIndex) {
+    const auto* next = controller.GetUpgrade(upgradeIndex);
     if (!next || !CanPay(next->Price()) || !controller.TryUpgrade(CurrenciesKeys::CURRENCY_SOFT, _placement)) return;
-    TrackUpgradeItemReceive(controller.Id(), UPGRADE_ITEM, next->Price(), ECostType::SOFT, _placement, SoftBalance());
-    Spend(next->Price(), GUN_UPGRADE, UPGRADE_ITEM, ToLower(EnumName(controller.Id())));
+    TrackUpgradeItemReceive(weaponId, AnalyticsKeys::WEAPON_UPGRADE, next->Price(), ECostType::SOFT, _placement,
+                            SoftBalance());
+    Spend(next->Price(), CurrenciesKeys::SPEND_UPGRADE_REASON, AnalyticsKeys::WEAPON_UPGRADE,
+          ToLower(EnumName(weaponId)));
 }
 
 void UIWeaponConfigStoreView::OnUpgradeAdButtonClicked() {
-    if (!TryBeginDeal()) return;
-    if (_gunUpgradeController->IsFullUpgraded()) {
+    if (TryBeginDeal()) TryUpgradeByAd(_weaponId, _gunUpgradeController);
+}
+
+void UIWeaponConfigStoreView::TryUpgradeByAd(player::EWeaponId weaponId,
+                                             Ref<player::GunUpgradesController> controller) {
+    if (!controller) throw std::invalid_argument("UIWeaponConfigStoreView->TryUpgradeByAd: gunUpgradesController");
+    if (controller->IsFullUpgraded()) {
         return Log::Warning("UIWeaponConfigStoreView->TryUpgradeByAd->' weaponId = [{}] was maximum upgraded",
-                            EnumName(_gunUpgradeController->Id()));
+                            EnumName(weaponId));
     }
-    const auto upgrade = [this, controller = _gunUpgradeController] {
+    const auto upgrade = [this, weaponId, controller] {
         if (!controller->TryUpgrade(CurrenciesKeys::ADS_REWARDED, _placement)) return;
-        TrackUpgradeItemReceive(controller->Id(), UPGRADE_ITEM, AD_COST, ECostType::ADS, _placement, SoftBalance());
+        TrackUpgradeItemReceive(weaponId, AnalyticsKeys::WEAPON_UPGRADE, AnalyticsKeys::AD_WEAPON_UPGRADE_COST,
+                                ECostType::ADS, _placement, SoftBalance());
     };
-    ShowRewarded(GUN_UPGRADE, {this, upgrade});
+    ShowRewarded(AdsKeys::UPGRADE_WEAPON_PLACEMENT, {this, upgrade});
 }
 
 bool UIWeaponConfigStoreView::TryUnlockSkin(Ref<WeaponSkin> skin) {
     if (!skin) return false;
     _skinState->SetAvailable(*skin, true, _placement);
-    _skinState->SetCurrent(*skin);
+    _skinState->SetCurrent(*skin, true, false);
     return true;
 }
 
@@ -212,13 +248,18 @@ void UIWeaponConfigStoreView::Spend(int price, std::string_view reason, std::str
 }
 
 void UIWeaponConfigStoreView::ShowRewarded(std::string_view placementSuffix, Callback<> onWatched) {
-    SetButtonsEnabled(false);
-    const auto onEnded = [this, onWatched](bool isWatched) {
-        SetButtonsEnabled(true);
+    const auto setEnabled = [this](bool isEnabled) {
+        _unlockButton->SetEnabled(isEnabled);
+        _upgradeButton->SetEnabled(isEnabled);
+    };
+    setEnabled(false);
+    const auto onEnded = [this, onWatched, setEnabled](bool isWatched) {
+        setEnabled(true);
         if (isWatched) onWatched();
         CheckAdRewardedAvailable();
     };
-    _advertisement->TryShowRewardedVideo(fmt::format("{}/{}", _placement, placementSuffix), {this, onEnded});
+    if (!_advertisement->TryShowRewardedVideo(fmt::format("{}/{}", _placement, placementSuffix), {this, onEnded}))
+        setEnabled(true);
 }
 
 int UIWeaponConfigStoreView::SoftBalance() const { return Math::CeilToInt(_softCurrencyController->Amount()); }

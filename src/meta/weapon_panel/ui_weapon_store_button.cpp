@@ -20,24 +20,40 @@ void UIWeaponStoreButton::OnCreate() {
     _softButton->Clicked.Add(this, [this] { SoftClicked(); });
 }
 
-void UIWeaponStoreButton::SetButtonsEnabled(bool isEnabled) {
+void UIWeaponStoreButton::SetPrice(int price) { _priceText->SetText(Format(_priceFormat, price)); }
+
+void UIWeaponStoreButton::SetPriceTextActive(bool isActive) { _priceText->GetObject().SetActive(isActive); }
+
+void UIWeaponStoreButton::SetEnabled(bool isEnabled) {
     _adButton->SetEnabled(isEnabled);
     _softButton->SetEnabled(isEnabled);
 }
 
+void UIWeaponStoreButton::SetSoftButtonActive(bool isActive) { _softButton->GetObject().SetActive(isActive); }
+
+void UIWeaponStoreButton::SetAdButtonActive(bool isActive) { _adButton->GetObject().SetActive(isActive); }
+
+void UIWeaponStoreButton::SetSoftButtonInteractable(bool isInteractable) {
+    _softButton->SetInteractable(isInteractable);
+}
+
 void UIWeaponStoreButton::SetAdButtonInteractable(bool isInteractable) { _adButton->SetInteractable(isInteractable); }
 
-void UIWeaponStoreButton::SwitchToSoftButton(std::optional<int> price, bool isInteractable) {
-    _priceText->GetObject().SetActive(price.has_value());
-    if (price) _priceText->SetText(Format(_priceFormat, *price));
-    _softButton->SetInteractable(isInteractable);
-    _softButton->GetObject().SetActive(true);
-    _adButton->GetObject().SetActive(false);
+void UIWeaponStoreButton::SwitchToSoftButton() {
+    SetSoftButtonActive(true);
+    SetAdButtonActive(false);
 }
 
 void UIWeaponStoreButton::SwitchToAdButton() {
-    _softButton->GetObject().SetActive(false);
-    _adButton->GetObject().SetActive(true);
+    SetSoftButtonActive(false);
+    SetAdButtonActive(true);
+}
+
+void UIWeaponStoreButton::SwitchToSoftButton(std::optional<int> price, bool isInteractable) {
+    SetPriceTextActive(price.has_value());
+    if (price) SetPrice(*price);
+    SetSoftButtonInteractable(isInteractable);
+    SwitchToSoftButton();
 }
 
 bool UIWeaponStoreButton::IsPlayerHasSoft(int price) const {

@@ -29,15 +29,22 @@ public:
     void Init(foundation::CurrencyController& softCurrency);
     /// False when the gun has no such deal to show.
     virtual bool Setup(const player::GunUpgradesController& controller) = 0;
+    void SetPrice(int price);
+    void SetPriceTextActive(bool isActive);
+    /// Clicks on a disabled pair are ignored.
+    void SetEnabled(bool isEnabled);
     void SetActive(bool isActive) { _buttonsContainer->SetActive(isActive); }
-    void SetButtonsEnabled(bool isEnabled);
+    void SetSoftButtonActive(bool isActive);
+    void SetAdButtonActive(bool isActive);
+    void SetSoftButtonInteractable(bool isInteractable);
     void SetAdButtonInteractable(bool isInteractable);
+    void SwitchToSoftButton();
+    void SwitchToAdButton();
+    bool IsPlayerHasSoft(int price) const;
 
 protected:
     /// Without a price, its text is hidden.
     void SwitchToSoftButton(std::optional<int> price, bool isInteractable);
-    void SwitchToAdButton();
-    bool IsPlayerHasSoft(int price) const;
 
 private:
     void OnCreate() override;
