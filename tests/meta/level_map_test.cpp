@@ -62,11 +62,11 @@ TEST_F(LevelMapTest, ItFollowsThePlayerThroughEveryLocationAndIntoTheRepeatCycle
 TEST_F(LevelMapTest, ASlideWithoutADurationIsThereAtOnceWhateverItsDelay) {
     LaunchAt(0);
     RectTransform& rect = *Map().GetComponentInChildren<UILocationLevelMapView>()->GetComponent<RectTransform>();
-    EXPECT_FALSE(SlideByAnchors(rect, -1, 0, 0.5f));
+    EXPECT_FALSE(MoveByAnchors(rect, {0, -1}, {1, 0}, 0, 0.5f));
     EXPECT_EQ(rect.AnchorMin().y, -1);
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(0));
 
-    EXPECT_TRUE(SlideByAnchors(rect, 0, 0.5f, 0.5f));
+    EXPECT_TRUE(MoveByAnchors(rect, {0, 0}, {1, 1}, 0.5f, 0.5f));
     RunSeconds(0.4f, 0.1f);
     EXPECT_EQ(rect.AnchorMin().y, -1) << "with a duration it waits for its delay";
     RunSeconds(0.7f, 0.1f);

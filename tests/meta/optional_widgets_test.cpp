@@ -27,7 +27,9 @@ TEST_F(OptionalWidgetsTest, TheRoadmapMarksWinsRewardsAndSniperLevels) {
     DefineTemplate("test/icon", R"({"UIRoadmapElementIcon": {"_uncompletedImage": "Open", "_completedImage": "Done"},
         "children": [{"name": "Open", "RectTransform": {}, "Image": {}}, {"name": "Done", "RectTransform": {}, "Image": {}}]})");
     DefineTemplate("test/marker", R"({
-        "UIRoadmapElement": {"_marker": "Step", "_nextPanel": "Next", "_rewardIcon": "Gift", "_sniperIcon": "Aim"},
+        "UIRoadmapElement": {"_uncompletedImage": "Step/Open", "_completedImage": "Step/Done", "_nextPanel": "Next",
+                             "_nextUncompletedImage": "Next/Open", "_nextCompletedImage": "Next/Done",
+                             "_rewardIcon": "Gift", "_sniperIcon": "Aim"},
         "children": [{"name": "Step", "template": "test/icon"}, {"name": "Next", "template": "test/icon"},
                      {"name": "Gift", "template": "test/icon"}, {"name": "Aim", "template": "test/icon"}]})");
     GameObject& strip = Spawn(R"({"UIRoadmap": {"_container": ".", "_elementTemplate": "test/marker"}})");

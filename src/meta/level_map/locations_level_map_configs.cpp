@@ -21,10 +21,10 @@ Ref<Sprite> LocationsLevelMapElementConfig::GetLevelTypeIcon(game::ELevelType le
 
 Tween LocationsLevelMapPointFxConfig::Pulse(Object& owner, Image& image, CanvasGroup& group) const {
     return Tween::Sequence(owner)
-        .Append(UITweens::Resize(image.GetRectTransform(), _maxSize, _fxDuration).Ease(_sizeEase))
-        .Join(UITweens::Recolor(image, _color, _fxDuration).Ease(_colorCurve))
-        .Join(UITweens::Fade(group, 1, _fxDuration).Ease(_alphaCurve))
-        .AppendInterval(_fxPause)
+        .Append(UITweens::Resize(image.GetRectTransform(), MaxSize(), FxDuration()).Ease(SizeEase()))
+        .Join(UITweens::Recolor(image, FxColor(), FxDuration()).Ease(ColorCurve()))
+        .Join(UITweens::Fade(group, 1, FxDuration()).Ease(AlphaCurve()))
+        .AppendInterval(FxPause())
         .Loops(Tween::FOREVER);
 }
 

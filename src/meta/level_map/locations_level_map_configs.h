@@ -37,6 +37,15 @@ private:
 /// The pulse around a point.
 class LocationsLevelMapPointFxConfig final : public Asset {
 public:
+    /// Seconds of one pulse.
+    float FxDuration() const { return _fxDuration; }
+    /// Seconds of pause after it.
+    float FxPause() const { return _fxPause; }
+    Color FxColor() const { return _color; }
+    const Curve& ColorCurve() const { return _colorCurve; }
+    const Curve& AlphaCurve() const { return _alphaCurve; }
+    Vector2 MaxSize() const { return _maxSize; }
+    Ease SizeEase() const { return _sizeEase; }
     /// Endless, and the owner's to kill.
     Tween Pulse(Object& owner, Image& image, CanvasGroup& group) const;
 

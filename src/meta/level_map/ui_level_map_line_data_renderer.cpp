@@ -18,12 +18,16 @@ Vector3 CentreOf(const RectTransform& rect) { return {rect.WorldBounds().Center(
 ENGINE_REGISTER(UILevelMapLine)
 ENGINE_REGISTER(UILevelMapLineDataRenderer)
 
-void UILevelMapLine::SetEnds(Vector3 first, Vector3 second) {
+void UILevelMapLine::EditPoint(int pointIndex, Vector3 position) {
     // Asking for the rectangle brings a line that was only just spawned into its place.
     const Vector2 offset = _line->GetRectTransform().LocalRect().Center();
     const Vector3 centre = CentreOf(_line->GetRectTransform());
-    _line->SetPointPosition(0, offset + Vector2(_line->GetTransform().InverseTransformVector(first - centre)));
-    _line->SetPointPosition(1, offset + Vector2(_line->GetTransform().InverseTransformVector(second - centre)));
+    _line->SetPointPosition(pointIndex,
+                            offset + Vector2(_line->GetTransform().InverseTransformVector(position - centre)));
+}
+
+void UILevelMapLine::OnDisable() {
+    if (_line) Tween::Complete(_line.Get());
 }
 
 std::pair<Vector3, Vector3> UILevelMapLine::GetEnds() const {
@@ -45,15 +49,16 @@ void UILevelMapLineDataRenderer::BuildSpline(const std::vector<Vector3>& positio
     const int count = static_cast<int>(positions.size());
     _hasFirstLine = isNeedToBuildFirstLine;
     if (_hasFirstLine) {
-        BuildLine(currentStep >= 0 ? *_pastFirstPathLineTemplate : *_futureFirstPathLineTemplate,
-                  CentreOf(*_firstPointTransform), positions.front());
+        const Vector3 start = CentreOf(*_firstPointTransform);
+        currentStep >= 0 ? BuildFirstPastLine(start, positions.front())
+                         : BuildFirstFutureLine(start, positions.front());
     }
     for (int step = 1; step < count; ++step) {
-        BuildLine(currentStep >= step ? *_pastPathLineTemplate : *_futurePathLineTemplate, positions[step - 1],
-                  positions[step]);
+        currentStep >= step ? BuildPastLine(positions[step - 1], positions[step])
+                            : BuildFutureLine(positions[step - 1], positions[step]);
     }
-    BuildLine(currentStep >= count ? *_pastLastPathLineTemplate : *_futureLastPathLineTemplate, positions.back(),
-              CentreOf(*_lastPointTransform));
+    const Vector3 end = CentreOf(*_lastPointTransform);
+    currentStep >= count ? BuildLastPastLine(positions.back(), end) : BuildLastFutureLine(positions.back(), end);
 }
 
 Tween UILevelMapLineDataRenderer::BuildOverlapSegment(int currentStep, int stepsCount, float duration) {
@@ -65,7 +70,7 @@ Tween UILevelMapLineDataRenderer::BuildOverlapSegment(int currentStep, int steps
                            : isLast ? _pastLastPathLineTemplate
                                     : _pastPathLineTemplate;
     const auto [first, second] = _lines.at(index)->GetEnds();
-    UILevelMapLine& overlay = BuildLine(*original, first, second);
+    UILevelMapLine& overlay = BuildLine(CreateLine(*original), first, second);
     overlay.SetEndRatio(isFirst ? 0.5f : 0);
     return overlay.GetFillTween(isLast ? 0.5f : 1, duration);
 }
@@ -74,11 +79,40 @@ void UILevelMapLineDataRenderer::ClearLines() {
     for (const Ref<UILevelMapLine>& line : std::exchange(_lines, {})) Pools::Despawn(line->GetObject());
 }
 
-UILevelMapLine& UILevelMapLineDataRenderer::BuildLine(const UILevelMapLine& original, Vector3 first, Vector3 second) {
-    UILevelMapLine& line = *_lines.emplace_back(Pools::Spawn(original, _linesContainer));
-    line.SetEnds(first, second);
+UILevelMapLine& UILevelMapLineDataRenderer::CreateLine(const UILevelMapLine& original) {
+    return *Pools::Spawn(original, _linesContainer);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildLine(UILevelMapLine& line, Vector3 first, Vector3 second) {
+    line.EditPoint(0, first);
+    line.EditPoint(1, second);
     line.SetEndRatio(1);
+    _lines.emplace_back(line);
     return line;
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildFirstPastLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_pastFirstPathLineTemplate), first, second);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildPastLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_pastPathLineTemplate), first, second);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildLastPastLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_pastLastPathLineTemplate), first, second);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildFirstFutureLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_futureFirstPathLineTemplate), first, second);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildFutureLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_futurePathLineTemplate), first, second);
+}
+
+UILevelMapLine& UILevelMapLineDataRenderer::BuildLastFutureLine(Vector3 first, Vector3 second) {
+    return BuildLine(CreateLine(*_futureLastPathLineTemplate), first, second);
 }
 
 } // namespace meta

@@ -16,12 +16,16 @@ namespace meta {
 /// A piece of the map's path. Its ends are given in world space, and move with it from then on.
 class UILevelMapLine final : public Component {
 public:
-    void SetEnds(Vector3 first, Vector3 second);
+    /// Keeps the point's width.
+    void EditPoint(int pointIndex, Vector3 position);
     std::pair<Vector3, Vector3> GetEnds() const;
     void SetEndRatio(float ratio);
     Tween GetFillTween(float endValue, float duration);
 
 private:
+    /// A line that goes away mid-fill is left fully drawn to its end value.
+    void OnDisable() override;
+
     Ref<UILine> _line;
 
     ENGINE_COMPONENT(UILevelMapLine, (Component), (_line))
@@ -37,7 +41,14 @@ public:
     void ClearLines();
 
 private:
-    UILevelMapLine& BuildLine(const UILevelMapLine& original, Vector3 first, Vector3 second);
+    UILevelMapLine& CreateLine(const UILevelMapLine& original);
+    UILevelMapLine& BuildLine(UILevelMapLine& line, Vector3 first, Vector3 second);
+    UILevelMapLine& BuildFirstPastLine(Vector3 first, Vector3 second);
+    UILevelMapLine& BuildPastLine(Vector3 first, Vector3 second);
+    UILevelMapLine& BuildLastPastLine(Vector3 first, Vector3 second);
+    UILevelMapLine& BuildFirstFutureLine(Vector3 first, Vector3 second);
+    UILevelMapLine& BuildFutureLine(Vector3 first, Vector3 second);
+    UILevelMapLine& BuildLastFutureLine(Vector3 first, Vector3 second);
 
     Ref<RectTransform> _firstPointTransform;
     Ref<RectTransform> _lastPointTransform;

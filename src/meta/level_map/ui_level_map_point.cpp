@@ -22,6 +22,8 @@ void UILevelMapPoint::SetIcon(Ref<Sprite> icon) {
 
 Vector2 UILevelMapPoint::Size() const { return _rectTransform->SizeDelta(); }
 
+Vector2 UILevelMapPoint::IconSize() const { return _icon ? _icon->GetRectTransform().SizeDelta() : Vector2(0); }
+
 void UILevelMapPoint::SetSize(Vector2 size) { _rectTransform->SetSizeDelta(size); }
 
 void UILevelMapPoint::ResetSetup() {

@@ -18,6 +18,8 @@ public:
     /// Does nothing without an icon.
     void SetIcon(Ref<Sprite> icon);
     Vector2 Size() const;
+    /// Zero without an icon.
+    Vector2 IconSize() const;
     void SetSize(Vector2 size);
     /// Back to its authored size and colours, at the middle of its look.
     void ResetSetup();

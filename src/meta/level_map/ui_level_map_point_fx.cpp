@@ -27,7 +27,7 @@ void UILevelMapPointFx::StopAnimation() {
     Tween::Kill(this);
     _image->GetRectTransform().SetSizeDelta(_initialSize);
     _image->SetColor(_initialColor);
-    _canvasGroup->SetAlpha(0);
+    _canvasGroup->SetAlpha(INITIAL_ALPHA);
 }
 
 } // namespace meta

@@ -20,6 +20,8 @@ public:
     void StopAnimation();
 
 private:
+    static constexpr float INITIAL_ALPHA = 0;
+
     void OnCreate() override;
     void OnDisable() override { StopAnimation(); }
 

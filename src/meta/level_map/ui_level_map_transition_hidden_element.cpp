@@ -7,7 +7,15 @@ namespace meta {
 ENGINE_REGISTER(UILevelMapTransitionHiddenElement)
 
 void UILevelMapTransitionHiddenElement::Construct(UILocationsLevelMapView& levelMapView) {
-    levelMapView.TransitionActiveStateChanged.Add(this, [this](bool isActive) { SetViewsVisible(!isActive); });
+    _levelMapView = levelMapView;
+    levelMapView.TransitionActiveStateChanged.Add(this,
+                                                  &UILevelMapTransitionHiddenElement::OnTransitionActiveStateChanged);
+}
+
+void UILevelMapTransitionHiddenElement::OnDestroy() {
+    if (_levelMapView)
+        _levelMapView->TransitionActiveStateChanged.Remove(
+            this, &UILevelMapTransitionHiddenElement::OnTransitionActiveStateChanged);
 }
 
 } // namespace meta

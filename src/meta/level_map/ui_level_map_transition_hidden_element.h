@@ -11,6 +11,12 @@ class UILevelMapTransitionHiddenElement final : public ui::UIBaseHiddenElement {
 public:
     void Construct(UILocationsLevelMapView& levelMapView);
 
+private:
+    void OnDestroy() override;
+    void OnTransitionActiveStateChanged(bool isTransitionActive) { SetViewsVisible(!isTransitionActive); }
+
+    Ref<UILocationsLevelMapView> _levelMapView;
+
     ENGINE_COMPONENT(UILevelMapTransitionHiddenElement, (ui::UIBaseHiddenElement), ())
 };
 

@@ -64,38 +64,37 @@ const UILocationsLevelMapElement& UILocationLevelMapView::TemplateOf(EElementSta
     return state == EElementState::Current ? *_currentElementTemplate : *_upcomingElementTemplate;
 }
 
-void UILocationLevelMapView::PlayTransitionLevelAnimation(int currentStep, float transitionDuration, float delay) {
+void UILocationLevelMapView::PlayTransitionLevelAnimation(int currentStep, int stepsCount, float transitionDuration,
+                                                          float delay, const LocationsLevelMapViewConfig& config) {
     const Tween sequence = Tween::Sequence(this).AppendInterval(delay);
-    const Tween fill = _lineRenderer->BuildOverlapSegment(currentStep, StepsCount(), transitionDuration);
-    if (_config->IsFirstPointChangedAtOnce()) {
+    const Tween fill = _lineRenderer->BuildOverlapSegment(currentStep, stepsCount, transitionDuration);
+    if (config.IsFirstPointChangedAtOnce()) {
         sequence.Append(fill);
     } else {
-        const Tween completion =
-            TryReplaceElementAtIndex(currentStep - 1, EElementState::Completed, _config->FirstPointChangeDuration());
+        const Tween completion = TryReplaceFirstPoint(currentStep, config.FirstPointChangeDuration());
         sequence.Insert(completion ? delay : 0, fill).Insert(delay, completion);
     }
-    sequence.Append(
-        TryReplaceElementAtIndex(currentStep, EElementState::Current, _config->SecondPointChangeDuration()));
+    sequence.Append(TryReplaceSecondPoint(currentStep, config.SecondPointChangeDuration()));
 }
 
 void UILocationLevelMapView::TrySetStepActive(int step) {
     if (step >= 0 && step < StepsCount()) _elements[step]->Activate();
 }
 
-Tween UILocationLevelMapView::TryReplaceElementAtIndex(int step, EElementState state, float duration) {
-    return step >= 0 && step < StepsCount() ? _elements[step]->SetState(state, duration) : Tween();
+Tween UILocationLevelMapView::TryReplaceElementAtIndex(int index, EElementState state, float duration) {
+    return index >= 0 && index < StepsCount() ? _elements[index]->SetState(state, duration) : Tween();
 }
 
-void UILocationLevelMapView::Show() { SlideByAnchors(*_container, 0); }
+void UILocationLevelMapView::Show() { MoveByAnchors(*_container, {0, 0}, {1, 1}); }
 
-void UILocationLevelMapView::Hide() { SlideByAnchors(*_container, 1); }
+void UILocationLevelMapView::Hide() { MoveByAnchors(*_container, {0, 1}, {1, 2}); }
 
-Tween UILocationLevelMapView::MoveCenter(float duration, float delay) {
-    return SlideByAnchors(*_container, 0, duration, delay);
+void UILocationLevelMapView::MoveCenter(float duration, float delay, Tween::Action onComplete) {
+    MoveByAnchors(*_container, {0, 0}, {1, 1}, duration, delay, std::move(onComplete));
 }
 
-Tween UILocationLevelMapView::MoveDown(float duration, float delay) {
-    return SlideByAnchors(*_container, -1, duration, delay);
+void UILocationLevelMapView::MoveDown(float duration, float delay, Tween::Action onComplete) {
+    MoveByAnchors(*_container, {0, -1}, {1, 0}, duration, delay, std::move(onComplete));
 }
 
 } // namespace meta

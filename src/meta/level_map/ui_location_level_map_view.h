@@ -31,16 +31,28 @@ public:
     int StepsCount() const { return static_cast<int>(_elements.size()); }
 
     /// Completes the point before the step, fills the path and makes the step's point current.
-    void PlayTransitionLevelAnimation(int currentStep, float transitionDuration, float delay);
+    void PlayTransitionLevelAnimation(int currentStep, int stepsCount, float transitionDuration, float delay,
+                                      const LocationsLevelMapViewConfig& config);
     // A step outside the location is passed over.
     void TrySetStepActive(int step);
-    Tween TryReplaceElementAtIndex(int step, EElementState state, float duration);
+    /// None for an index outside the location.
+    Tween TryReplaceElementAtIndex(int index, EElementState state, float duration);
+    Tween TryReplaceFirstPoint(int step, float duration) {
+        return TryReplaceElementAtIndex(step - 1, EElementState::Completed, duration);
+    }
+    Tween TryReplaceSecondPoint(int step, float duration) {
+        return TryReplaceElementAtIndex(step, EElementState::Current, duration);
+    }
+    Tween TryCompleteStep(int step, float duration) {
+        return TryReplaceElementAtIndex(step, EElementState::Completed, duration);
+    }
 
     void Show();
     /// One screen above.
     void Hide();
-    Tween MoveCenter(float duration, float delay);
-    Tween MoveDown(float duration, float delay);
+    void MoveCenter(float duration, float delay, Tween::Action onComplete = {});
+    /// One screen below.
+    void MoveDown(float duration, float delay, Tween::Action onComplete = {});
 
 private:
     void OnSpawn() override {}

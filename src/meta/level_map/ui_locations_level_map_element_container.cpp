@@ -27,11 +27,16 @@ void UILocationsLevelMapElementContainer::ResetSetup() {
     if (_fx) _fx->StopAnimation();
 }
 
-UILocationsLevelMapElementContainer::Geometry UILocationsLevelMapElementContainer::Measure() const {
-    return {.pointSize = _point->Size(),
-            .labelPosition = _label ? _label->LocalPosition() : Vector2(0),
-            .labelSize = _label ? _label->FontSize() : 0,
-            .rewardPosition = _reward ? _reward->LocalPosition() : Vector2(0)};
+Vector2 UILocationsLevelMapElementContainer::PointSize() const { return _point->Size(); }
+
+Vector2 UILocationsLevelMapElementContainer::LabelPosition() const {
+    return _label ? _label->LocalPosition() : Vector2(0);
+}
+
+float UILocationsLevelMapElementContainer::LabelSize() const { return _label ? _label->FontSize() : 0; }
+
+Vector2 UILocationsLevelMapElementContainer::RewardPosition() const {
+    return _reward ? _reward->LocalPosition() : Vector2(0);
 }
 
 void UILocationsLevelMapElementContainer::SetAlpha(float alpha) { _canvasGroup->SetAlpha(alpha); }

@@ -41,8 +41,23 @@ public:
                bool hasReward);
     /// Back as it was authored, fully opaque, without its pulse.
     void ResetSetup();
+    bool HasFx() const { return _fx; }
+    bool HasReward() const { return _reward; }
+    bool HasLabel() const { return _label; }
+    Vector2 PointSize() const;
+    /// Zero without a label.
+    Vector2 LabelPosition() const;
+    /// 0 without a label.
+    float LabelSize() const;
+    /// Zero without a reward marker.
+    Vector2 RewardPosition() const;
     /// As it is now.
-    Geometry Measure() const;
+    Geometry Measure() const {
+        return {.pointSize = PointSize(),
+                .labelPosition = LabelPosition(),
+                .labelSize = LabelSize(),
+                .rewardPosition = RewardPosition()};
+    }
     void SetAlpha(float alpha);
     /// Starts the pulse if it is not running.
     void SetActive(bool isActive);

@@ -31,73 +31,94 @@ void UILocationsLevelMapView::Construct(IFillbox& fillbox, game::LocationsLevels
 }
 
 void UILocationsLevelMapView::OnCreate() {
-    _view->ShowStarted.Add(this, &UILocationsLevelMapView::OnShowStarted);
-    _view->ShowFinished.Add(this, &UILocationsLevelMapView::OnShowFinished);
+    _viewEventsHandler.emplace(*_view);
+    _viewEventsHandler->ShowStarted.Add(this, &UILocationsLevelMapView::OnShowStarted);
+    _viewEventsHandler->ShowFinished.Add(this, &UILocationsLevelMapView::OnShowFinished);
+}
+
+void UILocationsLevelMapView::OnDestroy() {
+    _viewEventsHandler.reset();
+    DespawnLocationViews();
+}
+
+int UILocationsLevelMapView::IndexInLocation(int levelNumber) const {
+    return _levelsSystem->GetLocationNumber(levelNumber).indexInLocation;
 }
 
 void UILocationsLevelMapView::OnShowStarted() {
-    const int level = _levelsSystem->LevelNumber();
-    const auto address = _levelsSystem->GetLocationNumber(level);
-    _current = {level, address.locationNumber, address.indexInLocation};
-    if (_last && !HasMoved()) return;
-
-    FillLocations();
+    _currentLevelNumber = _levelsSystem->LevelNumber();
+    _currentLocationNumber = _levelsSystem->GetLocationNumber(_currentLevelNumber).locationNumber;
+    if (_lastLevelNumber != _currentLevelNumber) FillLocations();
     if (HasMoved() && _config->IsFirstPointChangedAtOnce()) {
         if (_previousLocationView)
-            _previousLocationView->TryReplaceElementAtIndex(_last->step, EElementState::Completed, 0).Complete();
-        _currentLocationView->TryReplaceElementAtIndex(_current.step - 1, EElementState::Completed, 0).Complete();
+            _previousLocationView->TryCompleteStep(IndexInLocation(_lastLevelNumber), 0).Complete();
+        if (_currentLocationView)
+            _currentLocationView->TryReplaceFirstPoint(IndexInLocation(_currentLevelNumber), 0).Complete();
     }
-    SetTransitionActive(_previousLocationView);
+    if (IsLocationChangeAhead()) SetTransitionActive(true);
 }
 
 void UILocationsLevelMapView::OnShowFinished() {
-    if (HasMoved()) {
-        if (_previousLocationView) PlayLocationChange();
-        PlayLevelStep();
-    } else {
-        _currentLocationView->TrySetStepActive(_current.step);
+    if (!HasMoved() && _currentLocationView)
+        _currentLocationView->TrySetStepActive(IndexInLocation(_currentLevelNumber));
+    if (IsLocationChangeAhead()) {
+        _fogContainer->MoveUp(0);
+        PlayLocationChange();
     }
-    _last = _current;
+    if (HasMoved()) PlayLevelStep();
+    _lastLocationNumber = _currentLocationNumber;
+    _lastLevelNumber = _currentLevelNumber;
 }
 
 void UILocationsLevelMapView::FillLocations() {
-    Despawn(_previousLocationView);
-    Despawn(_currentLocationView);
-    const int firstLevel = _current.level - _current.step;
+    DespawnLocationViews();
+    const int firstLevel = _currentLevelNumber - IndexInLocation(_currentLevelNumber);
     // After a win the map starts one level back, and the animation takes the step.
-    const int shownLevel = HasMoved() ? _current.level - 1 : _current.level;
-    _currentLocationView = SpawnLocation(_current.location, firstLevel, shownLevel);
-    // Going round to a lower location, as the repeat cycle does, there is nothing below to slide away.
-    if (!_last || _last->location >= _current.location) return;
-    const int previous = _current.location - 1;
+    const int shownLevel = HasMoved() ? _currentLevelNumber - 1 : _currentLevelNumber;
+    _currentLocationView = SpawnLocation(_currentLocationNumber, firstLevel, shownLevel);
+    _currentLocationView->Show();
+    // Going round to a lower location, as the repeat cycle does, there is nothing below to slide away: the new
+    // location is shown in place.
+    if (_lastLocationNumber < 0 || _lastLocationNumber >= _currentLocationNumber) return;
+    const int previous = _currentLocationNumber - 1;
     _previousLocationView =
         SpawnLocation(previous, firstLevel - _levelsSystem->GetLocationConfig(previous).LevelsCount(), shownLevel);
     _currentLocationView->Hide();
+    _previousLocationView->Show();
 }
 
-UILocationLevelMapView& UILocationsLevelMapView::SpawnLocation(int location, int firstLevel, int shownLevel) {
+UILocationLevelMapView& UILocationsLevelMapView::SpawnLocation(int locationNumber, int locationLevelNumber,
+                                                               int currentLevelNumber) {
     UILocationLevelMapView& view = *Pools::Spawn(*_locationViewTemplate, _locationsContainer);
-    view.Show();
     view.Setup(*_fillbox, *_levelsSystem, *_config);
-    view.Fill(location, firstLevel, shownLevel);
+    view.Fill(locationNumber, locationLevelNumber, currentLevelNumber);
     return view;
 }
 
 void UILocationsLevelMapView::PlayLocationChange() {
     const float duration = _config->ViewsChangeDuration();
-    const float delay = _config->LineFillDuration() / 2;
-    _fogContainer->MoveUp();
+    const float delay = _config->LineFillDuration() * 0.5f;
+    if (_previousLocationView) _previousLocationView->MoveDown(duration, delay);
+    _currentLocationView->MoveCenter(duration, delay, [this] { EndTransition(); });
     _fogContainer->MoveDown(duration, delay);
-    _previousLocationView->MoveDown(duration, delay);
-    if (!_currentLocationView->MoveCenter(duration, delay).OnComplete([this] { EndTransition(); })) EndTransition();
 }
 
 void UILocationsLevelMapView::PlayLevelStep() {
-    const float fill = _config->LineFillDuration();
-    if (!_previousLocationView) return _currentLocationView->PlayTransitionLevelAnimation(_current.step, fill, 0);
-    _previousLocationView->PlayTransitionLevelAnimation(_last->step + 1, fill / 2, 0);
-    _currentLocationView->PlayTransitionLevelAnimation(_current.step, fill / 2,
-                                                       _config->SecondPointChangeDuration() + fill);
+    float fill = _config->LineFillDuration();
+    float delay = 0;
+    if (_previousLocationView) {
+        fill = _config->LineFillDuration() * 0.5f;
+        const int lastLocation = _levelsSystem->GetLocationNumber(_lastLevelNumber).locationNumber;
+        _previousLocationView->PlayTransitionLevelAnimation(
+            IndexInLocation(_lastLevelNumber) + 1, _levelsSystem->GetLocationConfig(lastLocation).LevelsCount(), fill,
+            0, *_config);
+        delay = _config->SecondPointChangeDuration() + _config->LineFillDuration();
+    }
+    if (_currentLocationView) {
+        _currentLocationView->PlayTransitionLevelAnimation(
+            IndexInLocation(_currentLevelNumber),
+            _levelsSystem->GetLocationConfig(_currentLocationNumber).LevelsCount(), fill, delay, *_config);
+    }
 }
 
 void UILocationsLevelMapView::EndTransition() {
@@ -106,7 +127,13 @@ void UILocationsLevelMapView::EndTransition() {
 }
 
 void UILocationsLevelMapView::SetTransitionActive(bool isActive) {
-    if (std::exchange(_isTransitionActive, isActive) != isActive) TransitionActiveStateChanged(isActive);
+    _isTransitionActive = isActive;
+    TransitionActiveStateChanged(isActive);
+}
+
+void UILocationsLevelMapView::DespawnLocationViews() {
+    Despawn(_previousLocationView);
+    Despawn(_currentLocationView);
 }
 
 } // namespace meta

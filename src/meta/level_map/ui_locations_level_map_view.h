@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "prelude.h"
+#include "foundation/views/ui_view_events_handler.h"
 
 namespace engine {
 class UIView;
@@ -31,23 +31,25 @@ public:
     bool IsTransitionActive() const { return _isTransitionActive; }
 
 private:
-    /// Where a level lies on the map.
-    struct Place {
-        int level = 0;
-        int location = 0;
-        int step = 0;
-    };
+    /// Below 0 a number is invalid.
+    static constexpr int INVALID_NUMBER = -1;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnShowStarted();
     void OnShowFinished();
-    bool HasMoved() const { return _last && _last->level != _current.level; }
+    /// The level number changed since the previous showing.
+    bool HasMoved() const { return _lastLevelNumber >= 0 && _lastLevelNumber != _currentLevelNumber; }
+    /// Both location views are there to slide.
+    bool IsLocationChangeAhead() const { return _currentLocationView && _previousLocationView; }
+    int IndexInLocation(int levelNumber) const;
     void FillLocations();
-    UILocationLevelMapView& SpawnLocation(int location, int firstLevel, int shownLevel);
+    UILocationLevelMapView& SpawnLocation(int locationNumber, int locationLevelNumber, int currentLevelNumber);
     void PlayLocationChange();
     void PlayLevelStep();
     void EndTransition();
     void SetTransitionActive(bool isActive);
+    void DespawnLocationViews();
 
     Ref<UIView> _view;
     Ref<Transform> _locationsContainer;
@@ -58,12 +60,15 @@ private:
     Ref<game::LocationsLevelsSystem> _levelsSystem;
     Ref<const LocationsLevelMapViewConfig> _config;
 
+    std::optional<foundation::UIViewEventsHandler> _viewEventsHandler;
     Ref<UILocationLevelMapView> _currentLocationView;
     /// Only while the location changes.
     Ref<UILocationLevelMapView> _previousLocationView;
-    Place _current;
     /// At the previous showing of this run.
-    std::optional<Place> _last;
+    int _lastLocationNumber = INVALID_NUMBER;
+    int _lastLevelNumber = INVALID_NUMBER;
+    int _currentLevelNumber = INVALID_NUMBER;
+    int _currentLocationNumber = INVALID_NUMBER;
     bool _isTransitionActive = false;
 
     ENGINE_COMPONENT(UILocationsLevelMapView, (Component),

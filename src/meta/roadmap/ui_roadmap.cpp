@@ -15,14 +15,36 @@ void UIRoadmap::Construct(IFillbox& fillbox, game::ILevelsSystem& levelsSystem) 
     levelsSystem.LevelNumberChanged.Add(this, &UIRoadmap::Fill);
 }
 
+void UIRoadmap::OnDestroy() {
+    if (_levelsSystem) _levelsSystem->LevelNumberChanged.Remove(this, &UIRoadmap::Fill);
+}
+
 void UIRoadmap::Fill() {
+    Clear();
     const int count = _fillbox->CurrentStepsCount();
-    std::erase(_elements, nullptr);
-    while (std::ssize(_elements) < count) _elements.emplace_back(Instantiate(*_elementTemplate, _container));
-    for (int step = 0; step < std::ssize(_elements); ++step) {
-        _elements[step]->GetObject().SetActive(step < count);
-        if (step < count) _elements[step]->Setup(step < _fillbox->CurrentStep(), step + 1 == count, GetIconType(step));
+    for (int step = 0; step < count; ++step) {
+        UIRoadmapElement& element = CreateElement();
+        element.Setup(step < _fillbox->CurrentStep(), step + 1 == count, GetIconType(step));
+        element.GetObject().SetActive(true);
+        _elements.emplace_back(element);
     }
+}
+
+void UIRoadmap::Clear() {
+    for (const Ref<UIRoadmapElement>& element : std::exchange(_elements, {})) {
+        if (!element) continue;
+        element->GetObject().SetActive(false);
+        _createdElements.push_back(element);
+    }
+}
+
+UIRoadmapElement& UIRoadmap::CreateElement() {
+    while (!_createdElements.empty()) {
+        const Ref<UIRoadmapElement> reused = _createdElements.front();
+        _createdElements.pop_front();
+        if (reused) return *reused;
+    }
+    return Instantiate(*_elementTemplate, _container);
 }
 
 UIRoadmapElement::EIconType UIRoadmap::GetIconType(int step) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "meta/roadmap/ui_roadmap_element.h"
@@ -18,7 +19,10 @@ public:
     void Construct(IFillbox& fillbox, game::ILevelsSystem& levelsSystem);
 
 private:
+    void OnDestroy() override;
     void Fill();
+    void Clear();
+    UIRoadmapElement& CreateElement();
     UIRoadmapElement::EIconType GetIconType(int step) const;
 
     Ref<Transform> _container;
@@ -26,8 +30,10 @@ private:
 
     Ref<IFillbox> _fillbox;
     Ref<game::ILevelsSystem> _levelsSystem;
-    /// In step order. Those that the chapter does not need are hidden.
+    /// In step order.
     std::vector<Ref<UIRoadmapElement>> _elements;
+    /// Hidden, for reuse.
+    std::deque<Ref<UIRoadmapElement>> _createdElements;
 
     ENGINE_COMPONENT(UIRoadmap, (Component), (_container, _elementTemplate))
 };

@@ -19,10 +19,39 @@ void UIRoadmapElementIcon::SetSprites(Ref<Sprite> uncompletedSprite, Ref<Sprite>
 }
 
 void UIRoadmapElement::Setup(bool isCompleted, bool isLast, EIconType iconType) {
-    for (const auto& part : {_marker, _nextPanel, _rewardIcon, _sniperIcon}) part->SetCompleted(isCompleted);
-    _nextPanel->GetObject().SetActive(!isLast);
-    _rewardIcon->GetObject().SetActive(iconType == EIconType::Reward);
-    _sniperIcon->GetObject().SetActive(iconType == EIconType::Sniper);
+    SetupCurrent(isCompleted);
+    SetupNext(isCompleted, isLast);
+    SetupIcon(iconType, isCompleted);
+}
+
+void UIRoadmapElement::SetupCurrent(bool isCompleted) {
+    _completedImage->SetActive(isCompleted);
+    _uncompletedImage->SetActive(!isCompleted);
+}
+
+void UIRoadmapElement::SetupNext(bool isCompleted, bool isLast) {
+    _nextPanel->SetActive(!isLast);
+    if (isLast) return;
+    _nextCompletedImage->SetActive(isCompleted);
+    _nextUncompletedImage->SetActive(!isCompleted);
+}
+
+void UIRoadmapElement::SetupIcon(EIconType type, bool isCompleted) {
+    switch (type) {
+        case EIconType::Sniper:
+            _sniperIcon->GetObject().SetActive(true);
+            _rewardIcon->GetObject().SetActive(false);
+            return _sniperIcon->SetCompleted(isCompleted);
+        case EIconType::Reward:
+            _rewardIcon->GetObject().SetActive(true);
+            _sniperIcon->GetObject().SetActive(false);
+            return _rewardIcon->SetCompleted(isCompleted);
+        case EIconType::None:
+            _rewardIcon->GetObject().SetActive(false);
+            _sniperIcon->GetObject().SetActive(false);
+            return;
+    }
+    throw std::invalid_argument("type");
 }
 
 } // namespace meta

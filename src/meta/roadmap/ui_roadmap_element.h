@@ -30,12 +30,22 @@ public:
     void Setup(bool isCompleted, bool isLast, EIconType iconType);
 
 private:
-    Ref<UIRoadmapElementIcon> _marker;
-    Ref<UIRoadmapElementIcon> _nextPanel;
+    void SetupCurrent(bool isCompleted);
+    /// The last marker has no connector.
+    void SetupNext(bool isCompleted, bool isLast);
+    void SetupIcon(EIconType type, bool isCompleted);
+
+    Ref<GameObject> _uncompletedImage;
+    Ref<GameObject> _completedImage;
+    Ref<GameObject> _nextPanel;
+    Ref<GameObject> _nextUncompletedImage;
+    Ref<GameObject> _nextCompletedImage;
     Ref<UIRoadmapElementIcon> _rewardIcon;
     Ref<UIRoadmapElementIcon> _sniperIcon;
 
-    ENGINE_COMPONENT(UIRoadmapElement, (Component), (_marker, _nextPanel, _rewardIcon, _sniperIcon))
+    ENGINE_COMPONENT(UIRoadmapElement, (Component),
+                     (_uncompletedImage, _completedImage, _nextPanel, _nextUncompletedImage, _nextCompletedImage,
+                      _rewardIcon, _sniperIcon))
 };
 
 } // namespace meta
