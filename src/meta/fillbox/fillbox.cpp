@@ -34,19 +34,25 @@ Ref<ISkin> Fillbox::TryGetReward(int levelNumber) const {
 
 Ref<ISkin> Fillbox::TryGetNextReward(int levelNumber) const {
     const int step = _fillboxConfig.Step(levelNumber);
-    return TryGetReward(levelNumber + _fillboxConfig.GetNextRewardedStep(LevelNumber(), step) - step);
+    return TryGetReward(levelNumber + GetNextRewardedStep(step) - step);
 }
 
-float Fillbox::GetProgress(int step) const {
-    if (!IsStepValid(step)) return 0;
-    return ProgressBetween(_fillboxConfig.GetPreviousRewardedStep(LevelNumber(), step),
-                           _fillboxConfig.GetNextRewardedStep(LevelNumber(), step), step);
+int Fillbox::GetNextRewardedStep(int step) const { return _fillboxConfig.GetNextRewardedStep(LevelNumber(), step); }
+
+int Fillbox::GetPreviousRewardedStep(int step, int stepsCount) const {
+    if (!IsStepValid(step, stepsCount)) return -1;
+    return _fillboxConfig.GetPreviousRewardedStep(LevelNumber(), step);
 }
 
-bool Fillbox::IsStepValid(int step) const {
-    const int count = CurrentStepsCount();
-    if (step >= 0 && step < count) return true;
-    if (step != -1) Log::Warning("[Fillbox] Trying to validate step '{}' but specified only '{}' steps", step, count);
+float Fillbox::GetProgress(int step, int stepsCount) const {
+    if (!IsStepValid(step, stepsCount)) return 0;
+    return ProgressBetween(GetPreviousRewardedStep(step, stepsCount), GetNextRewardedStep(step), step);
+}
+
+bool Fillbox::IsStepValid(int step, int stepsCount) const {
+    if (step == -1) return false;
+    if (step >= 0 && step < stepsCount) return true;
+    Log::Warning("[Fillbox] Trying to validate step '{}' but specified only '{}' steps", step, stepsCount);
     return false;
 }
 
@@ -56,10 +62,11 @@ bool LevelSkinFillbox::HasReward(int levelNumber) const {
 }
 
 Ref<ISkin> LevelSkinFillbox::TryGetNextReward(int levelNumber) const {
-    for (const SkinLevelNumber& entry : _skinsLevelConfig.Skins()) {
-        if (entry.LevelNumber() >= levelNumber && !_skinState.IsAvailable(*entry._skin)) return entry._skin;
+    for (;;) {
+        const Ref<ISkin> skin = _skinsLevelConfig.TryGetNextSkin(levelNumber);
+        if (!skin || !_skinState.IsAvailable(*skin)) return skin;
+        levelNumber = *_skinsLevelConfig.TryGetLevelNumber(*skin) + 1;
     }
-    return nullptr;
 }
 
 float LevelSkinFillbox::GetProgress(int step) const {

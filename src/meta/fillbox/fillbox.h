@@ -22,7 +22,7 @@ public:
     /// The level carries a reward that is still to be won.
     virtual bool HasReward(int levelNumber) const = 0;
     virtual Ref<ISkin> TryGetNextReward(int levelNumber) const = 0;
-    float GetCurrentProgress() const { return GetProgress(CurrentStep()); }
+    virtual float GetCurrentProgress() const = 0;
     /// At a step of the current chapter. It leaves 0..1 when no reward lies ahead.
     virtual float GetProgress(int step) const = 0;
 
@@ -41,6 +41,8 @@ protected:
         : _fillboxConfig(config), _levelsSystem(levelsSystem) {}
 
     int LevelNumber() const;
+    /// From 0 at `previous` to 1 at `next`. Where the two coincide, as for a first reward at level 0, there is nothing
+    /// to divide by: the level itself is full and any other empty.
     static float ProgressBetween(int previous, int next, int value);
 
     const FillboxConfig& _fillboxConfig;
@@ -60,10 +62,16 @@ public:
     bool HasReward(int levelNumber) const override { return TryGetReward(levelNumber); }
     Ref<ISkin> TryGetReward(int levelNumber) const;
     Ref<ISkin> TryGetNextReward(int levelNumber) const override;
-    float GetProgress(int step) const override;
+    float GetCurrentProgress() const override { return GetProgress(CurrentStep(), CurrentStepsCount()); }
+    float GetProgress(int step) const override { return GetProgress(step, CurrentStepsCount()); }
 
 private:
-    bool IsStepValid(int step) const;
+    /// In the current level's chapter, whatever level asks.
+    int GetNextRewardedStep(int step) const;
+    int GetPreviousRewardedStep(int step, int stepsCount) const;
+    float GetProgress(int step, int stepsCount) const;
+    /// -1 is invalid without a warning.
+    bool IsStepValid(int step, int stepsCount) const;
 
     SkinSystem& _skinSystem;
 
@@ -80,6 +88,7 @@ public:
     bool HasReward(int levelNumber) const override;
     /// Passes over skins that are owned already.
     Ref<ISkin> TryGetNextReward(int levelNumber) const override;
+    float GetCurrentProgress() const override { return GetProgress(CurrentStep()); }
     float GetProgress(int step) const override;
 
 private:

@@ -14,7 +14,7 @@ ENGINE_ENUM(ERepeatType, Number, Infinitely)
 enum class EEventType { None, Upgrade, Reward };
 ENGINE_ENUM(EEventType, None, Upgrade, Reward)
 
-/// Something that happens at a step of a chapter.
+/// Something that happens at a step of a chapter. Named apart from the engine's events.
 struct ChapterEvent {
     /// Counted from 0.
     int Step() const { return _step - 1; }
