@@ -32,9 +32,14 @@ void UISimpleNotifierBouncer::StopFx() {
     _rectTransform->SetSizeDelta(_initialSize);
 }
 
-void UIBorderBouncer::OnEnable() {
-    _container->SetSizeDelta(Vector2(0));
+void UIBorderBouncer::StartFx() {
+    StopFx();
     _config->Pulse(*this, *_container, Vector2(_config->MaxSize()));
+}
+
+void UIBorderBouncer::StopFx() {
+    Tween::Complete(this);
+    _container->SetSizeDelta(Vector2(0));
 }
 
 void UIBorderBouncer::OnDisable() { Tween::Kill(this); }

@@ -56,10 +56,16 @@ private:
     ENGINE_COMPONENT(UISimpleNotifierBouncer, (Component), (_rectTransform, _config))
 };
 
-/// Makes a stretched border pulse beyond its parent, for as long as it is enabled.
+/// Makes a stretched border pulse beyond its parent.
 class UIBorderBouncer final : public Component {
+public:
+    void StartFx();
+    /// Completes the pulse, and leaves the border at its parent's size.
+    void StopFx();
+    void Activate() { StartFx(); }
+    void Deactivate() { StopFx(); }
+
 private:
-    void OnEnable() override;
     void OnDisable() override;
 
     Ref<RectTransform> _container;

@@ -23,4 +23,12 @@ void TutorialLogger::Initialize() {
     _stepSystem.StepFinished.Add(this, logStep("Step finished"));
 }
 
+void TutorialLogger::Dispose() {
+    _tutorialSystem.TutorialStarted.RemoveAll(this);
+    _tutorialSystem.TutorialFinished.RemoveAll(this);
+    _tutorialSystem.TutorialStartFailed.RemoveAll(this);
+    _stepSystem.StepStarted.RemoveAll(this);
+    _stepSystem.StepFinished.RemoveAll(this);
+}
+
 } // namespace meta

@@ -10,7 +10,15 @@ namespace meta {
 void TutorialStepSystem::Initialize() {
     _tutorialSystem.TutorialStarted.Add(this, &TutorialStepSystem::OnTutorialStarted);
     _flowSystem.NodeEntered.Add(this, &TutorialStepSystem::OnNodeEntered);
+    _flowSystem.NodeExited.Add(this, &TutorialStepSystem::OnNodeExited);
     _skinState.Changed.Add(this, &TutorialStepSystem::OnSkinChanged);
+}
+
+void TutorialStepSystem::Dispose() {
+    _tutorialSystem.TutorialStarted.Remove(this, &TutorialStepSystem::OnTutorialStarted);
+    _flowSystem.NodeEntered.Remove(this, &TutorialStepSystem::OnNodeEntered);
+    _flowSystem.NodeExited.Remove(this, &TutorialStepSystem::OnNodeExited);
+    _skinState.Changed.Remove(this, &TutorialStepSystem::OnSkinChanged);
 }
 
 bool TutorialStepSystem::IsElementInCurrentStep(std::string_view id, std::string_view parameter) const {

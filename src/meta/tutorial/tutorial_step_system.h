@@ -14,7 +14,7 @@ class TutorialSystem;
 class TutorialUIFlowSystem;
 
 /// Walks through the running tutorial's steps as their triggers fire.
-class TutorialStepSystem final : public Object, public IInitializable {
+class TutorialStepSystem final : public Object, public IInitializable, public IDisposable {
 public:
     Event<ETutorialId, const TutorialStep&> StepStarted;
     Event<ETutorialId, const TutorialStep&> StepFinished;
@@ -23,6 +23,7 @@ public:
         : _flowSystem(flowSystem), _tutorialSystem(tutorialSystem), _skinState(skinState) {}
 
     void Initialize() override;
+    void Dispose() override;
 
     const TutorialStep& GetCurrentStep() const { return _config->TutorialSteps().at(_currentStepIndex); }
     bool IsTheLastStep() const { return _currentStepIndex + 1 == _config->TutorialSteps().size(); }
@@ -32,6 +33,7 @@ public:
 private:
     void OnTutorialStarted(const TutorialConfig& config);
     void OnNodeEntered(const std::string& nodeName);
+    void OnNodeExited(const std::string& /*nodeName*/) {}
     void OnSkinChanged(ISkin& skin);
     bool IsWaitingFor(ETutorialTriggerId id, std::string_view parameter) const;
     void Proceed();

@@ -9,12 +9,14 @@ namespace meta {
 
 namespace {
 
-std::string FinishedKey(ETutorialId id) { return fmt::format("tutorial_{}_finished", EnumName(id)); }
+std::string FinishedKey(ETutorialId id) {
+    return fmt::format("{0}_{1}_finished", TutorialSystem::PrefsKeys::TUTORIAL, EnumName(id));
+}
 
 } // namespace
 
 bool TutorialSystem::IsTutorialFinished(ETutorialId id) const {
-    return foundation::PrefsExtensions::GetBool(FinishedKey(id));
+    return foundation::PrefsExtensions::GetBool(FinishedKey(id), TutorialSystem::DefaultValues::FINISHED);
 }
 
 bool TutorialSystem::TryStart(ETutorialId id) {

@@ -14,6 +14,14 @@ public:
     /// With the refused id and the running one.
     Event<ETutorialId, ETutorialId> TutorialStartFailed;
 
+    struct PrefsKeys {
+        static constexpr char TUTORIAL[] = "tutorial";
+    };
+
+    struct DefaultValues {
+        static constexpr bool FINISHED = false;
+    };
+
     explicit TutorialSystem(const TutorialsConfig& configs) : _configs(configs) {}
 
     bool IsTutorialActive() const { return _config; }

@@ -6,6 +6,8 @@ namespace meta {
 
 void TutorialUIFlowSystem::Initialize() { _flowController.Started.Add(this, &TutorialUIFlowSystem::OnFlowStarted); }
 
+void TutorialUIFlowSystem::Dispose() { _flowController.Started.Remove(this, &TutorialUIFlowSystem::OnFlowStarted); }
+
 void TutorialUIFlowSystem::OnFlowStarted() {
     for (FlowNode& each : _flowController.Nodes()) {
         each.Entered.RemoveAll(this);

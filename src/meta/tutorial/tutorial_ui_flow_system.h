@@ -11,7 +11,7 @@ class FlowController;
 namespace meta {
 
 /// Passes on the names of the nodes that the interface's flow enters and leaves.
-class TutorialUIFlowSystem final : public Object, public IInitializable {
+class TutorialUIFlowSystem final : public Object, public IInitializable, public IDisposable {
 public:
     Event<const std::string&> NodeEntered;
     Event<const std::string&> NodeExited;
@@ -19,6 +19,7 @@ public:
     explicit TutorialUIFlowSystem(FlowController& flowController) : _flowController(flowController) {}
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
     void OnFlowStarted();

@@ -36,12 +36,20 @@ void WeaponUnlockTutorialStarter::Initialize() {
     _flowSystem.NodeEntered.Add(this, &WeaponUnlockTutorialStarter::CheckTutorialStart);
 }
 
+void WeaponUnlockTutorialStarter::Dispose() {
+    _flowSystem.NodeEntered.Remove(this, &WeaponUnlockTutorialStarter::CheckTutorialStart);
+}
+
 void WeaponUnlockTutorialStarter::CheckTutorialStart(const std::string& nodeName) {
     if (_tutorialSystem.IsTutorialActive() || _tutorialSystem.IsTutorialFinished(_config.TutorialId())) return;
-    if (nodeName != _config.StartTrigger()._parameter || _levelsSystem.LevelNumber() != _config.LevelNumber()) return;
+    if (!IsNodeEqualsStartTrigger(nodeName) || !IsLevelNumberCorrect(_levelsSystem.LevelNumber())) return;
     // The onboarding level's menu has no store button to press.
     if (_levelsSystem.GetLevelConfig(_config.LevelNumber()).IsOnboarding()) return;
     if (IsSkinsMatch(_config.LevelNumber())) _tutorialSystem.TryStart(_config.TutorialId());
+}
+
+bool WeaponUnlockTutorialStarter::IsNodeEqualsStartTrigger(const std::string& nodeName) const {
+    return nodeName == _config.StartTrigger()._parameter;
 }
 
 bool WeaponUnlockTutorialStarter::IsSkinsMatch(int levelNumber) const {

@@ -49,7 +49,7 @@ private:
 };
 
 /// Starts that tutorial when the player enters its node at its level, and can go through with it.
-class WeaponUnlockTutorialStarter final : public Object, public IInitializable {
+class WeaponUnlockTutorialStarter final : public Object, public IInitializable, public IDisposable {
 public:
     WeaponUnlockTutorialStarter(TutorialUIFlowSystem& flowSystem, const TutorialStarterConfig& config,
                                 TutorialSystem& tutorialSystem, game::ILevelsSystem& levelsSystem,
@@ -57,9 +57,12 @@ public:
                                 foundation::CurrenciesController& currencies);
 
     void Initialize() override;
+    void Dispose() override;
 
 private:
     void CheckTutorialStart(const std::string& nodeName);
+    bool IsNodeEqualsStartTrigger(const std::string& nodeName) const;
+    bool IsLevelNumberCorrect(int levelNumber) const { return levelNumber == _config.LevelNumber(); }
     bool IsSkinsMatch(int levelNumber) const;
     bool CanAfford(const WeaponSkin& skin) const;
 

@@ -18,7 +18,7 @@ void UITutorialButton::Construct(UITutorialStepSystem& stepSystem, TutorialHighl
     _uiTutorialStepSystem = stepSystem;
     _highlightSystem = highlightSystem;
     stepSystem.ElementHighlightRequested.Add(this, [this](const TutorialUIElement& element) {
-        if (Matches(element)) Highlight(element);
+        if (Matches(element)) Highlight(element._animatedBorder);
     });
     stepSystem.ElementFadeRequested.Add(this, [this](const TutorialUIElement& element) {
         if (Matches(element)) Fade();
@@ -30,12 +30,13 @@ void UITutorialButton::SetParameter(std::string parameter) {
     Fade();
     _parameter = std::move(parameter);
     if (_parameter.empty() || !_uiTutorialStepSystem) return;
-    if (const auto* element = _uiTutorialStepSystem->FindNeededHighlight(_id, _parameter)) Highlight(*element);
+    if (bool animatedBorder = false; _uiTutorialStepSystem->IsHighlightElementNeeded(_id, _parameter, animatedBorder))
+        Highlight(animatedBorder);
 }
 
-void UITutorialButton::Highlight(const TutorialUIElement& element) {
+void UITutorialButton::Highlight(bool animatedBorder) {
     _isHighlighted = true;
-    _highlightSystem->HighlightElement(*this, element._animatedBorder);
+    _highlightSystem->HighlightElement(*this, animatedBorder);
 }
 
 void UITutorialButton::Fade() {

@@ -32,7 +32,7 @@ protected:
 
 private:
     virtual bool Matches(const TutorialUIElement& element) const = 0;
-    void Highlight(const TutorialUIElement& element);
+    void Highlight(bool animatedBorder);
     void Fade();
 
     std::string _id;

@@ -2,20 +2,21 @@
 
 #include "engine/scene/pools.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "meta/notifiers/notifier_bouncers.h"
 
 namespace meta {
 
 namespace {
 
-GameObject& SpawnOver(RectTransform& target, const UISyncRectTransforms& original, Transform& container) {
-    UISyncRectTransforms& marker = *Pools::Spawn(original, container);
-    marker.SetTarget(target);
-    return marker.GetObject();
+void Follow(Component& marker, RectTransform& target) {
+    UISyncRectTransforms* sync = marker.GetComponent<UISyncRectTransforms>();
+    (sync ? *sync : marker.GetObject().AddComponent<UISyncRectTransforms>()).SetTarget(target);
 }
 
 } // namespace
 
 ENGINE_REGISTER(UISyncRectTransforms)
+ENGINE_REGISTER(UITutorialElementBorder)
 ENGINE_REGISTER(UITutorialHighlightElement)
 
 void UISyncRectTransforms::SetTarget(RectTransform& target) {
@@ -29,36 +30,72 @@ void UISyncRectTransforms::OnLateUpdate() {
     GetTransform().SetPosition(Vector3(_target->WorldBounds().Center(), 0));
 }
 
+void UITutorialElementBorder::OnCreate() { _rectTransform = GetComponent<RectTransform>(); }
+
+void UITutorialElementBorder::ActivateBorderBouncer(RectTransform& target) {
+    _rectTransform->SetSize(target.Size());
+    GetTransform().SetPosition(Vector3(target.WorldBounds().Center(), 0));
+    _borderBouncer->StartFx();
+}
+
+void UITutorialElementBorder::DeactivateBorderBouncer() { _borderBouncer->StopFx(); }
+
 void UITutorialHighlightElement::ShowHole(const std::string& id, const std::vector<Ref<RectTransform>>& targets) {
-    RemoveDuplicate(_activeHoles, id, "ShowHole");
-    for (const Ref<RectTransform>& target : targets) {
-        _activeHoles[id].emplace_back(SpawnOver(*target, *_elementHoleTemplate, *_holesContainer));
+    if (_activeHoles.contains(id)) {
+        Log::Warning("UITutorialHighlightElement->ShowHole: Duplicate id = {}. The oldest will be disabled", id);
+        HideHole(id);
     }
+    std::vector<Ref<RectTransform>>& holes = _activeHoles[id];
+    for (const Ref<RectTransform>& target : targets) holes.push_back(CreateHole(*target));
+}
+
+void UITutorialHighlightElement::HideHole(const std::string& id) {
+    const auto entry = _activeHoles.extract(id);
+    if (!entry) return;
+    for (const Ref<RectTransform>& hole : entry.mapped()) {
+        if (hole) Pools::Despawn(hole->GetObject());
+    }
+}
+
+Ref<RectTransform> UITutorialHighlightElement::CreateHole(RectTransform& target) {
+    UISyncRectTransforms& hole = *Pools::Spawn(*_elementHoleTemplate, *_holesContainer);
+    Follow(hole, target);
+    return hole.GetComponent<RectTransform>();
 }
 
 void UITutorialHighlightElement::ShowAnimation(const std::string& id, RectTransform& target) {
-    RemoveDuplicate(_activeBorders, id, "ShowAnimation");
-    _activeBorders[id].emplace_back(SpawnOver(target, *_elementBorderTemplate, *_bordersContainer));
+    if (_activeBorders.contains(id)) {
+        Log::Warning("UITutorialHighlightElement->ShowAnimation: Duplicate id = {}. The oldest will be disabled", id);
+        RemoveAnimatedBorder(id);
+    }
+    _activeBorders[id] = CreateAnimatedBorder(target);
+}
+
+Ref<UITutorialElementBorder> UITutorialHighlightElement::CreateAnimatedBorder(RectTransform& target) {
+    UITutorialElementBorder& border = *Pools::Spawn(*_elementBorderTemplate, *_bordersContainer);
+    border.ActivateBorderBouncer(target);
+    Follow(border, target);
+    return border;
+}
+
+void UITutorialHighlightElement::RemoveAnimatedBorder(const std::string& id) {
+    const auto entry = _activeBorders.extract(id);
+    if (!entry || !entry.mapped()) return;
+    entry.mapped()->DeactivateBorderBouncer();
+    Pools::Despawn(entry.mapped()->GetObject());
 }
 
 void UITutorialHighlightElement::OnDisable() {
-    for (Markers* markers : {&_activeHoles, &_activeBorders}) {
-        while (!markers->empty()) Remove(*markers, markers->begin()->first);
-    }
+    ClearHoles();
+    ClearBorders();
 }
 
-void UITutorialHighlightElement::RemoveDuplicate(Markers& markers, const std::string& id, std::string_view operation) {
-    if (!markers.contains(id)) return;
-    Log::Warning("UITutorialHighlightElement->{}: Duplicate id = {}. The oldest will be disabled", operation, id);
-    Remove(markers, id);
+void UITutorialHighlightElement::ClearHoles() {
+    while (!_activeHoles.empty()) HideHole(_activeHoles.begin()->first);
 }
 
-void UITutorialHighlightElement::Remove(Markers& markers, const std::string& id) {
-    const auto entry = markers.extract(id);
-    if (!entry) return;
-    for (const Ref<GameObject>& marker : entry.mapped()) {
-        if (marker) Pools::Despawn(*marker);
-    }
+void UITutorialHighlightElement::ClearBorders() {
+    while (!_activeBorders.empty()) RemoveAnimatedBorder(_activeBorders.begin()->first);
 }
 
 } // namespace meta

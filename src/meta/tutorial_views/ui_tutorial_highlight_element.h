@@ -13,7 +13,10 @@ class RectTransform;
 
 namespace meta {
 
-/// Keeps its rectangle over another one.
+class UIBorderBouncer;
+
+/// Keeps its rectangle over another one. It follows before each frame is drawn, size and all, so that a hole never
+/// trails its target by a frame nor leaves part of a target that grew uncovered.
 class UISyncRectTransforms final : public Component {
 public:
     void SetTarget(RectTransform& target);
@@ -26,27 +29,44 @@ private:
     ENGINE_COMPONENT(UISyncRectTransforms, (Component), ())
 };
 
+/// A bouncing border around an element.
+class UITutorialElementBorder final : public Component {
+public:
+    /// Over the target, bouncing.
+    void ActivateBorderBouncer(RectTransform& target);
+    void DeactivateBorderBouncer();
+
+private:
+    void OnCreate() override;
+
+    Ref<UIBorderBouncer> _borderBouncer;
+    Ref<RectTransform> _rectTransform;
+
+    ENGINE_COMPONENT(UITutorialElementBorder, (Component), (_borderBouncer))
+};
+
 /// The overlay's holes and bouncing borders, by the id of the element that they mark.
 class UITutorialHighlightElement final : public Component {
 public:
     void ShowHole(const std::string& id, const std::vector<Ref<RectTransform>>& targets);
-    void HideHole(const std::string& id) { Remove(_activeHoles, id); }
+    void HideHole(const std::string& id);
     void ShowAnimation(const std::string& id, RectTransform& target);
-    void HideAnimation(const std::string& id) { Remove(_activeBorders, id); }
+    void HideAnimation(const std::string& id) { RemoveAnimatedBorder(id); }
+    void RemoveAnimatedBorder(const std::string& id);
 
 private:
-    using Markers = std::map<std::string, std::vector<Ref<GameObject>>>;
-
     void OnDisable() override;
-    static void RemoveDuplicate(Markers& markers, const std::string& id, std::string_view operation);
-    static void Remove(Markers& markers, const std::string& id);
+    Ref<RectTransform> CreateHole(RectTransform& target);
+    Ref<UITutorialElementBorder> CreateAnimatedBorder(RectTransform& target);
+    void ClearHoles();
+    void ClearBorders();
 
     Ref<Transform> _holesContainer;
     Template<UISyncRectTransforms> _elementHoleTemplate;
     Ref<Transform> _bordersContainer;
-    Template<UISyncRectTransforms> _elementBorderTemplate;
-    Markers _activeHoles;
-    Markers _activeBorders;
+    Template<UITutorialElementBorder> _elementBorderTemplate;
+    std::map<std::string, std::vector<Ref<RectTransform>>> _activeHoles;
+    std::map<std::string, Ref<UITutorialElementBorder>> _activeBorders;
 
     ENGINE_COMPONENT(UITutorialHighlightElement, (Component),
                      (_holesContainer, _elementHoleTemplate, _bordersContainer, _elementBorderTemplate))

@@ -8,15 +8,29 @@
 namespace meta {
 
 void UITutorialStepSystem::Initialize() {
-    _tutorialSystem.TutorialStarted.Add(this, [this] { _highlightSystem.ShowView(); });
-    _tutorialSystem.TutorialFinished.Add(this, [this] { _highlightSystem.HideView(); });
+    _tutorialSystem.TutorialStarted.Add(this, &UITutorialStepSystem::OnTutorialStarted);
+    _tutorialSystem.TutorialFinished.Add(this, &UITutorialStepSystem::OnTutorialFinished);
     _stepSystem.StepStarted.Add(this, &UITutorialStepSystem::OnStepStarted);
     _stepSystem.StepFinished.Add(this, &UITutorialStepSystem::OnStepFinished);
 }
 
-const TutorialUIElement* UITutorialStepSystem::FindNeededHighlight(std::string_view id,
-                                                                   std::string_view parameter) const {
-    return _currentTutorialStep ? _currentTutorialStep->FindElement(id, parameter) : nullptr;
+void UITutorialStepSystem::Dispose() {
+    _tutorialSystem.TutorialStarted.Remove(this, &UITutorialStepSystem::OnTutorialStarted);
+    _tutorialSystem.TutorialFinished.Remove(this, &UITutorialStepSystem::OnTutorialFinished);
+    _stepSystem.StepStarted.Remove(this, &UITutorialStepSystem::OnStepStarted);
+    _stepSystem.StepFinished.Remove(this, &UITutorialStepSystem::OnStepFinished);
+}
+
+void UITutorialStepSystem::OnTutorialStarted(const TutorialConfig&) { _highlightSystem.ShowView(); }
+
+void UITutorialStepSystem::OnTutorialFinished(const TutorialConfig&) { _highlightSystem.HideView(); }
+
+bool UITutorialStepSystem::IsHighlightElementNeeded(std::string_view id, std::string_view parameter,
+                                                    bool& animatedBorder) const {
+    const TutorialUIElement* element =
+        _currentTutorialStep ? _currentTutorialStep->FindElement(id, parameter) : nullptr;
+    if (element) animatedBorder = element->_animatedBorder;
+    return element;
 }
 
 void UITutorialStepSystem::OnStepStarted(ETutorialId, const TutorialStep& step) {
@@ -25,6 +39,7 @@ void UITutorialStepSystem::OnStepStarted(ETutorialId, const TutorialStep& step) 
 }
 
 void UITutorialStepSystem::OnStepFinished(ETutorialId, const TutorialStep& step) {
+    // Forgotten, so that a store item filled after the last step asks for no holes in the hidden overlay.
     _currentTutorialStep = nullptr;
     for (const TutorialUIElement& element : step._uiElements) ElementFadeRequested(element);
 }

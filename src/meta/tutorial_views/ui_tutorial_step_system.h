@@ -9,11 +9,12 @@ namespace meta {
 class TutorialHighlightSystem;
 class TutorialStepSystem;
 class TutorialSystem;
+class TutorialConfig;
 struct TutorialStep;
 struct TutorialUIElement;
 
 /// Shows the overlay during a tutorial, and asks for each step's elements to be highlighted.
-class UITutorialStepSystem final : public Object, public IInitializable {
+class UITutorialStepSystem final : public Object, public IInitializable, public IDisposable {
 public:
     Event<const TutorialUIElement&> ElementHighlightRequested;
     Event<const TutorialUIElement&> ElementFadeRequested;
@@ -23,10 +24,14 @@ public:
         : _stepSystem(stepSystem), _highlightSystem(highlightSystem), _tutorialSystem(tutorialSystem) {}
 
     void Initialize() override;
-    /// For an element that appears in the middle of a step. Null unless the step points at it.
-    const TutorialUIElement* FindNeededHighlight(std::string_view id, std::string_view parameter) const;
+    void Dispose() override;
+    /// For an element that appears in the middle of a step: whether the step points at it, and with a bouncing
+    /// border.
+    bool IsHighlightElementNeeded(std::string_view id, std::string_view parameter, bool& animatedBorder) const;
 
 private:
+    void OnTutorialStarted(const TutorialConfig& /*config*/);
+    void OnTutorialFinished(const TutorialConfig& /*config*/);
     void OnStepStarted(ETutorialId id, const TutorialStep& step);
     void OnStepFinished(ETutorialId id, const TutorialStep& step);
 
