@@ -15,7 +15,7 @@ void TutorialClickBlocker::Construct(TutorialStepSystem& stepSystem) { _stepSyst
 
 /// All are found before any is called: a click can end the step, and one touch must not act in two.
 template <class Handler>
-std::vector<Ref<Handler>> TutorialClickBlocker::FindAllowed(const PointerEvent& event) const {
+std::vector<Ref<Handler>> TutorialClickBlocker::FilterEventData(const PointerEvent& event) const {
     std::vector<Ref<Handler>> allowed;
     if (event.isDragging) return allowed;
     for (const Ref<GameObject>& hit : Pointers::CastAll(event.position)) {
@@ -32,7 +32,7 @@ std::vector<Ref<Handler>> TutorialClickBlocker::FindAllowed(const PointerEvent& 
 }
 
 void TutorialClickBlocker::OnPointerDown(const PointerEvent& event) {
-    _pointerDownHandlers = FindAllowed<IPointerDownHandler>(event);
+    _pointerDownHandlers = FilterEventData<IPointerDownHandler>(event);
     for (const auto& handler : _pointerDownHandlers) handler->OnPointerDown(event);
 }
 
@@ -43,12 +43,12 @@ void TutorialClickBlocker::OnPointerUp(const PointerEvent& event) {
 }
 
 void TutorialClickBlocker::OnPointerClick(const PointerEvent& event) {
-    for (const auto& handler : FindAllowed<IPointerClickHandler>(event)) handler->OnPointerClick(event);
+    for (const auto& handler : FilterEventData<IPointerClickHandler>(event)) handler->OnPointerClick(event);
 }
 
 std::vector<Ref<GameObject>> TutorialClickBlocker::RelayedAt(Vector2 point) const {
     std::vector<Ref<GameObject>> relayed;
-    for (const auto& handler : FindAllowed<IPointerClickHandler>({.position = point}))
+    for (const auto& handler : FilterEventData<IPointerClickHandler>({.position = point}))
         relayed.emplace_back(handler.As<Component>()->GetObject());
     return relayed;
 }

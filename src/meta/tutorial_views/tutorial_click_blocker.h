@@ -24,8 +24,9 @@ public:
     std::vector<Ref<GameObject>> RelayedAt(Vector2 point) const override;
 
 private:
+    /// The handlers of one kind, pointer-down or click, that the event may reach.
     template <class Handler>
-    std::vector<Ref<Handler>> FindAllowed(const PointerEvent& event) const;
+    std::vector<Ref<Handler>> FilterEventData(const PointerEvent& event) const;
 
     Ref<TutorialStepSystem> _stepSystem;
     std::vector<Ref<IPointerDownHandler>> _pointerDownHandlers;

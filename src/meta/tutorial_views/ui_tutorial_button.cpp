@@ -29,6 +29,10 @@ void UITutorialButton::SetParameter(std::string parameter) {
     if (parameter == _parameter) return;
     Fade();
     _parameter = std::move(parameter);
+    HighlightElementIfNeeded();
+}
+
+void UITutorialButton::HighlightElementIfNeeded() {
     if (_parameter.empty() || !_uiTutorialStepSystem) return;
     if (bool animatedBorder = false; _uiTutorialStepSystem->IsHighlightElementNeeded(_id, _parameter, animatedBorder))
         Highlight(animatedBorder);

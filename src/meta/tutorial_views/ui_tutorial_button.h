@@ -32,6 +32,8 @@ protected:
 
 private:
     virtual bool Matches(const TutorialUIElement& element) const = 0;
+    /// For an element that turns up while its step runs.
+    void HighlightElementIfNeeded();
     void Highlight(bool animatedBorder);
     void Fade();
 
