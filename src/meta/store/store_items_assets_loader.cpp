@@ -75,7 +75,7 @@ void StoreItemsAssetsLoader::OnItemSpawned(UIStoreItem& item) {
 }
 
 void StoreItemsAssetsLoader::OnItemDespawned(UIStoreItem& item) {
-    UnloadAllAssetsWithDelay(item, _config._unloadSkinsDelay, false);
+    UnloadAllAssetsWithDelay(item, _config.UnloadSkinsDelay(), false);
 }
 
 void StoreItemsAssetsLoader::UnloadAllAssetsWithDelay(const UIStoreItem& item, float delay, bool force) {

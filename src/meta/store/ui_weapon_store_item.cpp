@@ -39,7 +39,7 @@ void UIWeaponStoreItem::SetSkinData(const SkinData& data) {
     if (_currentSkin) {
         _loading->SetActive(true);
         _assetsLoader->LoadIcon(*this, _currentSkin->Icon(), {this, &UIWeaponStoreItem::OnIconSpriteLoaded});
-        if (_config->_isPreloadSkins && IsAvailable()) LoadSkin();
+        if (_config->IsPreloadSkins() && IsAvailable()) LoadSkin();
     }
     _upgradeInfoView->GetObject().SetActive(data.IsOpen());
     if (_currentSkin) _upgradeInfoView->ChangeGun(_currentSkin->GunId(), IsAvailable());
@@ -47,7 +47,7 @@ void UIWeaponStoreItem::SetSkinData(const SkinData& data) {
 
 void UIWeaponStoreItem::SetSelectedState(bool isSelected) {
     UIStoreItem::SetSelectedState(isSelected);
-    if (!_config->_isPreloadSkins && isSelected && IsAvailable()) LoadSkin();
+    if (!_config->IsPreloadSkins() && isSelected && IsAvailable()) LoadSkin();
 }
 
 void UIWeaponStoreItem::LoadSkin() {

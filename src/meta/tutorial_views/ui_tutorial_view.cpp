@@ -8,20 +8,36 @@ namespace meta {
 
 ENGINE_REGISTER(UITutorialView)
 
-void TutorialHighlightSystem::ShowView() { _view->View().Show(); }
+void UITutorialView::Show() { _view->Show(); }
 
-void TutorialHighlightSystem::HideView() { _view->View().Hide(); }
+void UITutorialView::Hide() { _view->Hide(); }
+
+void UITutorialView::HighlightElementFor(const std::string& id, const std::vector<Ref<RectTransform>>& rectTransforms) {
+    _highlightElement->ShowHole(id, rectTransforms);
+}
+
+void UITutorialView::ShowAnimationBordersFor(const std::string& id, RectTransform& rectTransform) {
+    _highlightElement->ShowAnimation(id, rectTransform);
+}
+
+void UITutorialView::FadeElementFor(const std::string& id) { _highlightElement->HideHole(id); }
+
+void UITutorialView::HideAnimationBordersFor(const std::string& id) { _highlightElement->HideAnimation(id); }
+
+void TutorialHighlightSystem::ShowView() { _view->Show(); }
+
+void TutorialHighlightSystem::HideView() { _view->Hide(); }
 
 void TutorialHighlightSystem::HighlightElement(const UITutorialButton& button, bool isAnimated) {
-    _view->Highlights().ShowHole(button.Id(), button.HoleRectTransforms());
+    _view->HighlightElementFor(button.Id(), button.HoleRectTransforms());
     const auto borderTarget = button.AnimatedBordersRectTransform();
-    if (isAnimated && borderTarget) _view->Highlights().ShowAnimation(button.Id(), *borderTarget);
+    if (isAnimated && borderTarget) _view->ShowAnimationBordersFor(button.Id(), *borderTarget);
 }
 
 void TutorialHighlightSystem::FadeElement(const UITutorialButton& button) {
     if (!_view) return;
-    _view->Highlights().HideHole(button.Id());
-    _view->Highlights().HideAnimation(button.Id());
+    _view->FadeElementFor(button.Id());
+    _view->HideAnimationBordersFor(button.Id());
 }
 
 } // namespace meta

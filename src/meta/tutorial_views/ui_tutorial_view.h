@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "prelude.h"
 
 namespace engine {
+class RectTransform;
 class UIView;
-}
+} // namespace engine
 
 namespace meta {
 
@@ -14,8 +18,13 @@ class UITutorialHighlightElement;
 /// The overlay that covers the screen during a tutorial.
 class UITutorialView final : public Component {
 public:
-    UIView& View() const { return *_view; }
-    UITutorialHighlightElement& Highlights() const { return *_highlightElement; }
+    void Show();
+    void Hide();
+    /// Holes over the element's rectangles.
+    void HighlightElementFor(const std::string& id, const std::vector<Ref<RectTransform>>& rectTransforms);
+    void ShowAnimationBordersFor(const std::string& id, RectTransform& rectTransform);
+    void FadeElementFor(const std::string& id);
+    void HideAnimationBordersFor(const std::string& id);
 
 private:
     Ref<UIView> _view;
