@@ -14,6 +14,19 @@ TEST_F(HoldersTest, OnlyAnAttemptWithoutArgumentsSucceedsUnanswered) {
     EXPECT_FALSE(Attempt<int>().Try(1));
 }
 
+TEST_F(HoldersTest, AnAttemptsListenersSeeTheTimeOfThePreviousExecution) {
+    Attempt<> use;
+    std::vector<float> seen;
+    use.AddListener(this, [&] { seen.push_back(use.LastExecutionTime()); });
+    RunSeconds(1);
+    ASSERT_TRUE(use.Try());
+    const float first = use.LastExecutionTime();
+    RunSeconds(1);
+    ASSERT_TRUE(use.Try());
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(seen, (std::vector<float>{0, first}));
+}
+
 TEST_F(HoldersTest, AnActivityNeedsEveryApproverAndForgetsThoseThatAreGone) {
     Activity<int> climb;
     EXPECT_FALSE(climb.TryStart(3));

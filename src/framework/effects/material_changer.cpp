@@ -24,7 +24,9 @@ void MaterialChanger::OnCreate() {
 
 namespace {
 
-/// A changer's materials and its settings, which changers with the same ones share.
+/// A changer's materials and its settings, which changers with the same ones share. The materials themselves are the
+/// key, not a sum of their hashes, which two different sets can share; and so are the settings, so that no changer
+/// shows copies made to another's settings.
 using SetupKey = std::tuple<std::vector<const Material*>, bool, bool, float, std::string, std::string>;
 
 } // namespace

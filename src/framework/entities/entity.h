@@ -2,6 +2,7 @@
 
 #include "framework/entities/damageable.h"
 #include "framework/events/attempt.h"
+#include "framework/events/message.h"
 #include "framework/events/value.h"
 
 namespace framework {

@@ -20,12 +20,16 @@ public:
 
     void Send(Arguments... arguments) {
         if (!m_Callbacks.HasSubscribers()) return;
-        m_LastCallTime = Time::Now();
+        if constexpr (sizeof...(Arguments) == 0) m_LastCallTime = Time::Now();
         m_Callbacks(arguments...);
     }
 
-    /// A message that nobody heard does not count.
-    float LastCallTime() const { return m_LastCallTime; }
+    /// A message that nobody heard does not count. Only a message without arguments keeps the time.
+    float LastCallTime() const
+        requires(sizeof...(Arguments) == 0)
+    {
+        return m_LastCallTime;
+    }
 
 private:
     Event<Arguments...> m_Callbacks;

@@ -29,6 +29,8 @@ public:
     const T& Get() const { return m_CurrentValue; }
     /// The value before the latest Set, even if that changed nothing.
     const T& GetPreviousValue() const { return m_PreviousValue; }
+    const T& Val() const { return m_CurrentValue; }
+    const T& PrevVal() const { return m_PreviousValue; }
 
     /// An empty reference is not even another empty one.
     bool Is(const T& value) const {

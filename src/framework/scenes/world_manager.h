@@ -8,6 +8,7 @@ namespace framework {
 class WorldManager final : public Singleton<WorldManager> {
 public:
     Vector3 NorthDirection() const { return Math::Euler(0, m_NorthAngleDirection, 0) * Math::Forward; }
+    Vector3 GetNorthDirection() const { return NorthDirection(); }
 
 private:
     /// Degrees of yaw.
