@@ -33,6 +33,10 @@ public:
     bool HasProperty(std::string_view name) { return GetProperty(name); }
     /// The first of that name; empty when there is none, and once the item is gone.
     Ref<ItemProperty> GetProperty(std::string_view name);
+    bool TryGetProperty(std::string_view name, Ref<ItemProperty>& property) {
+        property = GetProperty(name);
+        return static_cast<bool>(property);
+    }
 
     std::string ToString() const;
 

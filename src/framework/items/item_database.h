@@ -16,6 +16,8 @@ public:
     // Of two definitions with one name or id, the first is found.
     static const ItemInfo* GetItemById(int id);
     static const ItemInfo* GetItemByName(std::string_view name);
+    static bool TryGetItemById(int id, const ItemInfo*& info) { return (info = GetItemById(id)); }
+    static bool TryGetItemByName(std::string_view name, const ItemInfo*& info) { return (info = GetItemByName(name)); }
     /// The index is clamped.
     static const ItemInfo* GetItemAtIndex(int index);
     static int IndexOfItem(int id);

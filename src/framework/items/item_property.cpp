@@ -5,7 +5,7 @@
 
 namespace framework {
 
-float ItemPropertyInfo::GetAsFloat() const {
+float ItemPropertyInfo::GetInternalValue() const {
     if (m_UseRandomValue && m_Type == ItemPropertyType::Float) return Random::Range(m_RandomValueRange);
     if (m_UseRandomValue && m_Type == ItemPropertyType::Integer)
         return static_cast<float>(

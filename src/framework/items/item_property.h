@@ -24,7 +24,9 @@ public:
     const std::string& Name() const { return m_Name; }
     ItemPropertyType Type() const { return m_Type; }
 
-    float GetAsFloat() const;
+    /// Draws anew each time for a random Integer or Float.
+    float GetInternalValue() const;
+    float GetAsFloat() const { return GetInternalValue(); }
     int GetAsInteger() const { return Math::TruncateToInt(GetAsFloat()); }
     bool GetAsBoolean() const { return GetAsInteger() > 0; }
 
@@ -43,7 +45,9 @@ private:
 class ItemProperty {
 public:
     explicit ItemProperty(const ItemPropertyInfo& info)
-        : m_Name(info.Name()), m_Type(info.Type()), m_Value(info.GetAsFloat()) {}
+        : m_Name(info.Name()), m_Type(info.Type()), m_Value(info.GetInternalValue()) {}
+    /// A copy that announces its changes to this one's listeners, and hears of this one's through its own.
+    ItemProperty GetMemberwiseClone() const { return *this; }
 
     Message<const ItemProperty&>& Changed() const { return *m_Changed; }
     const std::string& Name() const { return m_Name; }
