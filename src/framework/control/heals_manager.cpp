@@ -30,6 +30,7 @@ bool HealsManager::TryStart_Healing() {
     if (!item) return false;
     player.Reload.ForceStop();
     player.Aim.ForceStop();
+    // A heal whose item cannot be taken in hand would never end.
     return player.EquipItem.Try(item, false);
 }
 

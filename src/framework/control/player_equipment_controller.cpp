@@ -53,6 +53,7 @@ Ref<EquipmentHandler> PlayerEquipmentController::HandlerOf(const Item& item) con
 }
 
 bool PlayerEquipmentController::TryChangeItem(std::shared_ptr<Item> item, bool instantly) {
+    // A heal under way keeps its item in hand: swapped away, it would never end the heal, nor could another begin.
     if (GetPlayer()->Healing.Active() || GetPlayer()->EquippedItem.Is(item)) return false;
     if (item && !ContainsEquipmentItem(*item)) return false;
     ChangeItem(std::move(item), instantly);
@@ -61,10 +62,12 @@ bool PlayerEquipmentController::TryChangeItem(std::shared_ptr<Item> item, bool i
 
 void PlayerEquipmentController::ChangeItem(std::shared_ptr<Item> item, bool instantly) {
     m_WaitingToEquip = true;
-    ActiveEHandler().StopUsing();
-    StopAimAndReload();
-    ActiveEHandler().UnequipItem();
-    if (!instantly) m_NextTimeToEquip = Time::Now() + ActiveEHandler().GetEquipmentItem()->EInfo().Unequipping.Duration;
+    if (EquipmentHandler& handler = ActiveEHandler(); handler.HasAttachedItem()) {
+        handler.StopUsing();
+        StopAimAndReload();
+        handler.UnequipItem();
+        if (!instantly) m_NextTimeToEquip = Time::Now() + handler.GetEquipmentItem()->EInfo().Unequipping.Duration;
+    }
     GetPlayer()->EquippedItem.Set(std::move(item));
 }
 
@@ -152,7 +155,8 @@ void PlayerEquipmentController::OnDeath() {
     m_NextTimeCanAutoReload = m_NextTimeToEquip = 0;
     StopAimAndReload();
     ActiveEHandler().Reset();
-    // In this order, so that a heal which was cut short uses nothing up.
+    // Nothing is held any more, so that the respawn's selection equips the holster's first item again, even the one
+    // held before; and a heal cut short ends, in this order so that it uses nothing up.
     GetPlayer()->EquippedItem.Set(nullptr);
     GetPlayer()->Healing.ForceStop();
 }

@@ -4,16 +4,6 @@
 #include "framework/equipment/equipment_handler.h"
 
 namespace framework {
-namespace {
-
-/// 0 while aiming, else 1.
-constexpr NameHash IDLE_INDEX = "Idle Index";
-constexpr NameHash EQUIP = "Equip";
-constexpr NameHash EQUIP_SPEED = "Equip Speed";
-constexpr NameHash UNEQUIP = "Unequip";
-constexpr NameHash UNEQUIP_SPEED = "Unequip Speed";
-
-} // namespace
 
 ENGINE_REGISTER(EquipmentItem)
 ENGINE_REGISTER(EquipmentFixer)
@@ -25,9 +15,9 @@ void EquipmentItem::Initialize(EquipmentHandler& handler) {
 
 void EquipmentItem::Equip(Item* item) {
     AssignArmAnimations();
-    EHandler().Animator_SetTrigger(EQUIP);
-    EHandler().Animator_SetFloat(UNEQUIP_SPEED, EInfo().Unequipping.AnimationSpeed);
-    EHandler().Animator_SetFloat(EQUIP_SPEED, EInfo().Equipping.AnimationSpeed);
+    EHandler().Animator_SetTrigger(animHash_Equip);
+    EHandler().Animator_SetFloat(animHash_UnequipSpeed, EInfo().Unequipping.AnimationSpeed);
+    EHandler().Animator_SetFloat(animHash_EquipSpeed, EInfo().Equipping.AnimationSpeed);
     PlayEffects(EInfo().Equipping.CameraForces, EInfo().Equipping.Audio);
     GetPlayer()->CameraPhysics().AimHeadbobMod = EInfo().Aiming.AimCamHeadbobMod;
     ShowModelOf(item);
@@ -36,18 +26,18 @@ void EquipmentItem::Equip(Item* item) {
 
 void EquipmentItem::Unequip() {
     PlayEffects(EInfo().Unequipping.CameraForces, {});
-    EHandler().Animator_SetTrigger(UNEQUIP);
+    EHandler().Animator_SetTrigger(animHash_Unequip);
     Events().OnEquipped(false);
 }
 
 void EquipmentItem::OnAimStart() {
-    EHandler().Animator_SetInteger(IDLE_INDEX, 0);
+    EHandler().Animator_SetInteger(animHash_IdleIndex, 0);
     m_NextTimeCanAim = Time::Now() + EInfo().Aiming.AimThreshold;
     Events().OnAim(true);
 }
 
 void EquipmentItem::OnAimStop() {
-    EHandler().Animator_SetInteger(IDLE_INDEX, 1);
+    EHandler().Animator_SetInteger(animHash_IdleIndex, 1);
     Events().OnAim(false);
 }
 

@@ -98,6 +98,13 @@ protected:
     float m_NextTimeCanUse = 0;
 
 private:
+    /// 0 while aiming, else 1.
+    static constexpr NameHash animHash_IdleIndex = "Idle Index";
+    static constexpr NameHash animHash_EquipSpeed = "Equip Speed";
+    static constexpr NameHash animHash_Equip = "Equip";
+    static constexpr NameHash animHash_UnequipSpeed = "Unequip Speed";
+    static constexpr NameHash animHash_Unequip = "Unequip";
+
     GeneralInfo m_GeneralInfo;
     GeneralEvents m_GeneralEvents;
 

@@ -9,15 +9,6 @@ namespace {
 using player::FireMode;
 using player::ReloadType;
 
-constexpr NameHash FIRE = "Fire";
-constexpr NameHash FIRE_SPEED = "Fire Speed";
-/// 0 from the hip, 1 aimed, 2 and 3 their alternatives, 4 dry.
-constexpr NameHash FIRE_INDEX = "Fire Index";
-constexpr NameHash RELOAD = "Reload";
-constexpr NameHash EMPTY_RELOAD = "Empty Reload";
-constexpr NameHash START_RELOAD = "Start Reload";
-constexpr NameHash END_RELOAD = "End Reload";
-
 constexpr float DRY_FIRE_INDEX = 4;
 constexpr float DRY_FIRE_PAUSE = 0.1f;
 
@@ -51,7 +42,7 @@ void ProjectileWeapon::Equip(Item* item) {
     m_AmmoTypeProperty = item->GetProperty(EHandler().ItemProperties().AmmoTypeProperty);
     if (AmmoEnabled()) FitAmmoToMagazine();
     UpdateAmmoInfo();
-    EHandler().Animator_SetFloat(FIRE_SPEED, m_PW->Shooting.FireAnimationSpeed);
+    EHandler().Animator_SetFloat(animHash_FireSpeed, m_PW->Shooting.FireAnimationSpeed);
 }
 
 bool ProjectileWeapon::TryUseOnce(std::span<const Ray> rays, int) {
@@ -125,8 +116,9 @@ void ProjectileWeapon::Shoot(std::span<const Ray>) {
     const auto& shooting = m_PW->Shooting;
     PlayEffects(shooting.HandlingCamForces, shooting.HandlingAudio);
     if (GetPlayer()->IsGrounded.Get()) EHandler().PlayDelayedSounds(shooting.CasingDropAudio);
-    EHandler().Animator_SetFloat(FIRE_INDEX, (m_UsesAlternativeFireAnim ? 2 : 0) + (GetPlayer()->Aim.Active() ? 1 : 0));
-    EHandler().Animator_SetTrigger(FIRE);
+    EHandler().Animator_SetFloat(animHash_FireIndex,
+                                 (m_UsesAlternativeFireAnim ? 2 : 0) + (GetPlayer()->Aim.Active() ? 1 : 0));
+    EHandler().Animator_SetTrigger(animHash_Fire);
     if (shooting.HasAlternativeFireAnim) m_UsesAlternativeFireAnim = !m_UsesAlternativeFireAnim;
     if (AmmoEnabled()) AddToMagazine(-1);
 }
@@ -185,33 +177,33 @@ Routine ProjectileWeapon::BurstRoutine() {
 
 void ProjectileWeapon::FireDry() {
     if (m_PW->Shooting.HasDryFireAnim) {
-        EHandler().Animator_SetFloat(FIRE_INDEX, DRY_FIRE_INDEX);
-        EHandler().Animator_SetTrigger(FIRE);
+        EHandler().Animator_SetFloat(animHash_FireIndex, DRY_FIRE_INDEX);
+        EHandler().Animator_SetTrigger(animHash_Fire);
     }
     DryFire.Send();
     m_NextTimeCanUse = Time::Now() + DRY_FIRE_PAUSE;
 }
 
 float ProjectileWeapon::PlayEmptyReload() const {
-    EHandler().Animator_SetTrigger(EMPTY_RELOAD);
+    EHandler().Animator_SetTrigger(animHash_EmptyReload);
     PlayEffects(m_PW->Reloading.EmptyReloadLoopCamForces, m_PW->Reloading.EmptyReloadSounds);
     return Time::Now() + m_PW->Reloading.EmptyReloadDuration;
 }
 
 float ProjectileWeapon::PlayReloadStart() const {
-    EHandler().Animator_SetTrigger(START_RELOAD);
+    EHandler().Animator_SetTrigger(animHash_StartReload);
     PlayEffects(m_PW->Reloading.ReloadStartCamForces, m_PW->Reloading.ReloadStartSounds);
     return Time::Now() + m_PW->Reloading.ReloadStartDuration;
 }
 
 float ProjectileWeapon::PlayReloadLoop() const {
-    EHandler().Animator_SetTrigger(RELOAD);
+    EHandler().Animator_SetTrigger(animHash_Reload);
     PlayEffects(m_PW->Reloading.ReloadLoopCamForces, m_PW->Reloading.ReloadSounds);
     return Time::Now() + m_PW->Reloading.ReloadDuration;
 }
 
 float ProjectileWeapon::PlayReloadEnd() const {
-    EHandler().Animator_SetTrigger(END_RELOAD);
+    EHandler().Animator_SetTrigger(animHash_EndReload);
     PlayEffects(m_PW->Reloading.ReloadEndCamForces, m_PW->Reloading.ReloadEndSounds);
     return Time::Now() + m_PW->Reloading.ReloadEndDuration;
 }

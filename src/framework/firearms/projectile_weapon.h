@@ -58,6 +58,15 @@ protected:
     Ref<player::ProjectileWeaponInfo> m_PW;
 
 private:
+    static constexpr NameHash animHash_FireSpeed = "Fire Speed";
+    /// 0 from the hip, 1 aimed, 2 and 3 their alternatives, 4 dry.
+    static constexpr NameHash animHash_FireIndex = "Fire Index";
+    static constexpr NameHash animHash_Fire = "Fire";
+    static constexpr NameHash animHash_EmptyReload = "Empty Reload";
+    static constexpr NameHash animHash_StartReload = "Start Reload";
+    static constexpr NameHash animHash_EndReload = "End Reload";
+    static constexpr NameHash animHash_Reload = "Reload";
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -4,12 +4,6 @@
 #include "framework/equipment/equipment_handler.h"
 
 namespace framework {
-namespace {
-
-constexpr NameHash USE = "Use";
-constexpr NameHash USE_SPEED = "Use Speed";
-
-} // namespace
 
 ENGINE_REGISTER(FlashlightInfo)
 ENGINE_REGISTER(Flashlight)
@@ -22,7 +16,7 @@ void Flashlight::Initialize(EquipmentHandler& handler) {
 
 void Flashlight::Equip(Item* item) {
     EquipmentItem::Equip(item);
-    EHandler().Animator_SetFloat(USE_SPEED, m_F->FlashlightSettings.AnimSwitchSpeed);
+    EHandler().Animator_SetFloat(animHash_UseSpeed, m_F->FlashlightSettings.AnimSwitchSpeed);
 }
 
 bool Flashlight::TryUseOnce(std::span<const Ray>, int) {
@@ -30,7 +24,7 @@ bool Flashlight::TryUseOnce(std::span<const Ray>, int) {
     const auto& settings = m_F->FlashlightSettings;
     PlayEffects({&settings.SwitchPressCamForce, 1},
                 {m_LastSwitchState ? &settings.SwitchOffClip : &settings.SwitchOnClip, 1});
-    EHandler().Animator_SetTrigger(USE);
+    EHandler().Animator_SetTrigger(animHash_Use);
     m_LastSwitchState = !m_LastSwitchState;
     if (m_FlashlightSettings.Light) StartRoutine(SwitchRoutine());
     m_NextTimeCanUse = Time::Now() + m_UseThreshold;

@@ -40,6 +40,9 @@ public:
     bool TryUseOnce(std::span<const Ray> rays, int useType) override;
 
 private:
+    static constexpr NameHash animHash_UseSpeed = "Use Speed";
+    static constexpr NameHash animHash_Use = "Use";
+
     Routine SwitchRoutine();
 
     LightSettings m_FlashlightSettings;

@@ -4,12 +4,6 @@
 #include "framework/equipment/equipment_handler.h"
 
 namespace framework {
-namespace {
-
-constexpr NameHash USE = "Use";
-constexpr NameHash USE_SPEED = "Use Speed";
-
-} // namespace
 
 ENGINE_REGISTER(HealingItemInfo)
 ENGINE_REGISTER(HealingItem)
@@ -22,8 +16,8 @@ void HealingItem::Initialize(EquipmentHandler& handler) {
 void HealingItem::Equip(Item* item) {
     if (m_Healing) return;
     AssignArmAnimations();
-    EHandler().Animator_SetFloat(USE_SPEED, m_H->HealingSettings.HealAnimSpeed);
-    EHandler().Animator_SetTrigger(USE);
+    EHandler().Animator_SetFloat(animHash_UseSpeed, m_H->HealingSettings.HealAnimSpeed);
+    EHandler().Animator_SetTrigger(animHash_Use);
     ShowModelOf(item);
     Events().OnEquipped(true);
     m_Healing = StartRoutine(HealRoutine());
@@ -33,7 +27,7 @@ Routine HealingItem::HealRoutine() {
     const auto& settings = m_H->HealingSettings;
     const float untilHealed = settings.UpdateHealthDelay / settings.HealAnimSpeed;
     PlayEffects(settings.HealingCameraForces, settings.HealingAudio);
-    EHandler().Animator_SetTrigger(USE);
+    EHandler().Animator_SetTrigger(animHash_Use);
     co_await Seconds(untilHealed);
     Events().OnUse();
     GetPlayer()->ChangeHealth.Try({.Delta = Random::Range(settings.HealAmount)});

@@ -35,6 +35,9 @@ public:
     void Unequip() override { Events().OnEquipped(false); }
 
 private:
+    static constexpr NameHash animHash_UseSpeed = "Use Speed";
+    static constexpr NameHash animHash_Use = "Use";
+
     Routine HealRoutine();
 
     Ref<HealingItemInfo> m_H;

@@ -7,13 +7,6 @@
 #include "framework/equipment/equipment_handler.h"
 
 namespace framework {
-namespace {
-
-constexpr NameHash SWING = "Swing";
-constexpr NameHash SWING_INDEX = "Swing Index";
-constexpr NameHash SWING_SPEED = "Swing Speed";
-
-} // namespace
 
 ENGINE_REGISTER(MeleeWeaponInfo)
 ENGINE_REGISTER(MeleeWeapon)
@@ -25,9 +18,9 @@ bool MeleeWeapon::TryUseOnce(std::span<const Ray>, int) {
     m_NextTimeCanUse = Time::Now() + swing.Cooldown;
     m_NextResetSwingSelectionTime = Time::Now() + Settings().ResetSwingsDelay;
 
-    EHandler().Animator_SetInteger(SWING_INDEX, swing.AnimationIndex);
-    EHandler().Animator_SetTrigger(SWING);
-    EHandler().Animator_SetFloat(SWING_SPEED, swing.AnimationSpeed);
+    EHandler().Animator_SetFloat(animHash_SwingIndex, static_cast<float>(swing.AnimationIndex));
+    EHandler().Animator_SetTrigger(animHash_Swing);
+    EHandler().Animator_SetFloat(animHash_SwingSpeed, swing.AnimationSpeed);
     PlayImpact(swing.SwingCamForces, swing.SwingAudio);
     StartRoutine(CastRoutine(swing));
     return true;

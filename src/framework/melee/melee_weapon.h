@@ -62,6 +62,10 @@ protected:
     MeleeWeaponInfo::MeleeSettingsInfo& Settings() const { return InfoAs<MeleeWeaponInfo>().MeleeSettings; }
 
 private:
+    static constexpr NameHash animHash_SwingSpeed = "Swing Speed";
+    static constexpr NameHash animHash_SwingIndex = "Swing Index";
+    static constexpr NameHash animHash_Swing = "Swing";
+
     const SwingData& ChooseSwing();
     Routine CastRoutine(SwingData swing);
     void SphereCast(Ray ray, const SwingData& swing) const;

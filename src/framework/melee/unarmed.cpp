@@ -3,17 +3,6 @@
 #include "framework/equipment/equipment_handler.h"
 
 namespace framework {
-namespace {
-
-constexpr NameHash HIDE = "Hide";
-constexpr NameHash AIRBORNE = "Airborne";
-constexpr NameHash RUN_SPEED = "Run Speed";
-constexpr NameHash ARMS_ARE_VISIBLE = "Arms Are Visible";
-constexpr NameHash JUMPING = "Jumping";
-constexpr NameHash FALLING = "Falling";
-constexpr NameHash RUNNING = "Running";
-
-} // namespace
 
 ENGINE_REGISTER(UnarmedInfo)
 ENGINE_REGISTER(Unarmed)
@@ -33,7 +22,7 @@ void Unarmed::Equip(Item*) {
     player.Jump.AddStartListener(this, &Unarmed::OnStartJumping);
     player.IsGrounded.AddChangeListener(this, &Unarmed::OnStartFalling);
     Events().OnEquipped(true);
-    EHandler().Animator_SetFloat(RUN_SPEED, m_U->UnarmedSettings.RunAnimSpeed);
+    EHandler().Animator_SetFloat(animHash_RunSpeed, m_U->UnarmedSettings.RunAnimSpeed);
 }
 
 void Unarmed::Unequip() {
@@ -41,7 +30,7 @@ void Unarmed::Unequip() {
     player.Run.RemoveListeners(this);
     player.Jump.RemoveListeners(this);
     player.IsGrounded.RemoveChangeListener(this, &Unarmed::OnStartFalling);
-    EHandler().Animator_SetBool(AIRBORNE, false);
+    EHandler().Animator_SetBool(animHash_Airborne, false);
     HideArms();
     Events().OnEquipped(false);
 }
@@ -60,32 +49,32 @@ void Unarmed::OnUpdate() {
 }
 
 void Unarmed::OnStartFalling(bool isGrounded) {
-    EHandler().Animator_SetBool(AIRBORNE, !isGrounded);
-    if (!isGrounded) return EHandler().Animator_SetTrigger(FALLING);
-    EHandler().Animator_SetBool(JUMPING, false);
+    EHandler().Animator_SetBool(animHash_Airborne, !isGrounded);
+    if (!isGrounded) return EHandler().Animator_SetTrigger(animHash_Falling);
+    EHandler().Animator_SetBool(animHash_Jumping, false);
     StartCooldown();
 }
 
-void Unarmed::OnStartRunning() { EHandler().Animator_SetBool(RUNNING, true); }
+void Unarmed::OnStartRunning() { EHandler().Animator_SetBool(animHash_Running, true); }
 
 void Unarmed::OnStopRunning() {
-    EHandler().Animator_SetBool(RUNNING, false);
+    EHandler().Animator_SetBool(animHash_Running, false);
     StartCooldown();
     ChangeArmsVisibility(false);
 }
 
 void Unarmed::OnStartJumping() {
-    EHandler().Animator_SetBool(AIRBORNE, true);
-    EHandler().Animator_SetBool(JUMPING, true);
+    EHandler().Animator_SetBool(animHash_Airborne, true);
+    EHandler().Animator_SetBool(animHash_Jumping, true);
 }
 
 void Unarmed::ChangeArmsVisibility(bool show) {
     m_ArmsAreVisible = show;
-    EHandler().Animator_SetBool(ARMS_ARE_VISIBLE, show);
+    EHandler().Animator_SetBool(animHash_ArmsAreVisible, show);
 }
 
 void Unarmed::HideArms() {
-    if (m_ArmsAreVisible) EHandler().Animator_SetTrigger(HIDE);
+    if (m_ArmsAreVisible) EHandler().Animator_SetTrigger(animHash_Hide);
     ChangeArmsVisibility(false);
 }
 

@@ -33,6 +33,14 @@ public:
     bool TryUseOnce(std::span<const Ray> rays, int useType) override;
 
 private:
+    static constexpr NameHash animHash_Hide = "Hide";
+    static constexpr NameHash animHash_Airborne = "Airborne";
+    static constexpr NameHash animHash_RunSpeed = "Run Speed";
+    static constexpr NameHash animHash_ArmsAreVisible = "Arms Are Visible";
+    static constexpr NameHash animHash_Jumping = "Jumping";
+    static constexpr NameHash animHash_Falling = "Falling";
+    static constexpr NameHash animHash_Running = "Running";
+
     void OnUpdate() override;
     void OnStartFalling(bool isGrounded);
     void OnStartRunning();
