@@ -218,4 +218,14 @@ TEST_F(RangeTest, RespawnsArmedAfterDyingInAReloadOrAHeal) {
     EXPECT_EQ(Count("Bandage"), 2);
 }
 
+TEST_F(RangeTest, TakesTheWeaponAtOnceWhenNothingIsHeld) {
+    bool respawned = false;
+    player->Respawn.AddListener(this, [&] { respawned = true; });
+    player->ChangeHealth.Try({.Delta = -1000});
+    ASSERT_TRUE(RunUntil([&] { return respawned; }));
+    EXPECT_TRUE(player->GetComponentsInChildren<EquipmentItem>().empty()) << "the hands are empty after death";
+    RunFrames(3);
+    EXPECT_EQ(player->GetComponentsInChildren<EquipmentItem>().size(), 1u) << "no unequip to wait for";
+}
+
 } // namespace framework
