@@ -17,9 +17,9 @@ void AnimationOverrideClips::AssignAnimations(Animator* animator) const {
 
 void EquipmentAnimationHandler::Initialize(EquipmentItem& item) {
     m_EItem = item;
-    m_EquipmentClips.AssignAnimations(item.GetAnimator());
+    AssignAnimations(item.GetAnimator(), m_EquipmentClips);
 }
 
-void EquipmentAnimationHandler::OnSelected() { m_FPArmsClips.AssignAnimations(m_EItem->EHandler().ArmsAnimator()); }
+void EquipmentAnimationHandler::OnSelected() { AssignAnimations(m_EItem->EHandler().ArmsAnimator(), m_FPArmsClips); }
 
 } // namespace framework

@@ -35,8 +35,11 @@ private:
 /// The clips of one equipment item, and those of the arms that hold it.
 class EquipmentAnimationInfo final : public Asset {
 public:
-    void AssignEquipmentAnimation(Animator* animator) const { m_EquipmentClips.AssignAnimations(animator); }
-    void AssignArmAnimations(Animator* animator) const { m_FPArmsClips.AssignAnimations(animator); }
+    static void AssignAnimations(Animator* animator, const AnimationOverrideClips& clips) {
+        clips.AssignAnimations(animator);
+    }
+    void AssignEquipmentAnimation(Animator* animator) const { AssignAnimations(animator, m_EquipmentClips); }
+    void AssignArmAnimations(Animator* animator) const { AssignAnimations(animator, m_FPArmsClips); }
 
 private:
     AnimationOverrideClips m_EquipmentClips;
@@ -50,6 +53,9 @@ class EquipmentAnimationHandler final : public Component, public IEquipmentCompo
 public:
     void Initialize(EquipmentItem& item) override;
     void OnSelected() override;
+    static void AssignAnimations(Animator* animator, const AnimationOverrideClips& clips) {
+        EquipmentAnimationInfo::AssignAnimations(animator, clips);
+    }
 
 private:
     AnimationOverrideClips m_EquipmentClips;
