@@ -22,8 +22,8 @@ void EquipmentSelection::TrySelectSlot(int index) {
 void EquipmentSelection::OnStart() {
     Player* player = GetPlayer();
     if (!player) return;
-    player->DropItem.AddListener(this, [this] { GetPlayer()->EquipItem.Try(nullptr, true); });
-    player->Respawn.AddListener(this, [this] { TrySelectSlot(m_FirstSelected - 1); });
+    player->DropItem.AddListener(this, &EquipmentSelection::OnPlayerDropItem);
+    player->Respawn.AddListener(this, &EquipmentSelection::OnPlayerRespawn);
     m_CanSelectTime = Time::Now() + STARTUP_SECONDS;
     m_HolsterContainer = player->GetInventory()->GetContainerWithName(m_HolsterContainerName);
     if (!m_HolsterContainer) return;

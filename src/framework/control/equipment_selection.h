@@ -11,11 +11,13 @@ class ItemSlot;
 class EquipmentSelection final : public PlayerComponent {
 public:
     void TrySelectSlot(int index);
+    void OnPlayerDropItem(const std::shared_ptr<Item>&) { GetPlayer()->EquipItem.Try(nullptr, true); }
+    void OnPlayerRespawn() { TrySelectSlot(m_FirstSelected - 1); }
+    void OnHolsterContainerUpdate(ItemSlot& slot);
 
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnHolsterContainerUpdate(ItemSlot& slot);
     void SelectByDigit();
     void SelectByScrolling();
     void Scroll(int direction);

@@ -117,9 +117,9 @@ void ProjectileWeapon::Shoot(std::span<const Ray>) {
     PlayEffects(shooting.HandlingCamForces, shooting.HandlingAudio);
     if (GetPlayer()->IsGrounded.Get()) EHandler().PlayDelayedSounds(shooting.CasingDropAudio);
     EHandler().Animator_SetFloat(animHash_FireIndex,
-                                 (m_UsesAlternativeFireAnim ? 2 : 0) + (GetPlayer()->Aim.Active() ? 1 : 0));
+                                 (m_CurrentFireAnimIndex != 0 ? 2 : 0) + (GetPlayer()->Aim.Active() ? 1 : 0));
     EHandler().Animator_SetTrigger(animHash_Fire);
-    if (shooting.HasAlternativeFireAnim) m_UsesAlternativeFireAnim = !m_UsesAlternativeFireAnim;
+    if (shooting.HasAlternativeFireAnim) m_CurrentFireAnimIndex = 1 - m_CurrentFireAnimIndex;
     if (AmmoEnabled()) AddToMagazine(-1);
 }
 
@@ -135,7 +135,7 @@ void ProjectileWeapon::UpdateFireModeSettings(FireMode mode) {
 }
 
 void ProjectileWeapon::OnEnable() {
-    GetPlayer()->GetInventory()->ContainerChanged.AddListener(this, &ProjectileWeapon::UpdateAmmoInfo);
+    GetPlayer()->GetInventory()->ContainerChanged.AddListener(this, &ProjectileWeapon::OnInventoryChanged);
 }
 
 void ProjectileWeapon::OnDisable() {

@@ -69,6 +69,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnInventoryChanged() { UpdateAmmoInfo(); }
 
     int Magazine() const;
     void AddToMagazine(int count);
@@ -91,7 +92,8 @@ private:
 
     Ref<ItemProperty> m_AmmoProperty;
     Ref<ItemProperty> m_AmmoTypeProperty;
-    bool m_UsesAlternativeFireAnim = false;
+    /// 0 or 1, the latter for the alternative animation.
+    int m_CurrentFireAnimIndex = 0;
     /// Still to load in this reload.
     int m_AmmoToAdd = 0;
     bool m_ReloadLoopStarted = false;
