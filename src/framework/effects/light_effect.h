@@ -58,7 +58,7 @@ private:
     bool m_PlayOnAwake = false;
     float m_Intensity = 1;
     float m_Range = 1;
-    Color m_Color = Color::Yellow;
+    Color m_Color{1, 0.92156863f, 0.015686275f, 1};
     float m_FadeInTime = 0.5f;
     float m_FadeOutTime = 0.5f;
     PulseSettings m_Pulse;

@@ -21,7 +21,7 @@ private:
 
     /// Has a Text and a CanvasGroup.
     Ref<GameObject> m_MessageTemplate;
-    Color m_BaseMessageColor = Color::Yellow;
+    Color m_BaseMessageColor{1, 0.92156863f, 0.015686275f, 1};
     float m_FadeDelay = 3;
     /// Alpha a second.
     float m_FadeSpeed = 0.3f;
