@@ -27,7 +27,7 @@ void UIOfferWeaponElement::Init(std::string_view skinId) {
     const Ref<WeaponSkin> skin = _skinSystem->GetSkinById(skinId).As<WeaponSkin>();
     if (!skin) return Log::Warning("An offer holds the unknown gun '{}'", skinId);
     SetTitle(_gunsConfig->GetGunConfig(skin->GunId()).AlternativeName());
-    _weaponSkinIcon->LoadIcon(*skin);
+    if (_weaponSkinIcon) _weaponSkinIcon->LoadIcon(*skin);
 }
 
 void UISkinsPayoutWidget::TryUpdateProductInfo(const services::IAPPayoutsWrapper& payouts) {

@@ -45,6 +45,7 @@ public:
     void Init(std::string_view skinId);
 
 private:
+    /// Empty where another widget shows the gun's picture.
     Ref<foundation::UIWeaponSkinIcon> _weaponSkinIcon;
     Ref<SkinSystem> _skinSystem;
     Ref<player::GunsConfig> _gunsConfig;

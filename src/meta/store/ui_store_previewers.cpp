@@ -1,5 +1,7 @@
 #include "meta/store/ui_store_previewers.h"
 
+#include "meta/bundles/ui_skins_payout_widget.h"
+
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -31,7 +33,10 @@ void UIStoreImagePreviewer::Construct(Store& store) {
 }
 
 void UIStoreImagePreviewer::OnSelectionChanged(ISkin& skin) {
-    if (const WeaponSkin* weapon = skin.Cast<WeaponSkin>()) _weaponSkinIcon->LoadIcon(*weapon);
+    const WeaponSkin* weapon = skin.Cast<WeaponSkin>();
+    if (!weapon) return;
+    _weaponSkinIcon->LoadIcon(*weapon);
+    if (_weaponElement) _weaponElement->Init(weapon->Id());
 }
 
 void UIStoreImagePreviewer::OnDestroy() {

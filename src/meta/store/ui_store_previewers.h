@@ -12,6 +12,8 @@ class UIWeaponSkinIcon;
 
 namespace meta {
 
+class UIOfferWeaponElement;
+
 class ISkin;
 class ObjectSkin;
 class Store;
@@ -50,9 +52,11 @@ private:
     void OnDestroy() override;
 
     Ref<foundation::UIWeaponSkinIcon> _weaponSkinIcon;
+    /// Optional: names the gun above its picture, as the bundles name theirs.
+    Ref<UIOfferWeaponElement> _weaponElement;
     Ref<Store> _store;
 
-    ENGINE_COMPONENT(UIStoreImagePreviewer, (Component), (_weaponSkinIcon))
+    ENGINE_COMPONENT(UIStoreImagePreviewer, (Component), (_weaponSkinIcon, _weaponElement))
 };
 
 /// Turns a copy of an object skin in front of the camera below it.
