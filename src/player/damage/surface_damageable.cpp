@@ -17,9 +17,10 @@ void SurfaceDamageable::Validate() const {
     Require(GetComponent<Collider>(), "shots only find a surface on the object of its collider");
 }
 
-void SurfaceDamageable::Hit(const Damage& damage) {
-    const bool hasSounded = !_hitSoundGroup.Name().empty() &&
-                            _sfxManager->TryPlaySound3DAtVector3AndForget(_hitSoundGroup, damage.HitPoint);
+void SurfaceDamageable::Hit(const Damage& damage) { PlayEffect(damage); }
+
+void SurfaceDamageable::PlayEffect(const Damage& damage) {
+    const bool hasSounded = _sfxManager->TryPlaySound3DAtVector3AndForget(_hitSoundGroup, damage.HitPoint);
     if (_effectType == foundation::EEffectType::None) return;
     _fxManager->TrySpawnEffect(_effectType, damage.HitPoint, Math::LookRotation(damage.Normal), nullptr, !hasSounded);
 }

@@ -24,6 +24,9 @@ public:
     void Hit(const Damage& damage) override;
 
 private:
+    /// Plays the hit sound, then the impact effect, which sounds only when the hit sound could not.
+    void PlayEffect(const Damage& damage);
+
     float _blockDamage = 0.5f;
     float _blockStamina = Math::MaxFloat;
     foundation::EEffectType _effectType = foundation::EEffectType::ConcreteSurfaceImpact;

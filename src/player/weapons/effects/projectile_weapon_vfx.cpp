@@ -22,17 +22,23 @@ Vector3 RandomBetween(Vector3 min, Vector3 max) {
 
 ENGINE_REGISTER(ProjectileWeaponVFX)
 
-void ProjectileWeaponVFX::Construct(ProjectileWeaponVFXInfo& vfxInfo) { _vfxInfo = vfxInfo; }
+void ProjectileWeaponVFX::Construct(ProjectileWeaponVFXInfo& vfxInfo, BaseWeaponLauncher& launcher) {
+    _vfxInfo = vfxInfo;
+    _launcher = launcher;
+}
 
 void ProjectileWeaponVFX::Validate() const {
     Require(!m_LightEffect || m_LightEffect->EndsByItself(), "the muzzle light needs a pulse that plays once");
 }
 
-void ProjectileWeaponVFX::Initialize() { Gun().Launcher().Launched.Add(this, &ProjectileWeaponVFX::OnLaunched); }
+void ProjectileWeaponVFX::Initialize() { _launcher->Launched.Add(this, &ProjectileWeaponVFX::OnLaunched); }
 
-void ProjectileWeaponVFX::Dispose() { Gun().Launcher().Launched.RemoveAll(this); }
+void ProjectileWeaponVFX::Dispose() { _launcher->Launched.RemoveAll(this); }
 
-void ProjectileWeaponVFX::OnLaunched(Vector3, std::span<const Vector3> directions, float) {
+void ProjectileWeaponVFX::OnLaunched(Vector3, std::span<const Vector3> directions, float) { SpawnEffects(directions); }
+
+void ProjectileWeaponVFX::SpawnEffects(std::span<const Vector3> directions) {
+    if (!GetObject().IsActiveInHierarchy()) return;
     if (_muzzleTransform && _vfxInfo->ParticleEffects.TracerTemplate) SpawnTracers(directions);
     if (_muzzleTransform && _vfxInfo->ParticleEffects.MuzzleFlashTemplate) SpawnMuzzleFlash();
     if (_isEnabledLight && m_LightEffect) m_LightEffect->Play(false);

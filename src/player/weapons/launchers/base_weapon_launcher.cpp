@@ -16,9 +16,11 @@ void BaseWeaponLauncher::Construct(WeaponConfig& gunConfig, foundation::SFXManag
     _fireSpeedMult = gunConfig.ShootingConfig().FireSpeedMult();
 }
 
+void BaseWeaponLauncher::Vibrate() { _vibrationsController->Vibrate(_vibrationId); }
+
 void BaseWeaponLauncher::AnnounceShot(Vector3 origin, std::span<const Vector3> directions) {
     Launched(origin, directions, _bulletConfig.Speed());
-    _vibrationsController->Vibrate(_vibrationId);
+    Vibrate();
 
     const ProjectileWeaponInfo::ShootingInfo& shooting = Gun().WeaponInfo().Shooting;
     const Vector3 position = GetTransform().Position();

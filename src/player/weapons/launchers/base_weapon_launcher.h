@@ -25,6 +25,8 @@ public:
                    foundation::VibrationsController& vibrationsController);
 
     virtual void Launch(Vector3 origin, std::span<const Vector3> directions) = 0;
+    /// Plays the shot's haptic, if it has one and vibrations are on.
+    void Vibrate();
 
 protected:
     /// Raises Launched, and lets the shot be felt and heard.
