@@ -1,8 +1,11 @@
 #include "player/weapons/configs/bullet_config.h"
 
 #include "engine/physics/rigidbody.h"
+#include "player/upgrades/gun_upgrade_config.h"
 
 namespace player {
+
+void BulletConfig::ApplyUpgrade(const GunUpgradeConfig& upgrade) { _damage = upgrade.Damage(); }
 
 void BulletConfig::Validate() const {
     Require(_damage > 0 && _speed > 0 && _stamina > 0 && _raycastDistance > 0,

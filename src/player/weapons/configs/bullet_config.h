@@ -5,6 +5,8 @@
 
 namespace player {
 
+class GunUpgradeConfig;
+
 /// What one pellet or projectile of a gun is like.
 class BulletConfig {
 public:
@@ -19,7 +21,8 @@ public:
     float ImpactForce() const { return _impactForce; }
     EForceMode ImpactForceMode() const { return _impactForceMode; }
     float Damage() const { return _damage; }
-    void SetDamage(float damage) { _damage = damage; }
+    /// Takes the step's damage; every other field of the bullet stays as authored.
+    void ApplyUpgrade(const GunUpgradeConfig& upgrade);
     const game::DamageMultiplierData& DamageMultiplier() const { return _damageMultiplier; }
     /// How much blocking the shot can pass through.
     float Stamina() const { return _stamina; }

@@ -4,6 +4,7 @@
 
 namespace player {
 
+class GunUpgradeConfig;
 class UICrosshairConfig;
 
 struct GunMagazineConfig {
@@ -13,6 +14,8 @@ struct GunMagazineConfig {
 
     bool EnableAmmo() const { return _enableAmmo; }
     int MagazineSize() const { return _magazineSize; }
+    /// Takes the step's magazine size.
+    void ApplyUpgrade(const GunUpgradeConfig& upgrade);
     void Validate() const;
 
     ENGINE_RECORD(GunMagazineConfig, (_enableAmmo, _magazineSize))
@@ -36,6 +39,8 @@ struct WeaponShootingConfig {
     float _fireSpeedMult = 0;
 
     float FireSpeedMult() const { return _fireSpeedMult; }
+    /// Takes the step's fire-speed multiplier.
+    void ApplyUpgrade(const GunUpgradeConfig& upgrade);
     void Validate() const;
 
     ENGINE_RECORD(WeaponShootingConfig, (_fireSpeedMult))
@@ -48,6 +53,8 @@ struct GunReloadingConfig {
 
     float ReloadingSpeedMult() const { return _reloadingSpeedMult; }
     float SoundsConstantSpeedMult() const { return _soundsConstantSpeedMult; }
+    /// Takes the step's reloading-speed multiplier; the sounds' divisor is never upgraded.
+    void ApplyUpgrade(const GunUpgradeConfig& upgrade);
     void Validate() const;
 
     ENGINE_RECORD(GunReloadingConfig, (_reloadingSpeedMult, _soundsConstantSpeedMult))

@@ -33,10 +33,10 @@ void WeaponConfig::ResetUpgrade() {
 
 void WeaponConfig::ApplyUpgrade(const GunUpgradeConfig& upgrade, bool reset) {
     if (reset) ResetUpgrade();
-    _currentBulletConfig.SetDamage(upgrade.Damage());
-    _currentMagazineConfig._magazineSize = upgrade.MagazineSize();
-    _currentShootingConfig._fireSpeedMult = upgrade.FireSpeedMult();
-    _currentReloadingConfig._reloadingSpeedMult = upgrade.ReloadingSpeedMult();
+    _currentBulletConfig.ApplyUpgrade(upgrade);
+    _currentMagazineConfig.ApplyUpgrade(upgrade);
+    _currentShootingConfig.ApplyUpgrade(upgrade);
+    _currentReloadingConfig.ApplyUpgrade(upgrade);
 }
 
 void WeaponConfig::Validate() const {

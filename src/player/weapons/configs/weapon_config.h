@@ -28,8 +28,9 @@ public:
     GunFOVConfig& FOVConfig() const { return *_fovConfig; }
     GunUpgradesConfigs& UpgradesConfigs() const { return *_upgradesConfigs; }
     const GunCrosshairConfig& CrosshairConfig() const { return _crosshairConfig; }
+    // These two carry a Get prefix because a member named after its own type would change what that type's name
+    // means inside the class.
     ui::DamageValuesBehaviorConfig& GetDamageValuesBehaviorConfig() const { return *_damageValuesBehaviorConfig; }
-
     // With the current upgrade.
     const BulletConfig& GetBulletConfig() const { return _currentBulletConfig; }
     const GunMagazineConfig& MagazineConfig() const { return _currentMagazineConfig; }
