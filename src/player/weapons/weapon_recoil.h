@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/weapons/configs/gun_records.h"
 #include "player/weapons/configs/projectile_weapon_recoil_info.h"
 
 namespace foundation {
@@ -26,18 +27,18 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    void AddDryFireForce() { KickViewModel(Info().ViewModelRecoil.DryFireForce, 1); }
-    void ChangeFireModeForce() { KickViewModel(Info().ViewModelRecoil.ChangeFireModeForce, 1); }
+    void AddDryFireForce() { KickViewModel(_recoilInfo->ViewModelRecoil.DryFireForce, 1); }
+    void ChangeFireModeForce() { KickViewModel(_recoilInfo->ViewModelRecoil.ChangeFireModeForce, 1); }
     void StopRecoil();
 
 private:
-    const ProjectileWeaponRecoilInfo& Info() const;
     float AimFactor() const;
     void OnLaunched();
     void KickViewModel(const RecoilForce& force, float multiplier);
     void StartRecoil();
-    void UpdatePattern();
-    void UpdateControl();
+    void UpdateRecoil(float deltaTime);
+    void UpdatePattern(float deltaTime);
+    void UpdateControl(float deltaTime);
     Routine RecoilControlRoutine();
 
     Weapon& _gun;
@@ -46,10 +47,12 @@ private:
     CameraPhysic& _cameraPhysic;
     ActorAimController& _aimController;
     foundation::SceneRoutinesRunner& _routinesRunner;
-    int _magazineSize;
+    Ref<const ProjectileWeaponRecoilInfo> _recoilInfo;
+    GunMagazineConfig _magazineConfig;
 
     bool _additiveRecoilActive = false;
     bool _recoilControlActive = false;
+    float _recoilStartTime = 0;
     /// The pitch and yaw still to be given back: what the pattern added and the player has not pulled against.
     Vector2 _recoilToAdd{0};
     Vector2 _recoilToAddStart{0};
@@ -57,6 +60,9 @@ private:
     float _recoilFrameRemove = 0;
     int _continuouslyUsedTimes = 0;
     RoutineHandle _recoilControlRoutine;
+    /// Stays set when the control routine ends with the trigger held, so that no second wait starts before the
+    /// next shot begins a new climb.
+    bool _isRecoilControlRequested = false;
 };
 
 } // namespace player

@@ -26,15 +26,18 @@ void WeaponAnimationHandler::OnBothAnimators(Setter setter, Arguments... argumen
     }
 }
 
-void WeaponAnimationHandler::Construct(WeaponConfig& config, ArmsActor& actor, ActorAimController& aimController,
+void WeaponAnimationHandler::Construct(ProjectileWeaponInfo& weaponInfo, WeaponConfig& config, WeaponClip& clip,
+                                       ArmsActor& actor, ActorAimController& aimController,
                                        ActorCheckpointMoving& actorCheckpointMoving,
                                        foundation::SFXManager& sfxManager) {
+    _weaponInfo = weaponInfo;
+    _clip = clip;
     _actor = actor;
     _aimController = aimController;
     _actorCheckpointMoving = actorCheckpointMoving;
     _sfxManager = sfxManager;
-    _fireSpeedMult = config.ShootingConfig().FireSpeedMult();
-    _reloadingSpeedMult = config.ReloadingConfig().ReloadingSpeedMult();
+    _gunShootingConfig = config.ShootingConfig();
+    _gunReloadingConfig = config.ReloadingConfig();
 }
 
 void WeaponAnimationHandler::Validate() const {
@@ -45,8 +48,8 @@ void WeaponAnimationHandler::Validate() const {
 
 void WeaponAnimationHandler::Initialize() {
     Gun().Launcher().Launched.Add(this, &WeaponAnimationHandler::OnLaunched);
-    Gun().Clip().ReloadingStarted.Add(this, &WeaponAnimationHandler::OnReloadStarted);
-    Gun().Clip().ReloadingEnded.Add(this, &WeaponAnimationHandler::OnReloadEnded);
+    _clip->ReloadingStarted.Add(this, &WeaponAnimationHandler::OnReloadStarted);
+    _clip->ReloadingEnded.Add(this, &WeaponAnimationHandler::OnReloadEnded);
     _actor->ArmsChanged.Add(this, &WeaponAnimationHandler::OnArmsChanged);
     _aimController->AimChanged.Add(this, &WeaponAnimationHandler::OnAimChanged);
     _actorCheckpointMoving->TransitionChanged.Add(this, &WeaponAnimationHandler::OnTransitionChanged);
@@ -54,14 +57,16 @@ void WeaponAnimationHandler::Initialize() {
 
 void WeaponAnimationHandler::Dispose() {
     Gun().Launcher().Launched.RemoveAll(this);
-    Gun().Clip().ReloadingStarted.RemoveAll(this);
-    Gun().Clip().ReloadingEnded.RemoveAll(this);
+    _clip->ReloadingStarted.RemoveAll(this);
+    _clip->ReloadingEnded.RemoveAll(this);
     _actor->ArmsChanged.RemoveAll(this);
     _aimController->AimChanged.RemoveAll(this);
     _actorCheckpointMoving->TransitionChanged.RemoveAll(this);
 }
 
-void WeaponAnimationHandler::OnArmsChanged(const Arms& arms) {
+void WeaponAnimationHandler::OnArmsChanged(const Arms& arms) { ChangeArms(arms); }
+
+void WeaponAnimationHandler::ChangeArms(const Arms& arms) {
     if (_useConstraint) {
         Transform& mountPoint = arms.GetWeaponMountPoint().MountPoint();
         _positionConstraint->AddSource(mountPoint);
@@ -72,17 +77,17 @@ void WeaponAnimationHandler::OnArmsChanged(const Arms& arms) {
     _armsAnimator->SetController(_armsAnimatorController);
     _gunAnimator->SetController(_gunAnimatorController);
     OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::Equip);
-    _sfxManager->PlaySoundsDelayed(Gun().WeaponInfo().Equipping.Audio, GetTransform().Position());
+    _sfxManager->PlaySoundsDelayed(_weaponInfo->Equipping.Audio, GetTransform().Position());
 }
 
 void WeaponAnimationHandler::OnLaunched() {
     OnBothAnimators(&Animator::SetFloat, AnimationsKeys::FireSpeedMult,
-                    Gun().WeaponInfo().Shooting.FireAnimationSpeed * _fireSpeedMult);
+                    _weaponInfo->Shooting.FireAnimationSpeed * _gunShootingConfig.FireSpeedMult());
     OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::Fire);
 }
 
 void WeaponAnimationHandler::OnAimChanged(bool isAiming) {
-    _sfxManager->TryPlaySound3DAtVector3AndForget(Gun().WeaponInfo().Aiming.AimSounds, GetTransform().Position(), 0);
+    _sfxManager->TryPlaySound3DAtVector3AndForget(_weaponInfo->Aiming.AimSounds, GetTransform().Position(), 0);
     OnBothAnimators(&Animator::SetBool, AnimationsKeys::IsAiming, isAiming);
 }
 
@@ -93,19 +98,21 @@ void WeaponAnimationHandler::OnTransitionChanged(bool isActive) {
 void WeaponAnimationHandler::OnReloadStarted() {
     OnBothAnimators(&Animator::ResetTrigger, AnimationsKeys::Fire);
     OnBothAnimators(&Animator::ResetTrigger, AnimationsKeys::ProgressiveReloadEnd);
-    OnBothAnimators(&Animator::SetFloat, AnimationsKeys::ReloadingSpeedMult, _reloadingSpeedMult);
+    for (Animator* animator : {_gunAnimator, _armsAnimator}) {
+        if (animator) animator->SetFloat(AnimationsKeys::ReloadingSpeedMult, _gunReloadingConfig.ReloadingSpeedMult());
+    }
     OnBothAnimators(&Animator::SetTrigger, ReloadTrigger());
 }
 
 void WeaponAnimationHandler::OnReloadEnded() {
-    if (Gun().WeaponInfo().Reloading.ReloadType == ReloadType::Progressive)
+    if (_weaponInfo->Reloading.ReloadType == ReloadType::Progressive)
         OnBothAnimators(&Animator::SetTrigger, AnimationsKeys::ProgressiveReloadEnd);
 }
 
 NameHash WeaponAnimationHandler::ReloadTrigger() const {
     using namespace AnimationsKeys;
-    const bool isEmpty = Gun().Clip().IsEmpty();
-    if (Gun().WeaponInfo().Reloading.IsProgressive(isEmpty))
+    const bool isEmpty = _clip->IsEmpty();
+    if (_weaponInfo->Reloading.IsProgressive(isEmpty))
         return isEmpty ? ProgressiveEmptyReloadStart : ProgressiveReloadStart;
     return isEmpty ? SingleEmptyReloadStart : SingleReloadStart;
 }

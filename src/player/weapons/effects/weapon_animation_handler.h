@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/name_hash.h"
+#include "player/weapons/configs/gun_records.h"
 #include "player/weapons/gun_component.h"
 
 namespace engine {
@@ -19,13 +20,16 @@ class ActorAimController;
 class ActorCheckpointMoving;
 class Arms;
 class ArmsActor;
+class ProjectileWeaponInfo;
+class WeaponClip;
 class WeaponConfig;
 
 /// Keeps the animators of the gun and of the arms in step with what the weapon does.
 class WeaponAnimationHandler final : public GunComponent {
 public:
-    void Construct(WeaponConfig& config, ArmsActor& actor, ActorAimController& aimController,
-                   ActorCheckpointMoving& actorCheckpointMoving, foundation::SFXManager& sfxManager);
+    void Construct(ProjectileWeaponInfo& weaponInfo, WeaponConfig& config, WeaponClip& clip, ArmsActor& actor,
+                   ActorAimController& aimController, ActorCheckpointMoving& actorCheckpointMoving,
+                   foundation::SFXManager& sfxManager);
     void Validate() const override;
 
 private:
@@ -33,6 +37,7 @@ private:
     void Dispose() override;
 
     void OnArmsChanged(const Arms& arms);
+    void ChangeArms(const Arms& arms);
     void OnLaunched();
     void OnAimChanged(bool isAiming);
     void OnTransitionChanged(bool isActive);
@@ -52,13 +57,15 @@ private:
     Ref<RotationConstraint> _rotationConstraint;
     Ref<Animator> _gunAnimator;
 
+    Ref<ProjectileWeaponInfo> _weaponInfo;
+    Ref<WeaponClip> _clip;
     Ref<ArmsActor> _actor;
     Ref<ActorAimController> _aimController;
     Ref<ActorCheckpointMoving> _actorCheckpointMoving;
     Ref<foundation::SFXManager> _sfxManager;
+    WeaponShootingConfig _gunShootingConfig;
+    GunReloadingConfig _gunReloadingConfig;
     Ref<Animator> _armsAnimator;
-    float _fireSpeedMult = 1;
-    float _reloadingSpeedMult = 1;
 
     ENGINE_COMPONENT(WeaponAnimationHandler, (GunComponent),
                      (_gunAnimatorController, _armsAnimatorController, _useConstraint, _positionConstraint,

@@ -9,6 +9,8 @@ namespace player {
 ENGINE_REGISTER(WeaponCorrector)
 
 void WeaponCorrector::Initialize() {
+    // The cartridges are built at the first enable only: a part that is switched off and on again would otherwise
+    // show a second set over the first.
     if (m_CartridgeCorrector.CartridgeTemplate && m_Cartridges.empty()) {
         for (const Ref<Transform>& slot : m_CartridgeCorrector.CartridgeTransforms) {
             m_Cartridges.emplace_back(Instantiate(*m_CartridgeCorrector.CartridgeTemplate, slot));
@@ -42,13 +44,13 @@ void WeaponCorrector::OnAmmoChanged(int count) {
 void WeaponCorrector::OnReload() {
     m_UpdateMovingParts = false;
     const WeaponClip& clip = Gun().Clip();
-    StartRoutine(RefillCartridgesRoutine(clip.MagazineSize() - clip.CurrentAmmoCount() + 1));
+    StartRoutine(RefillCartridgesRoutine(clip.CurrentAmmoCount(), Math::Max(clip.MagazineSize(), 1)));
 }
 
-Routine WeaponCorrector::RefillCartridgesRoutine(int count) {
+Routine WeaponCorrector::RefillCartridgesRoutine(int count, int reloadingAmount) {
     co_await Seconds(m_CartridgeCorrector.ReloadUpdateDelay);
-    for (int index = 0; index < count && index < std::ssize(m_Cartridges); ++index)
-        m_Cartridges[index]->ChangeState(true);
+    const int refilled = Math::Clamp(reloadingAmount - count + 1, 0, static_cast<int>(m_Cartridges.size()));
+    for (int index = 0; index < refilled; ++index) m_Cartridges[index]->ChangeState(true);
 }
 
 } // namespace player

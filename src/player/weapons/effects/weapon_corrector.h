@@ -44,7 +44,7 @@ protected:
     virtual void OnReload();
 
 private:
-    Routine RefillCartridgesRoutine(int count);
+    Routine RefillCartridgesRoutine(int count, int reloadingAmount);
 
     MovingPartsCorrector m_MovingPartsCorrector;
     CartridgeCorrector m_CartridgeCorrector;
