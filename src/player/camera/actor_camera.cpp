@@ -25,7 +25,8 @@ void ActorCamera::BackParent(bool worldPositionStays) {
     if (_queueParents.empty()) return;
     const Ref<Transform> oldest = _queueParents.front();
     _queueParents.erase(_queueParents.begin());
-    // The first parent left is queued as none.
+    // The first parent left is queued as none, as the camera had not been moved yet: that stands for the parent it
+    // had then, since taking it out of every parent would leave it at the root of the scene.
     SetParent(oldest ? oldest : _defaultParent, worldPositionStays, false);
 }
 

@@ -16,6 +16,7 @@ class ActorCamera final : public Component {
 public:
     void Validate() const override;
 
+    // Named with a prefix, as a member named Camera would hide the type within the class.
     Camera& GetCamera() const { return *_camera; }
     Vector3 Position() const { return GetTransform().Position(); }
     Vector3 Forward() const { return GetTransform().Forward(); }

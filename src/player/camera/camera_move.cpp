@@ -16,6 +16,8 @@ void CameraMove::Validate() const {
     Require(IsWindow(_xLookLimits) && IsWindow(_yLookLimits), "the look limits must lie on both sides of the centre");
 }
 
+// The angles are taken from the transforms at creation rather than at the first frame, so that a turn that the
+// actor is given before then is not overwritten.
 void CameraMove::OnCreate() {
     GetTransform().SetLocalScale(Vector3(_equipmentWorldScale));
     if (!m_LookRoot) {
@@ -26,9 +28,8 @@ void CameraMove::OnCreate() {
 }
 
 void CameraMove::UpdateLooking(Vector2 lookInput, float deltaTime) {
-    if (!_isRaw) lookInput = _smoother.Smooth(lookInput, deltaTime, _smoothSteps, _smoothWeight);
     const Vector2 before = _lookAngles;
-    MoveView(lookInput);
+    MoveView(lookInput.y, lookInput.x, deltaTime);
     LastMovement = _lookAngles - before;
 }
 
@@ -36,14 +37,28 @@ void CameraMove::RecalculateSensitivity(bool isAiming) {
     _currentSensitivity = m_Sensitivity * (isAiming ? _aimSensitivityMult : 1);
 }
 
-void CameraMove::MoveView(Vector2 lookInput) {
-    const Vector2 wanted = _lookAngles + Vector2(-lookInput.y, lookInput.x) * _currentSensitivity;
+float CameraMove::ClampAngle(float angle, float min, float max) {
+    if (angle < min) return min;
+    return angle > max ? max : angle;
+}
+
+void CameraMove::MoveView(float pitchInput, float yawInput, float deltaTime) {
+    if (!_isRaw) {
+        const Vector2 smoothed = RecalculateSmoothLookInput({pitchInput, yawInput}, deltaTime);
+        pitchInput = smoothed.x;
+        yawInput = smoothed.y;
+    }
     const Vector2 pitchWindow = _yLookLimits + _centerLookAngles.x;
+    const float pitch = ClampAngle(_lookAngles.x - pitchInput * _currentSensitivity, pitchWindow.x, pitchWindow.y);
+    m_LookRoot->SetLocalEulerAngles({pitch, 0, 0});
     const Vector2 yawWindow = _xLookLimits + _centerLookAngles.y;
-    _lookAngles = {Math::Clamp(wanted.x, pitchWindow.x, pitchWindow.y),
-                   Math::Clamp(wanted.y, yawWindow.x, yawWindow.y)};
-    m_LookRoot->SetLocalEulerAngles({_lookAngles.x, 0, 0});
-    m_PlayerRoot->SetLocalEulerAngles({0, _lookAngles.y, 0});
+    const float yaw = ClampAngle(_lookAngles.y + yawInput * _currentSensitivity, yawWindow.x, yawWindow.y);
+    m_PlayerRoot->SetLocalEulerAngles({0, yaw, 0});
+    _lookAngles = {pitch, yaw};
+}
+
+Vector2 CameraMove::RecalculateSmoothLookInput(Vector2 sample, float deltaTime) {
+    return _smoother.Smooth(sample, deltaTime, _smoothSteps, _smoothWeight);
 }
 
 } // namespace player

@@ -25,11 +25,13 @@ public:
     void RecalculateSensitivity(bool isAiming);
     /// Degrees for a unit of input, now.
     float Sensitivity() const { return _currentSensitivity; }
+    static float ClampAngle(float angle, float min, float max);
 
 private:
     void OnCreate() override;
 
-    void MoveView(Vector2 lookInput);
+    void MoveView(float pitchInput, float yawInput, float deltaTime);
+    Vector2 RecalculateSmoothLookInput(Vector2 sample, float deltaTime);
 
     Ref<Transform> m_LookRoot;
     Ref<Transform> m_PlayerRoot;
@@ -43,6 +45,7 @@ private:
     float _equipmentWorldScale = 0.5f;
     float _aimSensitivityMult = 0.6f;
 
+    /// Holds the recent samples and the last smoothed input; the framework's camera smooths with it too.
     LookSmoother _smoother;
     Vector2 _lookAngles{0};
     Vector2 _centerLookAngles{0};

@@ -19,7 +19,7 @@ ActorAimController::ActorAimController(ActorMoving& actorMoving, PlayerGunsContr
 
 void ActorAimController::Initialize() {
     _playerGunsController.GunChanged.Add(this, &ActorAimController::PlayerGunChanged);
-    _weaponView.AimButtonClicked.Add(this, &ActorAimController::TryChangeAim);
+    _weaponView.AimButtonClicked.Add(this, &ActorAimController::OnChangeAimClicked);
     _levelsController.LevelSegmentLoaded.Add(this, &ActorAimController::OnLevelSegmentLoaded);
     _levelsController.LevelSegmentUnloaded.Add(this, &ActorAimController::OnLevelSegmentUnloaded);
     _levelsController.LevelUnloaded.Add(this, &ActorAimController::OnLevelUnloaded);

@@ -35,6 +35,7 @@ public:
 
 private:
     void PlayerGunChanged(Weapon& gun);
+    void OnChangeAimClicked() { TryChangeAim(); }
     void OnReloadStarted() { ChangeAiming(false); }
     void OnLevelSegmentLoaded(game::LevelSegment& segment);
     void OnLevelSegmentUnloaded(game::LevelSegment& segment);

@@ -14,27 +14,36 @@ PlayerGunReloadController::PlayerGunReloadController(PlayerGunsController& playe
     : _playerGunsController(playerGunsController), _levelsController(levelsController), _weaponView(weaponView) {}
 
 void PlayerGunReloadController::Initialize() {
-    _weaponView.ReloadButtonClicked.Add(this, &PlayerGunReloadController::Reload);
+    _gun = _playerGunsController.CurrentGun();
+    _playerGunsController.GunChanged.Add(this, &PlayerGunReloadController::PlayerGunChanged);
+    _weaponView.ReloadButtonClicked.Add(this, &PlayerGunReloadController::OnReloadClick);
     _levelsController.LevelSegmentLoaded.Add(this, &PlayerGunReloadController::OnLevelSegmentLoaded);
     _levelsController.LevelSegmentUnloaded.Add(this, &PlayerGunReloadController::OnLevelSegmentUnloaded);
 }
 
 void PlayerGunReloadController::Dispose() {
+    _playerGunsController.GunChanged.RemoveAll(this);
     _weaponView.ReloadButtonClicked.RemoveAll(this);
     _levelsController.LevelSegmentLoaded.RemoveAll(this);
     _levelsController.LevelSegmentUnloaded.RemoveAll(this);
 }
 
 void PlayerGunReloadController::OnLevelSegmentLoaded(game::LevelSegment& segment) {
-    segment.CheckpointChanged.Add(this, &PlayerGunReloadController::Reload);
+    segment.CheckpointChanged.Add(this, &PlayerGunReloadController::OnCheckpointChanged);
 }
 
 void PlayerGunReloadController::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
     segment.CheckpointChanged.RemoveAll(this);
 }
 
-void PlayerGunReloadController::Reload() {
-    if (Weapon* gun = _playerGunsController.CurrentGun()) gun->Reload();
+void PlayerGunReloadController::PlayerGunChanged(Weapon& gun) { _gun = gun; }
+
+void PlayerGunReloadController::OnReloadClick() {
+    if (_gun) _gun->Reload();
+}
+
+void PlayerGunReloadController::OnCheckpointChanged() {
+    if (_gun) _gun->Reload();
 }
 
 } // namespace player

@@ -14,6 +14,7 @@ class UIGameWeaponView;
 namespace player {
 
 class PlayerGunsController;
+class Weapon;
 
 /// Reloads at the reload button, and on the way to each new checkpoint.
 class PlayerGunReloadController final : public Object, public IInitializable, public IDisposable {
@@ -25,13 +26,16 @@ public:
     void Dispose() override;
 
 private:
+    void PlayerGunChanged(Weapon& gun);
+    void OnReloadClick();
     void OnLevelSegmentLoaded(game::LevelSegment& segment);
     void OnLevelSegmentUnloaded(game::LevelSegment& segment);
-    void Reload();
+    void OnCheckpointChanged();
 
     PlayerGunsController& _playerGunsController;
     game::LevelsController& _levelsController;
     ui::UIGameWeaponView& _weaponView;
+    Ref<Weapon> _gun;
 };
 
 } // namespace player

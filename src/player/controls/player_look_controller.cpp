@@ -13,7 +13,7 @@ void PlayerLookController::Initialize() {
     _playerInput.TouchDowned.Add(this, &PlayerLookController::OnTouchDowned);
     _playerInput.TouchDragged.Add(this, &PlayerLookController::OnTouchDragged);
     _playerInput.TouchUpped.Add(this, &PlayerLookController::OnTouchUpped);
-    _health.Died.Add(this, &PlayerLookController::StopSteering);
+    _health.Died.Add(this, &PlayerLookController::OnDied);
 }
 
 void PlayerLookController::Dispose() {
@@ -35,12 +35,17 @@ void PlayerLookController::OnTouchDragged(PlayerInputDragData drag) {
 }
 
 void PlayerLookController::OnTouchUpped(PlayerInputTouchData touch) {
-    if (touch.FingerId == _currentMoveFingerId) StopSteering();
-}
-
-void PlayerLookController::StopSteering() {
+    if (touch.FingerId != _currentMoveFingerId) return;
     _currentMoveFingerId.reset();
     _actorRotating.ResetLook();
+}
+
+void PlayerLookController::OnDied() {
+    if (_currentMoveFingerId) {
+        OnTouchUpped(CreateTouchData(*_currentMoveFingerId, Vector2(0)));
+    } else {
+        _actorRotating.ResetLook();
+    }
 }
 
 } // namespace player

@@ -21,11 +21,14 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    static PlayerInputTouchData CreateTouchData(int pointer, Vector2 touchPosition) { return {pointer, touchPosition}; }
+
 private:
     void OnTouchDowned(PlayerInputTouchData touch);
     void OnTouchDragged(PlayerInputDragData drag);
     void OnTouchUpped(PlayerInputTouchData touch);
-    void StopSteering();
+    /// Lets go of the view as if the steering finger had been lifted.
+    void OnDied();
 
     ActorRotating& _actorRotating;
     game::Health& _health;

@@ -22,12 +22,14 @@ void ActorRotating::Dispose() { _aimController.AimChanged.RemoveAll(this); }
 Quaternion ActorRotating::LookRotation() const { return Math::Euler({_cameraMove.LookAngles(), 0}); }
 
 void ActorRotating::Rotate(Quaternion rotation) {
-    _rotationRoutine.Stop();
+    StopRotatingRoutine();
     Face(rotation);
 }
 
-void ActorRotating::Rotate(Quaternion rotation, float duration) {
-    _rotationRoutine.Stop();
+void ActorRotating::Rotate(Quaternion rotation, float duration) { RunRotationRoutine(rotation, duration); }
+
+void ActorRotating::RunRotationRoutine(Quaternion rotation, float duration) {
+    StopRotatingRoutine();
     _rotationRoutine = _routinesRunner.StartRoutine(RotationRoutine(rotation, duration));
 }
 

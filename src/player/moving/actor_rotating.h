@@ -38,6 +38,8 @@ public:
 
 private:
     void OnAimChanged(bool isAiming);
+    void RunRotationRoutine(Quaternion rotation, float duration);
+    void StopRotatingRoutine() { _rotationRoutine.Stop(); }
     void Face(Quaternion rotation);
     Routine RotationRoutine(Quaternion target, float duration);
 
