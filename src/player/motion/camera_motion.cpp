@@ -40,6 +40,10 @@ void CameraMotion::SetStateToVisualize(const CameraMotionState* state, float spe
 
 void CameraMotion::OnPlayerRespawn() {
     PhysicsEnabled = true;
+    ResetSprings();
+}
+
+void CameraMotion::ResetSprings() {
     for (Spring* spring : Springs()) spring->Reset();
 }
 
@@ -99,6 +103,10 @@ void CameraMotion::StepSprings() {
     if (!PhysicsEnabled) return;
     if (m_CameraPhysicsPreset) ApplyStateForces();
     for (Spring* spring : Springs()) spring->PhysicsStep();
+    UpdateShakes();
+}
+
+void CameraMotion::UpdateShakes() {
     std::erase_if(m_Shakes, [](const CameraShake& shake) { return shake.IsDone(); });
     for (CameraShake& shake : m_Shakes) shake.PhysicsStep();
 }
@@ -128,13 +136,19 @@ std::array<Spring*, 8> CameraMotion::Springs() {
 }
 
 void CameraMotion::ApplyStateForces() {
+    m_StateForce = {};
     UpdateState();
-    m_StateForce = HoldsOffset() ? m_CurrentState->Offset.Force() : MotionForce{};
+    UpdateOffset();
     UpdateMovementBob();
     UpdateStationaryBob();
     UpdateSway();
     UpdateNoise();
     (m_StateForce * m_SpringController.SpringForceMultiplier).Push(m_PositionSpring, m_RotationSpring);
+}
+
+// The offset's Enabled flag is not consulted.
+void CameraMotion::UpdateOffset() {
+    if (HoldsOffset()) m_StateForce += m_CurrentState->Offset.Force();
 }
 
 void CameraMotion::UpdateMovementBob() {

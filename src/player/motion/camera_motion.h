@@ -68,9 +68,12 @@ private:
     /// In the order in which they write the transform.
     std::array<Spring*, 8> Springs();
     void ApplyStateForces();
+    void UpdateOffset();
     void UpdateMovementBob();
     void UpdateStationaryBob();
     void UpdateNoise();
+    void UpdateShakes();
+    void ResetSprings();
     void ApplyDueForces();
 
     Ref<Transform> m_Moved;
@@ -82,7 +85,7 @@ private:
     Spring m_RotationSpring_Recoil;
     Spring m_PositionShakeSpring;
     Spring m_RotationShakeSpring;
-    /// Gathered in this physics step.
+    /// Gathered in this physics step: the position and the rotation force together, as the modules give them.
     MotionForce m_StateForce;
     StepCycle m_MovingBob;
     /// Radians.

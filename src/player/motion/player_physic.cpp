@@ -52,11 +52,12 @@ void PlayerPhysic::PlayerGunChanged(Weapon& gun) {
     AdjustRecoilSprings(gun.RecoilInfo().ViewModelRecoil.SpringData);
 
     CenterPivotOn(gun);
-    ApplyBaseOffset(GetTransform());
+    SetOffset();
 }
 
 /// Shifts all that hangs on the pivot until the gun's own pivot lies on it, so that the springs turn the gun about that
-/// point.
+/// point. Computing the shift lands the parts where taking them out to the parent, placing the pivot on the gun's and
+/// hanging them back would, without moving anything between parents.
 void PlayerPhysic::CenterPivotOn(const Weapon& gun) {
     framework::Extensions::ResetLocal(*_pivot, false);
     const Vector3 modelOffset = _pivot->Children().front()->LocalPosition();

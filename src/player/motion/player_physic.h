@@ -32,6 +32,7 @@ private:
 
     void PlayerGunChanged(Weapon& gun);
     void CenterPivotOn(const Weapon& gun);
+    void SetOffset() { ApplyBaseOffset(GetTransform()); }
     const EquipmentMotionState& WantedState() const;
     void UpdateState() override;
     void UpdateBob() override;
