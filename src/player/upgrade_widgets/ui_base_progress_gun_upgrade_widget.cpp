@@ -32,13 +32,9 @@ Tween UIBaseProgressGunUpgradeWidget::DOShowUpgradeProgress(Progress progress) {
     return DOChangeProgress(progress);
 }
 
-void UIBaseProgressGunUpgradeWidget::ChangeProgress(Progress progress) {
-    _shown = progress;
-    _maskSlider->SetValue(progress.Share());
-}
+void UIBaseProgressGunUpgradeWidget::ChangeProgress(Progress progress) { _maskSlider->SetValue(progress.Share()); }
 
 Tween UIBaseProgressGunUpgradeWidget::DOChangeProgress(Progress progress) {
-    _shown = progress;
     return Tween::Property(_maskSlider, &Slider::Value, &Slider::SetValue, progress.Share(),
                            _durationForAnimatedChanging);
 }

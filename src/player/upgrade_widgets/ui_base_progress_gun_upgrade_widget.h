@@ -39,9 +39,6 @@ protected:
     virtual void ChangeUpgrades(GunUpgradesController& controller) = 0;
     virtual void ChangeUpgrades(GunUpgradesController& controller, Tween sequence) = 0;
 
-    /// What is on show, or is being animated to.
-    Progress Shown() const { return _shown; }
-
 private:
     bool TryActivate(bool isAvailable);
 
@@ -52,7 +49,6 @@ private:
     Ref<Slider> _maskSlider;
     float _durationForAnimatedChanging = 0.3f;
     std::vector<Ref<GameObject>> _activeItems;
-    Progress _shown{-1, 0};
 
     ENGINE_COMPONENT(UIBaseProgressGunUpgradeWidget, (UIBaseGunUpgradeWidget),
                      (_isEnabled, _object, _itemsParent, _itemTemplate, _maskSlider, _durationForAnimatedChanging))

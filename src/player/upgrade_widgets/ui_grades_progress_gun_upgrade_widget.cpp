@@ -29,6 +29,16 @@ void UIGradesProgressGunUpgradeWidget::OnDestroy() {
     if (_effectFinishHandler) _effectFinishHandler->Stopped.RemoveAll(this);
 }
 
+void UIGradesProgressGunUpgradeWidget::ShowUpgradeProgress(Progress progress) {
+    _currentGradeIndex = progress.filled;
+    UIBaseProgressGunUpgradeWidget::ShowUpgradeProgress(progress);
+}
+
+Tween UIGradesProgressGunUpgradeWidget::DOShowUpgradeProgress(Progress progress) {
+    _currentGradeIndex = progress.filled;
+    return UIBaseProgressGunUpgradeWidget::DOShowUpgradeProgress(progress);
+}
+
 void UIGradesProgressGunUpgradeWidget::ChangeUpgrades(GunUpgradesController& controller) {
     ShowUpgradeProgress(GetGradeInfo(controller));
 }
@@ -39,7 +49,7 @@ void UIGradesProgressGunUpgradeWidget::ChangeUpgrades(GunUpgradesController& con
 }
 
 void UIGradesProgressGunUpgradeWidget::ShowEffectIfAvailable(const GunUpgradesController& controller, Tween sequence) {
-    const int firstEmpty = Shown().filled;
+    const int firstEmpty = _currentGradeIndex;
     if (!_effectTransform || firstEmpty < 0 || firstEmpty >= std::ssize(Grades())) return;
     if (!controller.IsFullUpgraded() && firstEmpty == GetGradeInfo(controller).filled) return;
     const Vector3 star = Grades()[firstEmpty]->GetTransform().Position();

@@ -19,6 +19,10 @@ public:
 
     void Validate() const override;
 
+    // These two also remember the filled count, for the star effect of the next animated change.
+    void ShowUpgradeProgress(Progress progress);
+    Tween DOShowUpgradeProgress(Progress progress);
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -33,6 +37,8 @@ private:
     Ref<Transform> _effectTransform;
     Ref<ParticleSystem> _effectParticleSystem;
     Ref<foundation::ParticlesFinishHandler> _effectFinishHandler;
+    /// The filled count last shown.
+    int _currentGradeIndex = -1;
 
     ENGINE_COMPONENT(UIGradesProgressGunUpgradeWidget, (UIBaseProgressGunUpgradeWidget),
                      (_delayBeforeAnimatedChanging, _effectTransform, _effectParticleSystem, _effectFinishHandler))

@@ -4,43 +4,48 @@
 
 namespace player {
 
-namespace {
+ENGINE_REGISTER(UIUpgradesProgressGunUpgradeWidget)
 
-using Progress = UIBaseProgressGunUpgradeWidget::Progress;
-
-/// The steps bought in the grade of the latest one.
-Progress GetUpgradeInfo(const GunUpgradesController& controller) {
+UIBaseProgressGunUpgradeWidget::Progress UIUpgradesProgressGunUpgradeWidget::GetUpgradeInfo(
+    const GunUpgradesController& controller) {
     const auto [grade, step] = controller.GetGradeIndex(controller.CurrentUpgradeIndex());
     return {step + 1, controller.GetGradeUpgradesCount(grade)};
 }
 
-/// The same in the grade of the step to come.
-Progress GetNextUpgradeInfo(const GunUpgradesController& controller) {
+UIBaseProgressGunUpgradeWidget::Progress UIUpgradesProgressGunUpgradeWidget::GetNextUpgradeInfo(
+    const GunUpgradesController& controller) {
     const auto [grade, step] = controller.GetGradeIndex(controller.CurrentUpgradeIndex() + 1);
     return {step, controller.GetGradeUpgradesCount(grade)};
 }
 
-bool IsLastUpgradeInGrade(const GunUpgradesController& controller) {
+bool UIUpgradesProgressGunUpgradeWidget::IsLastUpgradeInGrade(const GunUpgradesController& controller) {
     const Progress progress = GetUpgradeInfo(controller);
     return progress.filled == progress.count;
 }
 
-bool NeedShowNextUpgradeProgress(const GunUpgradesController& controller) {
+bool UIUpgradesProgressGunUpgradeWidget::NeedShowNextUpgradeProgress(const GunUpgradesController& controller) {
     return IsLastUpgradeInGrade(controller) && !controller.IsFullUpgraded();
 }
 
-} // namespace
+void UIUpgradesProgressGunUpgradeWidget::ShowNextUpgradeProgress(const GunUpgradesController& controller) {
+    ShowUpgradeProgress(GetNextUpgradeInfo(controller));
+}
 
-ENGINE_REGISTER(UIUpgradesProgressGunUpgradeWidget)
+Tween UIUpgradesProgressGunUpgradeWidget::DOShowNextUpgradeProgress(const GunUpgradesController& controller) {
+    return DOShowUpgradeProgress(GetNextUpgradeInfo(controller));
+}
 
 void UIUpgradesProgressGunUpgradeWidget::ChangeUpgrades(GunUpgradesController& controller) {
-    ShowUpgradeProgress(NeedShowNextUpgradeProgress(controller) ? GetNextUpgradeInfo(controller)
-                                                                : GetUpgradeInfo(controller));
+    if (NeedShowNextUpgradeProgress(controller)) {
+        ShowNextUpgradeProgress(controller);
+    } else {
+        ShowUpgradeProgress(GetUpgradeInfo(controller));
+    }
 }
 
 void UIUpgradesProgressGunUpgradeWidget::ChangeUpgrades(GunUpgradesController& controller, Tween sequence) {
     sequence.Join(DOShowUpgradeProgress(GetUpgradeInfo(controller)));
-    if (NeedShowNextUpgradeProgress(controller)) sequence.Append(DOShowUpgradeProgress(GetNextUpgradeInfo(controller)));
+    if (NeedShowNextUpgradeProgress(controller)) sequence.Append(DOShowNextUpgradeProgress(controller));
     Upgraded(IsLastUpgradeInGrade(controller) ? Grade::Next : Grade::Current);
 }
 

@@ -13,6 +13,17 @@ public:
     /// Raised as the animation is set up.
     Event<Grade> Upgraded;
 
+    /// The steps bought in the grade of the latest one.
+    static Progress GetUpgradeInfo(const GunUpgradesController& controller);
+    /// The same in the grade of the step to come.
+    static Progress GetNextUpgradeInfo(const GunUpgradesController& controller);
+    static bool IsLastUpgradeInGrade(const GunUpgradesController& controller);
+    static bool NeedShowNextUpgradeProgress(const GunUpgradesController& controller);
+
+    /// The empty bar of the grade to come.
+    void ShowNextUpgradeProgress(const GunUpgradesController& controller);
+    Tween DOShowNextUpgradeProgress(const GunUpgradesController& controller);
+
 private:
     void ChangeUpgrades(GunUpgradesController& controller) override;
     void ChangeUpgrades(GunUpgradesController& controller, Tween sequence) override;
