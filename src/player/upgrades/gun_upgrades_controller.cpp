@@ -4,6 +4,8 @@
 
 namespace player {
 
+// A stored step past the table, as after an update that gave a gun fewer steps, stands for the last one: falling back
+// to the base values would take away upgrades that the player paid for.
 GunUpgradesController::GunUpgradesController(WeaponConfig& gunConfig, int currentUpgradeIndex)
     : _gunConfig(gunConfig), _currentUpgradeIndex(Math::Clamp(currentUpgradeIndex, -1, UpgradesCount() - 1)) {
     gunConfig.ResetUpgrade();
