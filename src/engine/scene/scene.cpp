@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <array>
 #include <optional>
 #include <ranges>
 
@@ -22,6 +23,7 @@ struct SceneList {
     std::vector<std::unique_ptr<Scene>> unloading;
     Ref<Scene> active;
     Event<Scene&> sceneLoaded;
+    EThreadPriority backgroundLoadingPriority = EThreadPriority::Normal;
 };
 
 SceneList& List() { return Global<SceneList>(); }
@@ -79,9 +81,9 @@ void BringToLife(Scene& scene) {
 /// the loaded ones. Dropped before that, it goes as an unloaded scene does.
 class SceneBuild {
 public:
-    // What one frame may read: the reading stops at whichever comes first.
-    static constexpr int COMPONENTS_PER_FRAME = 8;
-    static constexpr int FILES_PER_FRAME = 4;
+    // What one frame may read, by the background loading priority: the reading stops at whichever comes first.
+    static constexpr std::array COMPONENTS_PER_FRAME{2, 4, 8, 16};
+    static constexpr std::array FILES_PER_FRAME{1, 2, 4, 8};
 
     explicit SceneBuild(const std::string& name)
         : _scene(*List().building.emplace_back(std::make_unique<Scene>(name))) {
@@ -105,11 +107,14 @@ public:
     float Progress() const { return _tree->Progress(); }
 
     void ReadForAFrame() {
+        const auto priority = static_cast<size_t>(List().backgroundLoadingPriority);
+        const int components = COMPONENTS_PER_FRAME.at(priority);
+        const int files = FILES_PER_FRAME.at(priority);
         const int64_t filesBefore = Assets::ReadFileCount();
         AsActive([&] {
-            for (int count = 0; count < COMPONENTS_PER_FRAME && !IsRead(); ++count) {
+            for (int count = 0; count < components && !IsRead(); ++count) {
                 _tree->ReadNext();
-                if (Assets::ReadFileCount() - filesBefore >= FILES_PER_FRAME) break;
+                if (Assets::ReadFileCount() - filesBefore >= files) break;
             }
         });
     }
@@ -245,6 +250,9 @@ Scene& Scenes::Load(const std::string& name, ELoadMode mode) {
     if (mode == ELoadMode::Single) UnloadLoaded();
     return SceneBuild(name).Activate();
 }
+
+EThreadPriority Scenes::BackgroundLoadingPriority() { return List().backgroundLoadingPriority; }
+void Scenes::SetBackgroundLoadingPriority(EThreadPriority priority) { List().backgroundLoadingPriority = priority; }
 
 Event<Scene&>& Scenes::SceneLoaded() { return List().sceneLoaded; }
 

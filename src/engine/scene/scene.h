@@ -45,6 +45,10 @@ private:
 
 enum class ELoadMode { Single, Additive };
 
+/// How much of a scene that loads in the background each frame reads: a higher priority loads it in fewer, longer
+/// frames.
+enum class EThreadPriority { Low, BelowNormal, Normal, High };
+
 /// A load or an unload that is under way. It never completes inside the call that began it.
 struct SceneOperation {
     /// Parks at HELD_PROGRESS while the activation is held back.
@@ -75,6 +79,9 @@ std::shared_ptr<SceneOperation> LoadAsync(std::string name, ELoadMode mode);
 std::shared_ptr<SceneOperation> UnloadAsync(Scene& scene);
 /// Injects, creates, enables and initialises the scene inside the call.
 Scene& Load(const std::string& name, ELoadMode mode = ELoadMode::Additive);
+
+EThreadPriority BackgroundLoadingPriority();
+void SetBackgroundLoadingPriority(EThreadPriority priority);
 
 /// Raised once a loaded scene's objects are created and enabled, before they start.
 Event<Scene&>& SceneLoaded();

@@ -52,14 +52,23 @@ SmoothSceneLoader::Waiters LoadingScreenLauncher::BeforeActivateWaiters() const 
     return waiters;
 }
 
-SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() const {
+SmoothSceneLoader::Waiters LoadingScreenLauncher::AfterActivateWaiters() {
     SmoothSceneLoader::Waiters waiters;
-    // The first level is readied under this screen, and the game's own loading screen must be gone before this one
-    // fades, or both would be seen at once.
-    if (_config.IsWaitForGameInit()) {
-        waiters.emplace_back(Until(game::GameController::IsGameShown), game::GameController::LoadProgress);
-    }
+    if (_config.IsWaitForGameInit()) waiters.push_back(WaitForGameRoutine());
     return waiters;
+}
+
+// The first level is readied under this screen, and the game's own loading screen must be gone before this one fades,
+// or both would be seen at once. Most of that wait is the level's warm-up, which the bar follows through the share
+// that the loader leaves to it.
+Routine LoadingScreenLauncher::WaitForGameRoutine() {
+    const float from = _sceneLoader.Progress();
+    float shown = from;
+    while (!game::GameController::IsGameShown()) {
+        const float progress = Math::Lerp(from, 1, game::GameController::LoadProgress());
+        if (progress > shown) _view->ChangeProgress(shown = progress, false);
+        co_await NextFrame();
+    }
 }
 
 void LoadingScreenLauncher::OnLoadingProgressChanged(float progress) { _view->ChangeProgress(progress, false); }

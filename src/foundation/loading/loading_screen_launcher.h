@@ -36,7 +36,8 @@ public:
 
 private:
     SmoothSceneLoader::Waiters BeforeActivateWaiters() const;
-    SmoothSceneLoader::Waiters AfterActivateWaiters() const;
+    SmoothSceneLoader::Waiters AfterActivateWaiters();
+    Routine WaitForGameRoutine();
     void OnLoadingProgressChanged(float progress);
     void OnSceneLoaded();
     Routine UnloadSceneRoutine(int sceneBuildIndex);

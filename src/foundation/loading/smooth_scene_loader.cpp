@@ -19,7 +19,6 @@ void SmoothSceneLoader::LoadScene(int sceneBuildIndex, Waiters beforeActivateWai
     // A file that the new scene asks for while it loads is as much a part of it as the scene's own.
     Assets::LoadFailed().Add(this, [this, sceneBuildIndex](const std::string& fault) {
         _routinesRunner.StopRoutine(_sceneLoading);
-        _routinesRunner.StopRoutine(_waiter);
         Fail(sceneBuildIndex, fault);
     });
     _sceneLoading = _routinesRunner.StartRoutine(
@@ -32,6 +31,9 @@ int SmoothSceneLoader::GetActiveSceneBuildIndex() const { return Scenes::Active(
 
 Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters,
                                           Waiters afterActivateWaiters) {
+    // Raised for the whole load, waiters included, to shorten it; given back once it has ended.
+    _priorityBefore = Scenes::BackgroundLoadingPriority();
+    Scenes::SetBackgroundLoadingPriority(EThreadPriority::High);
     const std::shared_ptr<SceneOperation> load = Scenes::LoadAsync(sceneBuildIndex, ELoadMode::Additive);
     // The content names a scene that it lacks: a damaged install, which the listener above ends the load for.
     if (!load) co_return Assets::Report(fmt::format("there is no scene with build index {}", sceneBuildIndex));
@@ -58,6 +60,7 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
     co_await WaitForWaiters(std::move(afterActivateWaiters), LOAD_SHARE, 1);
 
     SetProgress(1);
+    Scenes::SetBackgroundLoadingPriority(_priorityBefore);
     Assets::LoadFailed().RemoveAll(this);
     _sceneLoading = {};
     Loaded(sceneBuildIndex);
@@ -65,24 +68,8 @@ Routine SmoothSceneLoader::LoadingRoutine(int sceneBuildIndex, Waiters beforeAct
 
 Routine SmoothSceneLoader::WaitForWaiters(Waiters waiters, float minProgress, float maxProgress) {
     for (size_t index = 0; index < waiters.size(); ++index) {
-        const auto at = [&](size_t step) {
-            return Math::Lerp(minProgress, maxProgress, step / static_cast<float>(waiters.size()));
-        };
-        co_await Wait(std::move(waiters[index]), at(index), at(index + 1));
-        SetProgress(at(index + 1));
-    }
-}
-
-Routine SmoothSceneLoader::Wait(Waiter waiter, float minProgress, float maxProgress) {
-    if (!waiter.progress || !waiter.routine) {
-        co_await waiter.routine;
-        co_return;
-    }
-    _waiter = _routinesRunner.StartRoutine(std::move(waiter.routine));
-    while (_waiter) {
-        const float progress = Math::Lerp(minProgress, maxProgress, Math::Clamp01(waiter.progress()));
-        if (progress != _progress) SetProgress(progress);
-        co_await NextFrame();
+        co_await waiters[index];
+        SetProgress(Math::Lerp(minProgress, maxProgress, (index + 1.0f) / waiters.size()));
     }
 }
 
@@ -93,6 +80,7 @@ void SmoothSceneLoader::SetProgress(float value) {
 
 void SmoothSceneLoader::Fail(int sceneBuildIndex, const std::string& fault) {
     LogError(fmt::format("The scene with build index {} could not be loaded: {}", sceneBuildIndex, fault));
+    Scenes::SetBackgroundLoadingPriority(_priorityBefore);
     Assets::LoadFailed().RemoveAll(this);
     _sceneLoading = {};
     LoadFailed(sceneBuildIndex, fault);

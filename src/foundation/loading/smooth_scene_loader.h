@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "prelude.h"
 
 namespace foundation {
@@ -10,16 +11,8 @@ class ProjectRoutinesRunner;
 /// progress from 0 to 1.
 class SmoothSceneLoader final : public Object {
 public:
-    /// Run to its end. It may tell how far it has gone, from 0 to 1, to move the progress through its share meanwhile.
-    struct Waiter {
-        Waiter(Routine routine = {}, std::function<float()> progress = {})
-            : routine(std::move(routine)), progress(std::move(progress)) {}
-
-        Routine routine;
-        std::function<float()> progress;
-    };
     /// Each is run to its end in turn, and takes an equal share of its phase. An empty one is passed at once.
-    using Waiters = std::vector<Waiter>;
+    using Waiters = std::vector<Routine>;
 
     Event<float> ProgressChanged;
     /// With the build index, once the last waiter has ended.
@@ -41,14 +34,12 @@ public:
 private:
     Routine LoadingRoutine(int sceneBuildIndex, Waiters beforeActivateWaiters, Waiters afterActivateWaiters);
     Routine WaitForWaiters(Waiters waiters, float minProgress, float maxProgress);
-    Routine Wait(Waiter waiter, float minProgress, float maxProgress);
     void SetProgress(float value);
     void Fail(int sceneBuildIndex, const std::string& fault);
 
     ProjectRoutinesRunner& _routinesRunner;
     RoutineHandle _sceneLoading;
-    /// A waiter that tells its progress, which runs beside the load.
-    RoutineHandle _waiter;
+    EThreadPriority _priorityBefore = EThreadPriority::Normal;
     float _progress = 0;
 };
 

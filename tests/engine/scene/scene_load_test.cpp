@@ -48,6 +48,27 @@ TEST_F(SceneLoadTest, AHeldLoadMakesItsSceneOverSeveralFramesOutOfSight) {
     EXPECT_EQ(load->scene->FindComponents<Light>().size(), 40u);
 }
 
+TEST_F(SceneLoadTest, AHigherBackgroundPriorityReadsTheSceneInFewerFrames) {
+    DefineStage(40);
+    const auto framesToRead = [this](EThreadPriority priority) {
+        Scenes::SetBackgroundLoadingPriority(priority);
+        const auto load = Scenes::LoadAsync("stage", ELoadMode::Additive);
+        load->allowActivation = false;
+        int frames = 0;
+        for (; load->progress < SceneOperation::HELD_PROGRESS && frames < 100; ++frames) RunFrames();
+        load->allowActivation = true;
+        RunFrames();
+        Scenes::UnloadAsync(*load->scene);
+        RunFrames(2);
+        return frames;
+    };
+    EXPECT_EQ(Scenes::BackgroundLoadingPriority(), EThreadPriority::Normal);
+    const std::vector frames{framesToRead(EThreadPriority::Low), framesToRead(EThreadPriority::BelowNormal),
+                             framesToRead(EThreadPriority::Normal), framesToRead(EThreadPriority::High)};
+    EXPECT_TRUE(std::ranges::is_sorted(frames, std::greater{})) << testing::PrintToString(frames);
+    EXPECT_GT(frames.front(), 2 * frames.back());
+}
+
 TEST_F(SceneLoadTest, ASceneThatFailsPartWayIsReportedAtOnceThoughItsActivationIsHeldAndLeavesNothing) {
     DefineStage(40, true);
     std::vector<std::string> faults;

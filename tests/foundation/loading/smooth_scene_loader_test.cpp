@@ -38,6 +38,7 @@ TEST_F(SmoothSceneLoaderTest, WaitersHoldTheActivationAndTheEnd) {
     SmoothSceneLoader::Waiters after(1);
     before[1] = Until(&mayActivate);
     after[0] = Until(&isReady);
+    Scenes::SetBackgroundLoadingPriority(EThreadPriority::BelowNormal);
     loader.LoadScene(1, std::move(before), std::move(after));
     loader.LoadScene(0, {}, {});
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("[SmoothSceneLoader] Other scene already in loading progress"));
@@ -50,31 +51,12 @@ TEST_F(SmoothSceneLoaderTest, WaitersHoldTheActivationAndTheEnd) {
     EXPECT_EQ(loader.GetActiveSceneBuildIndex(), 1);
     EXPECT_FLOAT_EQ(loader.Progress(), 2.0f / 3);
     EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Scenes::BackgroundLoadingPriority(), EThreadPriority::High) << "raised until the last waiter ends";
     isReady = true;
     RunFrames();
     EXPECT_EQ(loader.Progress(), 1);
     EXPECT_THAT(loaded, testing::ElementsAre(1));
-}
-
-TEST_F(SmoothSceneLoaderTest, AWaiterThatTellsHowFarItHasGoneMovesTheProgressThroughItsShare) {
-    bool isReady = false;
-    float done = 0;
-    SmoothSceneLoader::Waiters after;
-    after.emplace_back(Until(&isReady), [&done] { return done; });
-    after.emplace_back(Routine{}, [] { return 0.0f; });
-    loader.LoadScene(1, {}, std::move(after));
-    RunFrames(10);
-    EXPECT_FLOAT_EQ(loader.Progress(), 2.0f / 3);
-    done = 0.5f;
-    RunFrames();
-    EXPECT_FLOAT_EQ(loader.Progress(), 2.0f / 3 + 1.0f / 12);
-    done = 2;
-    RunFrames();
-    EXPECT_FLOAT_EQ(loader.Progress(), 5.0f / 6) << "within its share, whatever it says";
-    isReady = true;
-    RunFrames(2);
-    EXPECT_EQ(loader.Progress(), 1);
-    EXPECT_THAT(loaded, testing::ElementsAre(1));
+    EXPECT_EQ(Scenes::BackgroundLoadingPriority(), EThreadPriority::BelowNormal);
 }
 
 TEST_F(SmoothSceneLoaderTest, AMissingOrBrokenSceneFailsAndLeavesItIdle) {
@@ -84,6 +66,7 @@ TEST_F(SmoothSceneLoaderTest, AMissingOrBrokenSceneFailsAndLeavesItIdle) {
     RunFrames(10);
     EXPECT_THAT(failed, testing::ElementsAre(7, 1));
     EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Scenes::BackgroundLoadingPriority(), EThreadPriority::Normal);
     EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
