@@ -36,11 +36,15 @@ constexpr const char* ARENA = R"({
 } // namespace
 
 void ArenaTest::Enter(const std::string& moreKeys, int checkpoints) {
+    EnterMenu(moreKeys, checkpoints);
+    StartRun();
+}
+
+void ArenaTest::EnterMenu(const std::string& moreKeys, int checkpoints) {
     Content::Define("templates/fixtures/arena.json", ARENA);
     const std::string segment = R"({"extends": "fixtures/arena")" + (moreKeys.empty() ? "" : "," + moreKeys) + "}";
     DefineCampaign({Level("arena", {segment}, checkpoints)});
     LaunchToMenu();
-    StartRun();
 }
 
 void ArenaTest::Reload() {

@@ -17,6 +17,8 @@ protected:
 
     /// Starts a run in the arena, to whose template `moreKeys` are added.
     void Enter(const std::string& moreKeys = "", int checkpoints = 1);
+    /// The same up to the menu.
+    void EnterMenu(const std::string& moreKeys = "", int checkpoints = 1);
     void Reload();
 
     /// Active, facing the player, and without a route.

@@ -2,8 +2,11 @@
 
 #include "enemies/markers/enemies_hud_targets_system.h"
 #include "enemies/markers/enemies_huds_targets_config.h"
+#include "enemies/markers/enemy_hud_target.h"
 #include "enemies/markers/ui_enemy_hud_target_view.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "foundation/cameras/cameras_controller.h"
 
 using namespace enemies;
 
@@ -33,6 +36,26 @@ TEST_F(MarkersTest, PointAtZombiesBesideAndBehindThePlayerOnly) {
         }
         Shoot(zombie, "Hips", 100);
         EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty());
+    }
+}
+
+TEST_F(MarkersTest, AfterTheScreenGrowsAZombieInsideItNeedsNoMarker) {
+    EnterMenu();
+    Screen::Resize(1080, 1920);
+    StartRun();
+    RunFrames(2);
+    const Camera& camera = *Resolve<foundation::CamerasController>().TryGetCamera(foundation::ECameraId::GAME);
+    for (const Vector2& pixel : {Vector2(540, 960), Vector2(980, 960)}) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        Zombie& zombie = Stand("boy", Math::ProjectOnPlane(ray.origin + ray.direction * 6.0f, Math::Up));
+        RunFrames(3);
+        const Vector3 mark = zombie.GetComponentInChildren<EnemyHudTarget>()->GetTransform().Position();
+        const Vector3 projected = camera.WorldToScreenPoint(mark);
+        ASSERT_NEAR(projected.x, pixel.x, 20);
+        ASSERT_GT(projected.y, 200);
+        ASSERT_LT(projected.y, 1700);
+        EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty()) << pixel.x;
+        Shoot(zombie, "Hips", 100);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "enemies/movement/zombie_stuck_checker.h"
 #include "enemies/spawning/zombie_config.h"
 #include "enemies/spawning/zombie_factory.h"
+#include "engine/animation/animator.h"
 #include "engine/inject/context.h"
 #include "engine/paths/seeker.h"
 #include "game/checkpoints/checkpoint.h"
@@ -198,6 +199,41 @@ TEST_F(ZombieMovementTest, ANewInstanceTurnsAtItsConfiguredSpeed) {
     zombie.GetZombieFollower().AddPoint(*PointAt({0, 0, 12}));
     RunSeconds(0.5f);
     EXPECT_LT(Math::Angle(zombie.CurrentForward(), Math::Forward), 10);
+}
+
+/// Every life draws the same speeds, from one animation set.
+class ZombieLivesTest : public ZombieMovementTest {
+protected:
+    void SetUp() override {
+        Content::Define("configs/zombies/speeds/walker.json",
+                        R"({"$type": "ZombieAnimationSpeed", "_animationsSeedMultiplier": [1.2, 1.2],
+                            "_movementSeedMultiplier": [1.5, 1.5]})");
+        Content::Define("configs/zombies/animations/walker.json",
+                        R"({"$type": "ZombieAnimationLibrary", "_overrideControllers": ["animators/zombie"]})");
+        ZombieMovementTest::SetUp();
+    }
+};
+
+TEST_F(ZombieLivesTest, EachLifeOfAPooledZombieWalksAlike) {
+    std::vector<float> speeds;
+    Ref<Zombie> first;
+    for (int life = 0; life < 2; ++life) {
+        Zombie& zombie = Stand("boy", {0, 0, 14});
+        if (first) ASSERT_EQ(&zombie, first.Get()) << "the pool gives the same zombie back";
+        first = zombie;
+        zombie.SetWaiting(false);
+        zombie.GetZombieFollower().AddPoint(*PointAt({0, 0, 0}));
+        RunSeconds(1);
+        const Vector3 from = zombie.Position();
+        RunSeconds(1);
+        speeds.push_back(Math::Distance(zombie.Position(), from));
+        Animator& animator = *zombie.GetComponentInChildren<Animator>();
+        EXPECT_FLOAT_EQ(animator.GetFloat("SpeedMultiplier"), 1.2f);
+        EXPECT_FLOAT_EQ(animator.GetFloat("MovementSpeedMultiplier"), 1.8f);
+        Shoot(zombie, "Hips", 1e4f);
+        RunSeconds(4.2f);
+    }
+    EXPECT_NEAR(speeds[1], speeds[0], 0.02f) << speeds[0] << " against " << speeds[1];
 }
 
 } // namespace
