@@ -86,9 +86,9 @@ ZombiePart& ArenaTest::PartOf(const Zombie& zombie, std::string_view name) {
 
 void ArenaTest::Plan(const Zombie& zombie, std::string_view name, float amount, EDamageType type) {
     ZombiePart& part = PartOf(zombie, name);
-    const Vector3 origin = part.GetCollider()->WorldBounds().center + Math::Back * 2.0f;
+    const Vector3 origin = part.Collider()->WorldBounds().center + Math::Back * 2.0f;
     const Vector3 direction = Math::Forward * (type == EDamageType::Explosion ? 6.0f : 1.0f);
-    const player::Damage damage(0, Time::Now(), origin, direction, part.GetCollider()->ClosestPoint(origin), Math::Back,
+    const player::Damage damage(0, Time::Now(), origin, direction, part.Collider()->ClosestPoint(origin), Math::Back,
                                 amount, 25, EForceMode::Impulse, type);
     Resolve<player::DamageApplier>().TryHit(part, damage, true);
 }

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(zombie.GetComponentInChildren<Animator>()->IsInState("Idle"));
         EXPECT_NEAR(PartOf(zombie, "Head").Position().y, 1.45f, 0.2f);
         for (const auto& part : zombie.GetComponentsInChildren<ZombiePart>()) {
-            EXPECT_TRUE(part->CanTakeDamage() && part->GetCollider()->IsEnabled()) << part->Name();
+            EXPECT_TRUE(part->CanTakeDamage() && part->Collider()->IsEnabled()) << part->Name();
             EXPECT_EQ(part->Health(), part->MaxHealth());
             EXPECT_EQ(part->Layer(), Layers::Index("Enemy"));
         }
@@ -71,7 +71,7 @@ TEST_F(ZombiePartsTest, LosingTheHeadKillsWhateverTheRounding) {
         Zombie& zombie = Stand("police");
         for (float planned = 0; planned < 18; planned += shot) Plan(zombie, "Head", shot);
         RunFrames(3);
-        EXPECT_TRUE(PartOf(zombie, "Head").IsPartDestroyed());
+        EXPECT_TRUE(PartOf(zombie, "Head").IsDestroyed());
         EXPECT_TRUE(zombie.IsDead()) << shot;
     }
     Zombie& zombie = Stand("boy");

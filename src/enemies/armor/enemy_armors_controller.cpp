@@ -52,7 +52,7 @@ void EnemyArmorsController::OnDied() {
 }
 
 void EnemyArmorsController::OnArmorHitted(ZombiePart& part, Armor& armor, const player::Damage& damage) {
-    _zombie.Knock(damage.HitPoint, part.PartType());
+    _zombie.Knock(damage.HitPoint, part.Type());
     _sfxManager.TryPlaySound3DAtVector3AndForget(armor.HitSoundGroup(), damage.HitPoint);
     _fxManager.TrySpawnEffect(armor.HitEffect(), damage.HitPoint, Math::LookRotation(damage.Normal),
                               &armor.GetTransform(), false);

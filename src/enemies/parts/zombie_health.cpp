@@ -14,7 +14,7 @@ float ZombieHealth::GetHealthForPart(EPartType type) const {
 }
 
 void ZombieHealth::ValidateParts(const std::vector<Ref<ZombiePart>>& parts) const {
-    const auto hasHealth = [this](const ZombiePart* part) { return GetHealthForPart(part->PartType()) > 0; };
+    const auto hasHealth = [this](const ZombiePart* part) { return GetHealthForPart(part->Type()) > 0; };
     Require(!std::ranges::all_of(parts, hasHealth), "one part must be without health, so that it can always be hit");
     for (const ZombiePart* part : parts) {
         if (!part->IsNecessaryToLive()) continue;

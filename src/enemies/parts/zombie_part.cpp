@@ -33,12 +33,12 @@ void ZombiePart::Validate() const {
 }
 
 float ZombiePart::DamageMultiplier() const {
-    return (IsPartDestroyed() ? _config->SeparationDamageMultiplier() : _config->DamageMultiplier()).GetRandomValue();
+    return (IsDestroyed() ? _config->SeparationDamageMultiplier() : _config->DamageMultiplier()).GetRandomValue();
 }
 
 Ref<player::IProtector> ZombiePart::Protector() const { return _armor; }
 
-EPartType ZombiePart::PartType() const { return _config->Type(); }
+EPartType ZombiePart::Type() const { return _config->Type(); }
 
 bool ZombiePart::IsNecessaryToLive() const { return _config->IsNecessaryToLive(); }
 
@@ -59,7 +59,7 @@ void ZombiePart::SetAlive(const ZombieHealth& health) {
 }
 
 void ZombiePart::SetHealth(const ZombieHealth& health) {
-    _model.Health = _model.MaxHealth = health.GetHealthForPart(PartType());
+    _model.Health = _model.MaxHealth = health.GetHealthForPart(Type());
 }
 
 void ZombiePart::ApplyDamage(const player::Damage& damage) {

@@ -48,20 +48,20 @@ public:
     void Hit(const player::Damage& damage) override { Hitted(*this, damage); }
 
     const ZombiePartConfig& Config() const { return *_config; }
-    EPartType PartType() const;
+    EPartType Type() const;
     bool IsNecessaryToLive() const;
     bool ConnectToFollowingPart() const { return _connectToFollowingPart; }
     /// Whether this part hangs from the other.
     bool IsFollowToPart(const ZombiePart& other) const;
     bool HasArmor() const { return HasProtector(); }
     Ref<Transform> ArmorPlace() const { return _armorPlace; }
-    Ref<Collider> GetCollider() const { return _collider; }
+    Ref<engine::Collider> Collider() const { return _collider; }
     Vector3 Position() const { return GetTransform().Position(); }
     Quaternion Rotation() const { return GetTransform().Rotation(); }
 
     bool IsAlive() const { return _model.IsAlive; }
     /// Cut off or blown away.
-    bool IsPartDestroyed() const { return _model.IsDestroyed; }
+    bool IsDestroyed() const { return _model.IsDestroyed; }
     float Health() const { return _model.Health; }
     float MaxHealth() const { return _model.MaxHealth; }
     /// The hits queued on it will take the zombie with it.
@@ -104,8 +104,8 @@ private:
     /// Shown only once the zombie has lost a part.
     Ref<SkinnedMeshRenderer> _skinnedMeshRenderer;
     RendererList _subRenderers;
-    Ref<Collider> _collider;
-    std::vector<Ref<Collider>> _subColliders;
+    Ref<engine::Collider> _collider;
+    std::vector<Ref<engine::Collider>> _subColliders;
     Ref<Rigidbody> _rigidbody;
     std::vector<Ref<Rigidbody>> _subRigidbodies;
     Ref<ZombiePartConfig> _config;

@@ -27,7 +27,7 @@ public:
     foundation::EEffectType DestroyEffect() const { return _destroyEffect; }
     bool CanBeSeparated() const { return _template; }
     player::EDamageType CanBeSeparateByDamage() const { return _canBeSeparateByDamage; }
-    Ref<ZombieSeparatedPart> GetTemplate() const { return _template; }
+    Ref<ZombieSeparatedPart> Template() const { return _template; }
     float ImpactCoefficient() const { return _impactCoefficient; }
 
     void Validate() const override;
@@ -44,7 +44,7 @@ private:
     foundation::SoundId _destroySound;
     foundation::EEffectType _destroyEffect = foundation::EEffectType::None;
     player::EDamageType _canBeSeparateByDamage = player::EDamageType::None;
-    Template<ZombieSeparatedPart> _template;
+    engine::Template<ZombieSeparatedPart> _template;
     float _impactCoefficient = 1;
 
     ENGINE_ASSET(ZombiePartConfig, (),

@@ -50,7 +50,7 @@ void ZombiePartsController::GetAllRenderers(RendererList& list, bool checkToDupl
 void ZombiePartsController::SetSeparatedState(bool isSeparated, bool force) {
     if (std::exchange(_isSeparated, isSeparated) == isSeparated && !force) return;
     for (const auto& part : _parts) {
-        if (!part->IsPartDestroyed()) part->SetSkinState(isSeparated);
+        if (!part->IsDestroyed()) part->SetSkinState(isSeparated);
     }
     _zombie.SetSkinState(!isSeparated);
 }
@@ -71,7 +71,7 @@ void ZombiePartsController::OnReborn() {
 
 void ZombiePartsController::OnPartHitted(ZombiePart& part, const player::Damage& damage) {
     if (!_zombie.IsDead()) {
-        _zombie.Knock(damage.HitPoint, part.PartType());
+        _zombie.Knock(damage.HitPoint, part.Type());
         if (part.CanBeKilled()) {
             ApplyDamageToPart(part, damage);
         } else {
@@ -132,7 +132,7 @@ void ZombiePartsController::DestroyFollowingParts(const ZombiePart& part, const 
 
 void ZombiePartsController::OnPartDestroyed(ZombiePart& part, const player::Damage& damage) {
     SetSeparatedState(true, false);
-    if (ZombiePartsExtensions::IsLeg(part.PartType())) _zombie.Fall();
+    if (ZombiePartsExtensions::IsLeg(part.Type())) _zombie.Fall();
     Destroyed(part, damage);
 }
 
@@ -154,7 +154,7 @@ void ZombiePartsController::TryKillZombieOIfNeed(ZombiePart& part, const player:
 
 bool ZombiePartsController::HasAnyOtherNecessaryToLivePart(const ZombiePart& part) const {
     return std::ranges::any_of(_parts, [&](const ZombiePart* other) {
-        return other != &part && other->PartType() == part.PartType() && KeepsZombieAlive(*other);
+        return other != &part && other->Type() == part.Type() && KeepsZombieAlive(*other);
     });
 }
 

@@ -16,7 +16,7 @@ void ZombiePartsSpawnerConfig::Validate() const {
 
 bool ZombiePartsSpawner::TryPreloadFromConfig(const ZombiePartConfig& config) {
     if (!config.CanBeSeparated()) return false;
-    const GameObject& original = config.GetTemplate()->GetObject();
+    const GameObject& original = config.Template()->GetObject();
     if (Pools::FindByTemplate(original)) return true;
     const auto& settings = _config.EffectPoolConfig();
     Pool& pool = Pools::For(original);
@@ -28,11 +28,11 @@ bool ZombiePartsSpawner::TryPreloadFromConfig(const ZombiePartConfig& config) {
 Ref<ZombieSeparatedPart> ZombiePartsSpawner::TryInstantiateFromConfig(const ZombiePartConfig& config, Vector3 position,
                                                                       Quaternion rotation) {
     if (!TryPreloadFromConfig(config)) return {};
-    const Ref<ZombieSeparatedPart> piece = Pools::Spawn(*config.GetTemplate(), {position, rotation});
+    const Ref<ZombieSeparatedPart> piece = Pools::Spawn(*config.Template(), {position, rotation});
     if (piece) {
         _zombiePartsDespawner.AddActiveObject(piece->GetObject());
     } else if (_config.EffectPoolConfig()._warnings) {
-        Log::Warning("The pool of \"{}\" has run out", config.GetTemplate()->Name());
+        Log::Warning("The pool of \"{}\" has run out", config.Template()->Name());
     }
     return piece;
 }

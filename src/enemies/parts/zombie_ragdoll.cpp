@@ -41,7 +41,7 @@ void ZombieRagdoll::OnDied() {
     SetKinematic(true);
     for (const auto& part : _zombiePartsController.ZombieParts()) {
         // A lost part has no shape to lie on, and would hang through the floor as a weight.
-        part->SetKinematic(part->IsPartDestroyed());
+        part->SetKinematic(part->IsDestroyed());
     }
     if (_lastDamage.Type == player::EDamageType::Explosion) {
         for (const auto& part : _zombiePartsController.ZombieParts()) part->AddForceByExplosion(_lastDamage);
@@ -54,7 +54,7 @@ void ZombieRagdoll::OnDied() {
 // The push meant for a lost part goes to the stump that it would have dragged along.
 ZombiePart* ZombieRagdoll::PushedPart() const {
     ZombiePart* part = _lastDamagedZombiePart;
-    while (part && part->IsPartDestroyed()) {
+    while (part && part->IsDestroyed()) {
         part = part->GetTransform().Parent()->GetObject().GetComponentInParent<ZombiePart>();
     }
     return part;

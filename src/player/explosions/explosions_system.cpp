@@ -25,7 +25,7 @@ void ExplosionsSystem::OnDamagePlanned(IDamageable& damageable, const Damage& da
         return ExplosionProcess(_damageApplier, explosive->Config(), explosive->GetObject().InstanceId(),
                                 damage.DamageTime, damage.HitPoint);
     };
-    if (auto* part = dynamic_cast<enemies::ZombiePart*>(target)) newProcess().Hit(*part, *part->GetCollider());
+    if (auto* part = dynamic_cast<enemies::ZombiePart*>(target)) newProcess().Hit(*part, *part->Collider());
     newProcess().Explode();
     Exploded(explosive->Config(), damage.HitPoint);
 }
