@@ -91,9 +91,9 @@ TEST_F(ZombieMovementTest, ARouteIsWalkedInOrderAndItsEndIsReachedAgainAfterAPau
     const std::vector route{PointAt({-3, 0, 6}), PointAt({-3, 0, 3}), PointAt({2, 0, 3})};
     std::vector<Ref<game::FollowPoint>> reached;
     int arrivals = 0;
-    zombie.GetZombieFollower().PointAchieved.Add(this, [&](game::FollowPoint& point) { reached.emplace_back(point); });
-    zombie.GetZombieFollower().LastPointAchieved.Add(this, [&] { ++arrivals; });
-    zombie.GetZombieFollower().AddPoints(route);
+    zombie.ZombieFollower().PointAchieved.Add(this, [&](game::FollowPoint& point) { reached.emplace_back(point); });
+    zombie.ZombieFollower().LastPointAchieved.Add(this, [&] { ++arrivals; });
+    zombie.ZombieFollower().AddPoints(route);
 
     RunSeconds(1);
     zombie.SetActive(false);
@@ -114,7 +114,7 @@ TEST_F(ZombieMovementTest, ARouteIsWalkedInOrderAndItsEndIsReachedAgainAfterAPau
 TEST_F(ZombieMovementTest, APathThatArrivesDuringAPauseIsWalkedAfterIt) {
     Zombie& zombie = Stand("boy_runner");
     zombie.SetWaiting(false);
-    zombie.GetZombieFollower().AddPoints(std::vector{PointAt({-3, 0, 6}), PointAt({-3, 0, 3})});
+    zombie.ZombieFollower().AddPoints(std::vector{PointAt({-3, 0, 6}), PointAt({-3, 0, 3})});
     zombie.SetActive(false);
     RunSeconds(0.5f);
     zombie.SetActive(true);
@@ -127,16 +127,16 @@ TEST_F(ZombiesAmongPropsTest, ABarrelInTheWayIsWalkedRound) {
     Enter(R"("patch": {"First": {"children": [{"template": "props/fuel_barrel", "position": [-4, 0, 6]}]}})");
     Zombie& zombie = Stand("boy", {-4, 0, 9});
     GameObject& goal = Spawn(R"({"position": [-4, 0, 3], "FollowPoint": {}})");
-    zombie.GetZombieFollower().AddPoint(*goal.GetComponent<game::FollowPoint>());
+    zombie.ZombieFollower().AddPoint(*goal.GetComponent<game::FollowPoint>());
     EXPECT_TRUE(RunUntil([&] { return zombie.Position().z < 4; }));
 }
 
 TEST_F(ZombieMovementTest, AWandererPausesBeforeEachPoint) {
     Zombie& zombie = Stand("boy_runner");
     zombie.SetActive(false);
-    zombie.GetZombieFollower().SetCurrentFollowConfig(
+    zombie.ZombieFollower().SetCurrentFollowConfig(
         Assets::Load<ZombieFollowConfig>("configs/zombies/follow/wandering"));
-    zombie.GetZombieFollower().AddPoints(std::vector{PointAt({0, 0, 4}), PointAt({-4, 0, 4})});
+    zombie.ZombieFollower().AddPoints(std::vector{PointAt({0, 0, 4}), PointAt({-4, 0, 4})});
     zombie.SetActive(true);
     RunSeconds(0.9f);
     EXPECT_NEAR(zombie.Position().z, 6, 0.05f);
@@ -153,9 +153,9 @@ TEST_F(ZombieMovementTest, ItsFirstFrameTakesUpWhatItsSpawnerDid) {
         const auto spawned = [&](Zombie& made) {
             zombie = made;
             made.SetWaiting(false);
-            made.GetZombieFollower().SetCurrentFollowConfig(
+            made.ZombieFollower().SetCurrentFollowConfig(
                 Assets::Load<ZombieFollowConfig>("configs/zombies/follow/wandering"));
-            made.GetZombieFollower().AddPoints(std::vector{PointAt({0, 0, 4}), PointAt({-4, 0, 4})});
+            made.ZombieFollower().AddPoints(std::vector{PointAt({0, 0, 4}), PointAt({-4, 0, 4})});
             made.SetActive(isActive);
         };
         Resolve<ZombieFactory>().InstantiateFromConfig(&Assets::Load<ZombieConfig>("configs/zombies/boy_runner"),
@@ -196,7 +196,7 @@ TEST_F(ZombieMovementTest, TheArrivalRadiusGrowsFivefoldAtMost) {
 
 TEST_F(ZombieMovementTest, ANewInstanceTurnsAtItsConfiguredSpeed) {
     Zombie& zombie = Stand("boy_runner");
-    zombie.GetZombieFollower().AddPoint(*PointAt({0, 0, 12}));
+    zombie.ZombieFollower().AddPoint(*PointAt({0, 0, 12}));
     RunSeconds(0.5f);
     EXPECT_LT(Math::Angle(zombie.CurrentForward(), Math::Forward), 10);
 }
@@ -222,7 +222,7 @@ TEST_F(ZombieLivesTest, EachLifeOfAPooledZombieWalksAlike) {
         if (first) ASSERT_EQ(&zombie, first.Get()) << "the pool gives the same zombie back";
         first = zombie;
         zombie.SetWaiting(false);
-        zombie.GetZombieFollower().AddPoint(*PointAt({0, 0, 0}));
+        zombie.ZombieFollower().AddPoint(*PointAt({0, 0, 0}));
         RunSeconds(1);
         const Vector3 from = zombie.Position();
         RunSeconds(1);

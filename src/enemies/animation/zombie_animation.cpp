@@ -20,13 +20,17 @@ void ZombieAnimation::OnReborn() {
     _isAttacking = false;
     _animator->SetController(_animationsLibrary->RandomAnimator());
     SetAnimatorActive(true);
-    SetSpeedMultiplier(Random::Range(_animationSpeed->AnimationsSeedMultiplier()));
-    SetMovementSpeedMultiplier(Random::Range(_animationSpeed->MovementSeedMultiplier()));
+    InitializeSpeedMultipliers();
     _animator->SetLayerWeight(AnimationsKeys::UPPER_BODY_LAYER, 1);
     SetOnFire(false);
 }
 
 void ZombieAnimation::SetAnimatorActive(bool isActive) { _animator->SetEnabled(isActive); }
+
+void ZombieAnimation::InitializeSpeedMultipliers() {
+    SetSpeedMultiplier(Random::Range(_animationSpeed->AnimationsSeedMultiplier()));
+    SetMovementSpeedMultiplier(Random::Range(_animationSpeed->MovementSeedMultiplier()));
+}
 
 void ZombieAnimation::SetSpeedMultiplier(float value) {
     _speedMultiplier = value;

@@ -30,6 +30,8 @@ public:
     void OnReborn();
     void OnDied() { SetAnimatorActive(false); }
     void SetAnimatorActive(bool isActive);
+    /// Draws both multipliers for a life.
+    void InitializeSpeedMultipliers();
     void SetSpeedMultiplier(float value);
     /// On top of the speed multiplier.
     void SetMovementSpeedMultiplier(float value);

@@ -55,7 +55,7 @@ void ZombieAttack::OnCheckpointSet(Zombie& zombie, game::Checkpoint* checkpoint)
     _currentCheckpoint = checkpoint;
     if (!checkpoint) return;
     if (_currentAttackConfig->AttackPlace() == AttackPlaceType::Slot) {
-        zombie.GetZombieFollower().AddPoint(checkpoint->FirePlayerPosition());
+        zombie.ZombieFollower().AddPoint(checkpoint->FirePlayerPosition());
         checkpoint->GetSlotsController().AddZombie(zombie);
     }
     checkpoint->ActiveStateChanged.Add(this, &ZombieAttack::OnCheckpointActiveChanged);

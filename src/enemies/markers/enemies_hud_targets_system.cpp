@@ -58,7 +58,7 @@ void EnemiesHudTargetsSystem::OnEnvironmentConfigChanged(const game::LevelEnviro
 }
 
 UIEnemyHudTargetModel EnemiesHudTargetsSystem::CreateModel(Transform& target) const {
-    const RectTransform& container = _view.GetContainer();
+    const RectTransform& container = _view.Container();
     const Rect area = container.WorldBounds();
     const UIEnemyHudTargetView& sample = *Pools::Spawn(_config.HudTargetViewTemplate(), container.GetTransform());
     const Vector2 markerSize = sample.Size();

@@ -35,7 +35,9 @@ std::optional<Vector2> UIEnemyHudTargetPresenter::PointToMark(const EnemiesHudsT
     if (Math::Distance(camera->GetTransform().Position(), position) > _model.MaxDistanceFromCamera) return {};
 
     const Vector3 projected = camera->WorldToScreenPoint(position + config.WorldOffset());
-    // Behind the camera a projection comes out mirrored through the centre.
+    // Behind the camera a projection comes out mirrored through the centre, often inside the screen: taken as it is, a
+    // zombie at the player's back would get no marker, or one on the wrong side. So it is mirrored back, and always
+    // marked.
     const bool isBehind = projected.z < 0;
     const Vector2 onScreen = isBehind ? camera->PixelSize() - Vector2(projected) : Vector2(projected);
     const Vector2 point = onScreen + Vector2(config.UIOffset());
@@ -47,7 +49,8 @@ void UIEnemyHudTargetPresenter::UpdateViewPosition(Vector2 point, float maxDista
     const Vector2 center(_model.Container->Position());
     const float radius = maxDistanceFromCenter * Math::Min(center.x, center.y);
     const Vector2 position = ClampInto(_model.ContainerOffsetArea, center + Math::Normalized(point - center) * radius);
-    _view->ChangePose(position, Math::LookRotation({position - center, 0}, _model.Container->Forward()));
+    _view->ChangePosition({position, 0}, true);
+    _view->ChangeRotation(Math::LookRotation({position - center, 0}, _model.Container->Forward()));
 }
 
 } // namespace enemies

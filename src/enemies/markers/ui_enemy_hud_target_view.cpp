@@ -17,13 +17,21 @@ bool UIEnemyHudTargetView::IsVisible() const { return !Math::Approximately(_canv
 
 Vector2 UIEnemyHudTargetView::Size() const { return _transform->WorldBounds().Size(); }
 
-void UIEnemyHudTargetView::ChangePose(Vector2 position, Quaternion rotation) {
-    GetTransform().SetPose({position, GetTransform().Position().z}, rotation);
+void UIEnemyHudTargetView::ChangePosition(Vector3 position, bool ignoreZ) {
+    if (ignoreZ) position.z = GetTransform().Position().z;
+    GetTransform().SetPosition(position);
 }
+
+void UIEnemyHudTargetView::ChangeRotation(Quaternion rotation) { GetTransform().SetRotation(rotation); }
 
 void UIEnemyHudTargetView::ChangeVisible(bool isVisible, bool isImmediate) {
     _targetAlpha = isVisible ? 1 : 0;
     if (isImmediate) _canvasGroup->SetAlpha(_targetAlpha);
+}
+
+void UIEnemyHudTargetView::OnEnable() {
+    ChangePosition(Math::Zero, true);
+    ChangeRotation(Math::Identity);
 }
 
 void UIEnemyHudTargetView::OnUpdate() {

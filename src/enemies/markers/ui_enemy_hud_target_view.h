@@ -17,11 +17,13 @@ public:
     bool IsVisible() const;
     /// In pixels.
     Vector2 Size() const;
-    void ChangePose(Vector2 position, Quaternion rotation);
+    /// With `ignoreZ` it keeps its own depth.
+    void ChangePosition(Vector3 position, bool ignoreZ);
+    void ChangeRotation(Quaternion rotation);
     void ChangeVisible(bool isVisible, bool isImmediate);
 
 private:
-    void OnEnable() override { ChangePose({0, 0}, Math::Identity); }
+    void OnEnable() override;
     void OnUpdate() override;
 
     Ref<RectTransform> _transform;
@@ -37,7 +39,7 @@ class UIEnemiesHudTargetsContainer final : public Component {
 public:
     void Validate() const override { Require(_container, "the container is missing"); }
 
-    RectTransform& GetContainer() const { return *_container; }
+    RectTransform& Container() const { return *_container; }
 
 private:
     Ref<RectTransform> _container;

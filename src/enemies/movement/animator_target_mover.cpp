@@ -46,11 +46,15 @@ void AnimatorTargetMover::OnCreate() {
 }
 
 void AnimatorTargetMover::OnPhysicsStep() {
-    if (!_rotate || !IsTargetSet()) return;
+    if (IsTargetSet()) UpdateRotation(Time::Delta());
+}
+
+void AnimatorTargetMover::UpdateRotation(float deltaTime) {
+    if (!_rotate) return;
     const Quaternion current = _rigidbody->Rotation();
     const Quaternion target = GetTargetRotation();
     if (Math::Approximately(current, target)) return;
-    _rigidbody->MoveRotation(Math::RotateTowards(current, target, _turnSpeed * Time::Delta()));
+    _rigidbody->MoveRotation(Math::RotateTowards(current, target, _turnSpeed * deltaTime));
 }
 
 void AnimatorTargetMover::OnAnimatorMove(Vector3 rootMotion) {
@@ -60,9 +64,11 @@ void AnimatorTargetMover::OnAnimatorMove(Vector3 rootMotion) {
     _rigidbody->MovePosition(_rigidbody->Position() + step);
 }
 
-void AnimatorTargetMover::OnZombieReborn() {
-    _speedFactor = _config->GetSpeedFactor();
-    _turnSpeed = _config->GetTurnSpeed(true);
+void AnimatorTargetMover::OnZombieReborn() { ApplyConfig(*_config); }
+
+void AnimatorTargetMover::ApplyConfig(const AnimatorTargetMovementConfig& config) {
+    _speedFactor = config.GetSpeedFactor();
+    _turnSpeed = config.GetTurnSpeed(_zombie->CanWalk());
 }
 
 void AnimatorTargetMover::OnZombieFell() { _turnSpeed = _config->GetTurnSpeed(false); }

@@ -43,6 +43,10 @@ private:
     void OnAnimatorMove(Vector3 rootMotion);
     void OnZombieReborn();
     void OnZombieFell();
+    /// The stride and turning speed of a life.
+    void ApplyConfig(const AnimatorTargetMovementConfig& config);
+    /// Turns towards the target by at most the turning speed.
+    void UpdateRotation(float deltaTime);
 
     /// Level, since a zombie neither leans nor leaves its floor.
     Vector3 ToTarget() const;

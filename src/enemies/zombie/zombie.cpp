@@ -28,7 +28,7 @@ void Zombie::Construct(foundation::FXManager& fxManager, ZombieHealth& zombieHea
 void Zombie::Validate() const {
     Require(_zombieId != EZombieId::NONE, "a zombie needs its kind");
     Require(_modelTransform && _fullBodyMeshRenderer, "a zombie needs its model and its full-body mesh");
-    Require(GetComponent<ZombieAnimation>() && GetComponent<ZombieFollower>() && GetComponent<ZombieSeeker>(),
+    Require(GetComponent<ZombieAnimation>() && GetComponent<enemies::ZombieFollower>() && GetComponent<ZombieSeeker>(),
             "a zombie needs a ZombieAnimation, a follower and a ZombieSeeker on its root");
 }
 
@@ -36,6 +36,7 @@ void Zombie::SetAlive() {
     _checkpoint = nullptr;
     _isDead = false;
     _seeker->ResetTarget();
+    StopAllRoutines();
     Tween::Kill(this);
     SetWalking(true);
     SetAfraid(false);
@@ -100,7 +101,7 @@ void Zombie::Die(const player::Damage& damage) {
     if (std::exchange(_isDead, true)) return;
     _currentHealth = 0;
     SetWaiting(true);
-    _fxManager->TrySpawnEffect(foundation::EEffectType::ZOMBIE_DIE, damage.HitPoint, Math::LookRotation(damage.Normal));
+    SpawnEffect(damage.HitPoint, Math::LookRotation(damage.Normal));
     RemoveSlot();
     _animator->OnDied();
     Died(*this);
@@ -111,8 +112,20 @@ void Zombie::Fall() {
     if (_isDead || !_canWalk) return;
     _lastKnockTime = Time::Now();
     SetWalking(false);
+}
+
+void Zombie::SetWalking(bool canWalk) {
+    _canWalk = canWalk;
+    UpdateModelOffsetByCrawlState();
+    if (canWalk) return;
     Fell(*this);
     _animator->SetCrawl();
+}
+
+void Zombie::UpdateModelOffsetByCrawlState() {
+    Vector3 position = _modelTransform->Position();
+    position.y = _canWalk ? _normalUpOffset : _crawlUpOffset;
+    _modelTransform->SetPosition(position);
 }
 
 void Zombie::GetAllRenderers(RendererList& list, bool checkToDuplicate) const {
@@ -123,23 +136,21 @@ void Zombie::SetSkinState(bool isActive) {
     if (_fullBodyMeshRenderer) _fullBodyMeshRenderer->SetEnabled(isActive);
 }
 
+void Zombie::SpawnEffect(Vector3 position, Quaternion rotation) {
+    _fxManager->TrySpawnEffect(foundation::EEffectType::ZOMBIE_DIE, position, rotation);
+}
+
 void Zombie::OnCreate() {
-    _follower = GetComponent<ZombieFollower>();
+    _follower = GetComponent<enemies::ZombieFollower>();
     _seeker = GetComponent<ZombieSeeker>();
     _animator = GetComponent<ZombieAnimation>();
 }
 
 void Zombie::OnDisable() {
     Tween::Kill(this);
+    StopAllRoutines();
     SetCheckpoint(nullptr);
     Disabled(GetObject());
-}
-
-void Zombie::SetWalking(bool canWalk) {
-    _canWalk = canWalk;
-    Vector3 position = _modelTransform->Position();
-    position.y = canWalk ? _normalUpOffset : _crawlUpOffset;
-    _modelTransform->SetPosition(position);
 }
 
 } // namespace enemies

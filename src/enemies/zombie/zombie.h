@@ -54,8 +54,8 @@ public:
     bool IsAfraid() const { return _isAfraid; }
     bool IsScreaming() const { return _isScreaming; }
     float CurrentHealth() const { return _currentHealth; }
-    Ref<game::Checkpoint> GetCheckpoint() const { return _checkpoint; }
-    ZombieFollower& GetZombieFollower() const { return *_follower; }
+    Ref<game::Checkpoint> Checkpoint() const { return _checkpoint; }
+    enemies::ZombieFollower& ZombieFollower() const { return *_follower; }
     Ref<SkinnedMeshRenderer> FullBodyMeshRenderer() const { return _fullBodyMeshRenderer; }
 
     Transform& Root() const { return GetTransform(); }
@@ -82,9 +82,14 @@ public:
     void Die(const player::Damage& damage);
     /// It crawls for the rest of this life.
     void Fall();
+    /// Raises Fell when it starts to crawl.
+    void SetWalking(bool canWalk);
+    /// The model stands higher while it crawls.
+    void UpdateModelOffsetByCrawlState();
 
     void GetAllRenderers(RendererList& list, bool checkToDuplicate) const;
     void SetSkinState(bool isActive);
+    void SpawnEffect(Vector3 position, Quaternion rotation);
 
 private:
     void OnCreate() override;
@@ -92,7 +97,6 @@ private:
     void OnDisable() override;
 
     Transform& CurrentTransform() const { return _currentTransform ? *_currentTransform : Root(); }
-    void SetWalking(bool canWalk);
 
     EZombieId _zombieId = EZombieId::NONE;
     Ref<SkinnedMeshRenderer> _fullBodyMeshRenderer;
@@ -108,7 +112,7 @@ private:
     Ref<game::Checkpoint> _checkpoint;
     Ref<Transform> _currentTransform;
     Ref<ZombieAnimation> _animator;
-    Ref<ZombieFollower> _follower;
+    Ref<enemies::ZombieFollower> _follower;
     Ref<ZombieSeeker> _seeker;
     float _currentHealth = 5;
     float _lastKnockTime = 0;

@@ -11,7 +11,7 @@ void ZombieActivator::Initialize() {
     _zombie.Died.Add(this, &ZombieActivator::OnZombieDied);
     _zombie.Disabled.Add(this, &ZombieActivator::OnZombieDisabled);
     _gameController.GameActiveChanged.Add(this, &ZombieActivator::OnGameActiveChanged);
-    OnCheckpointSet(_zombie, _zombie.GetCheckpoint());
+    OnCheckpointSet(_zombie, _zombie.Checkpoint());
 }
 
 void ZombieActivator::OnCheckpointSet(Zombie&, game::Checkpoint* checkpoint) {

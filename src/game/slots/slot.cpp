@@ -36,14 +36,14 @@ void Slot::SetZombie(enemies::Zombie& zombie) {
     ResetZombie();
     _zombie = zombie;
     zombie.Died.Add(this, &Slot::ResetZombie);
-    zombie.GetZombieFollower().LastPointAchieved.Add(this, &Slot::OnZombieSlotAchieved);
+    zombie.ZombieFollower().LastPointAchieved.Add(this, &Slot::OnZombieSlotAchieved);
     SetCurrentsState(State::Reserved);
 }
 
 void Slot::ResetZombie() {
     if (enemies::Zombie* zombie = std::exchange(_zombie, nullptr)) {
         zombie->Died.RemoveAll(this);
-        zombie->GetZombieFollower().LastPointAchieved.RemoveAll(this);
+        zombie->ZombieFollower().LastPointAchieved.RemoveAll(this);
     }
     SetCurrentsState(State::Empty);
 }

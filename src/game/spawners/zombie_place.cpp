@@ -53,7 +53,7 @@ Ref<enemies::ZombieConfig> ZombiePlace::Config() const {
 void ZombiePlace::ApplyOverrides(enemies::Zombie& zombie) const {
     enemies::ZombieAttack* attack = zombie.GetComponentInChildren<enemies::ZombieAttack>();
     if (attack && _attackConfig) attack->SetCurrentAttackConfig(*_attackConfig);
-    enemies::ZombieFollower& follower = zombie.GetZombieFollower();
+    enemies::ZombieFollower& follower = zombie.ZombieFollower();
     if (_followConfig) follower.SetCurrentFollowConfig(*_followConfig);
     if (_personalPath) follower.AddPoints(_personalPath->GetObject().GetComponentsInChildren<FollowPoint>());
 }

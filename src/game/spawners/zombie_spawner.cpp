@@ -65,7 +65,7 @@ void ZombieSpawner::TrySpawnZombie() {
 }
 
 void ZombieSpawner::OnSpawned(enemies::Zombie& zombie) {
-    zombie.GetZombieFollower().AddPoints(_zombieSpawnArea->FollowPoints());
+    zombie.ZombieFollower().AddPoints(_zombieSpawnArea->FollowPoints());
     // The factory may answer after the checkpoint was switched off: such a zombie waits, as a placed one does.
     if (_isActive) zombie.SetActive(true);
     zombie.SetCheckpoint(_checkpoint);
