@@ -22,7 +22,7 @@ void ZombieSeeker::Construct(Zombie& zombie, ZombieStuckChecker& zombieStuckChec
     _zombie = zombie;
     _zombieStuckChecker = zombieStuckChecker;
     _pathFinderManager = pathFinderManager;
-    pathFinderManager.ScanCompleted.Add(this, &ZombieSeeker::StartPath);
+    pathFinderManager.ScanCompleted.Add(this, &ZombieSeeker::OnPathScanned);
 }
 
 void ZombieSeeker::Validate() const {
@@ -66,8 +66,10 @@ void ZombieSeeker::OnUpdate() {
     CheckCurrentPointAchieve();
 }
 
+bool ZombieSeeker::CanStartPath() const { return _isTargetSet && _pathFinderManager->IsScanned(); }
+
 void ZombieSeeker::StartPath() {
-    if (!_isTargetSet || !_pathFinderManager->IsScanned()) return;
+    if (!CanStartPath()) return;
     _seeker->StartPath(_zombie->CurrentPosition(), _targetPosition);
     ArmLater();
 }
@@ -95,10 +97,13 @@ void ZombieSeeker::GoToNextPathPoint() {
 void ZombieSeeker::ArmIfDue() {
     if (_armTimes.empty() || Time::Now() < _armTimes.front()) return;
     std::erase_if(_armTimes, [](float time) { return Time::Now() >= time; });
-    _lastPosition = _zombie->CurrentPosition();
-    _lastDirection = GetTransform().Forward();
+    UpdateLastPosition();
+    UpdateLastDirection();
     _doCheckPathDistance = true;
 }
+
+void ZombieSeeker::UpdateLastPosition() { _lastPosition = _zombie->CurrentPosition(); }
+void ZombieSeeker::UpdateLastDirection() { _lastDirection = GetTransform().Forward(); }
 
 void ZombieSeeker::CheckShiftPosition() {
     if (!_doCheckPathDistance) return;

@@ -36,11 +36,16 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    /// A target, and ground scanned to find the way over.
+    bool CanStartPath() const;
     void StartPath();
+    void OnPathScanned() { StartPath(); }
     void OnPathComplete(const Path& path);
     void GoToNextPathPoint();
     void ArmLater() { _armTimes.push_back(Time::Now() + _checkPathDistanceInterval); }
     void ArmIfDue();
+    void UpdateLastPosition();
+    void UpdateLastDirection();
     void CheckShiftPosition();
     void CheckShiftRotation();
     void CheckCurrentPointAchieve();

@@ -18,12 +18,18 @@ void ZombieStuckChecker::Initialize() {
     _zombie.Fell.Add(this, &ZombieStuckChecker::OnZombieFell);
 }
 
-void ZombieStuckChecker::Tick() {
-    if (!_isStuckCheckActive || _zombie.IsDead() || _zombie.IsWaiting()) return;
-    _currentCheckStuckTime += Time::Delta();
+bool ZombieStuckChecker::NeedToCheck() const { return !_zombie.IsDead() && !_zombie.IsWaiting(); }
+
+void ZombieStuckChecker::CheckStuck(float deltaTime) {
+    if (!NeedToCheck() || !_isStuckCheckActive) return;
+    _currentCheckStuckTime += deltaTime;
     if (_currentCheckStuckTime < _currentCheckStuckInterval) return;
     _currentCheckStuckTime = 0;
-    _stuckRadiusFactor = Math::Min(_stuckRadiusFactor * CHECK_STUCK_FACTOR, MAX_STUCK_RADIUS_FACTOR);
+    UpdateStuckRadiusFactor();
+}
+
+void ZombieStuckChecker::UpdateStuckRadiusFactor() {
+    _stuckRadiusFactor = Math::Clamp(_stuckRadiusFactor * CHECK_STUCK_FACTOR, 0.0f, MAX_STUCK_RADIUS_FACTOR);
 }
 
 void ZombieStuckChecker::SetCheckingActive(bool isActive) {

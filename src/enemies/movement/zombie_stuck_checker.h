@@ -12,13 +12,17 @@ public:
     explicit ZombieStuckChecker(Zombie& zombie) : _zombie(zombie) {}
 
     void Initialize() override;
-    void Tick() override;
+    void Tick() override { CheckStuck(Time::Delta()); }
 
     /// Switching it on starts the check afresh.
     void SetCheckingActive(bool isActive);
     bool IsCloseToThePoint(Vector3 point, float radius) const;
 
 private:
+    /// Neither dead nor waiting.
+    bool NeedToCheck() const;
+    void CheckStuck(float deltaTime);
+    void UpdateStuckRadiusFactor();
     void OnZombieReborn() { SetCheckingActive(false); }
     void OnZombieFell() { SetCheckingActive(_isStuckCheckActive); }
 
