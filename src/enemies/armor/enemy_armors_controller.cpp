@@ -27,11 +27,10 @@ void EnemyArmorsController::Initialize() {
     for (const auto& armor : _armors) {
         armor->Setup(_zombieRendererMaterialsPool);
         armor->Hitted.Add(this, &EnemyArmorsController::OnArmorHitted);
-        armor->ReadyToDestroy.Add(&_zombiePartsDisappearController, &ZombiePartsDisappearController::AddDestroyable);
+        armor->ReadyToDestroy.Add(this, &EnemyArmorsController::OnArmorReadyToDestroy);
     }
-    for (const auto& armor : _zombie.GetComponentsInChildren<ArmorStatic>()) {
-        armor->Setup(_zombie, _zombieRendererMaterialsPool);
-    }
+    _staticArmors = _zombie.GetComponentsInChildren<ArmorStatic>();
+    for (const auto& armor : _staticArmors) armor->Setup(_zombie, _zombieRendererMaterialsPool);
 }
 
 // Broken armour is no longer below the zombie, and would outlive it.
@@ -49,6 +48,10 @@ void EnemyArmorsController::OnReborn() {
 
 void EnemyArmorsController::OnDied() {
     for (const auto& armor : _armors) armor->SetBroken();
+}
+
+void EnemyArmorsController::OnArmorReadyToDestroy(IDestroyable& armor) {
+    _zombiePartsDisappearController.AddDestroyable(armor);
 }
 
 void EnemyArmorsController::OnArmorHitted(ZombiePart& part, Armor& armor, const player::Damage& damage) {

@@ -14,6 +14,8 @@ struct Damage;
 namespace enemies {
 
 class Armor;
+class ArmorStatic;
+class IDestroyable;
 class Zombie;
 class ZombiePart;
 class ZombiePartsDisappearController;
@@ -35,6 +37,7 @@ private:
     void OnReborn();
     void OnDied();
     void OnArmorHitted(ZombiePart& part, Armor& armor, const player::Damage& damage);
+    void OnArmorReadyToDestroy(IDestroyable& armor);
 
     Zombie& _zombie;
     ZombiePartsDisappearController& _zombiePartsDisappearController;
@@ -42,6 +45,7 @@ private:
     foundation::FXManager& _fxManager;
     foundation::SFXManager& _sfxManager;
     std::vector<Ref<Armor>> _armors;
+    std::vector<Ref<ArmorStatic>> _staticArmors;
 };
 
 } // namespace enemies

@@ -71,7 +71,14 @@ void ZombieAttack::OnLastPointAchieved(game::FollowPoint& point) {
     if (config.AttackPlace() != AttackPlaceType::LastPathPoint) return;
     const game::IDamageableAttackPoint* attackPoint = point.GetComponent<game::IDamageableAttackPoint>();
     _currentDamageable = attackPoint ? attackPoint->Damageable() : _enemyAttackPlayerController->PlayerDamageable();
-    if (!_damageRoutine) _damageRoutine = StartRoutine(AttackRoutine(config.StartDelay(), config.Interval()));
+    RunAttackRoutine(false);
+}
+
+void ZombieAttack::RunAttackRoutine(bool force) {
+    if (_damageRoutine && !force) return;
+    _damageRoutine.Stop();
+    const EnemyAttackConfig& config = *_currentAttackConfig;
+    _damageRoutine = StartRoutine(AttackRoutine(config.StartDelay(), config.Interval()));
 }
 
 void ZombieAttack::OnAttacking() {

@@ -44,6 +44,8 @@ private:
     void OnAttacking();
 
     void CheckReachConnectedSlotToAttack(const game::FollowPoint& point);
+    /// Unless forced, a loop that runs goes on.
+    void RunAttackRoutine(bool force);
     Routine AttackRoutine(float startDelay, float interval);
     player::Damage CreateDamage() const;
 

@@ -22,12 +22,18 @@ void ZombiePartsDisappearController::Initialize() {
     _levelsController.LevelSegmentUnloaded.Add(this, &ZombiePartsDisappearController::OnLevelSegmentUnloaded);
 }
 
+void ZombiePartsDisappearController::Data::StartDisappear() const {
+    if (_destroyable) _destroyable->StartDisappear();
+}
+
 void ZombiePartsDisappearController::Tick() {
+    if (_parts.empty()) return;
+    const float now = Time::Now();
     for (auto index = std::ssize(_parts) - 1; index >= 0; --index) {
-        if (Time::Now() < _parts[index].deathTime) continue;
-        IDestroyable* destroyable = _parts[index].destroyable;
+        if (!_parts[index].IsTimeToDisappear(now)) continue;
+        const Data due = _parts[index];
         _parts.erase(_parts.begin() + index);
-        if (destroyable) destroyable->StartDisappear();
+        due.StartDisappear();
     }
 }
 
@@ -38,7 +44,7 @@ void ZombiePartsDisappearController::AddDestroyable(IDestroyable& destroyable) {
 // Broken armour has left its zombie, so nothing else would take it out of the next level.
 void ZombiePartsDisappearController::OnLevelSegmentUnloaded() {
     for (const Data& data : std::exchange(_parts, {})) {
-        if (const Component* component = data.destroyable.As<Component>()) component->GetObject().SetActive(false);
+        if (const Component* component = data._destroyable.As<Component>()) component->GetObject().SetActive(false);
     }
 }
 

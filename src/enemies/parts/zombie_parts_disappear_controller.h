@@ -36,8 +36,12 @@ public:
 
 private:
     struct Data {
-        Ref<IDestroyable> destroyable;
-        float deathTime = 0;
+        Ref<IDestroyable> _destroyable;
+        /// In game time.
+        float _deathTime = 0;
+
+        bool IsTimeToDisappear(float currentTime) const { return currentTime >= _deathTime; }
+        void StartDisappear() const;
     };
 
     void OnLevelSegmentUnloaded();
