@@ -43,8 +43,12 @@ public:
     float DelayBeforeMove() const { return _delayBeforeMove; }
     float DelayBeforeBack() const { return _delayBeforeBack; }
     float DelayBeforeDeactivate() const { return _delayBeforeDeactivate; }
-    const MovementData& Movement() const { return _movementData; }
-    const MovementData& MovementBack() const { return _movementBackData; }
+    float GetMovementDuration(float pathLength) const { return _movementData.GetMovementDuration(pathLength); }
+    bool IsMoveByWholePath() const { return _movementData._isMoveByWholePath; }
+    bool IsRotateByWholePath() const { return _movementData._isRotateByWholePath; }
+    float GetMovementBackDuration(float pathLength) const { return _movementBackData.GetMovementDuration(pathLength); }
+    bool IsMoveBackByWholePath() const { return _movementBackData._isMoveByWholePath; }
+    bool IsRotateBackByWholePath() const { return _movementBackData._isRotateByWholePath; }
     bool IsChangeYPositionForWholePath() const { return _isChangeYPositionForWholePath; }
     bool IsChangeFirstPointPositionAndRotation() const { return _isChangeFirstPointPositionAndRotation; }
     bool IsChangeLastPointRotation() const { return _isChangeLastPointRotation; }

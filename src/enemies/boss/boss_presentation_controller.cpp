@@ -76,9 +76,12 @@ void BossPresentationController::OnActivated(Zombie& target, BossPresentationPoi
     _sequence = Tween::Sequence(this);
     _sequence.AppendInterval(movement.DelayBeforeActivate()).AppendCallback([this] { Begin(); });
     _sequence.AppendInterval(movement.DelayBeforeMove()).AppendCallback([this] { SetScreaming(true); });
-    AppendFlight(point, movement.Movement(), 0, 1);
+    const float length = point.GetApproximateLength();
+    AppendFlight(point, movement.GetMovementDuration(length), movement.IsMoveByWholePath(),
+                 movement.IsRotateByWholePath(), 0, 1);
     _sequence.AppendInterval(movement.DelayBeforeBack());
-    AppendFlight(point, movement.MovementBack(), 1, 0);
+    AppendFlight(point, movement.GetMovementBackDuration(length), movement.IsMoveBackByWholePath(),
+                 movement.IsRotateBackByWholePath(), 1, 0);
     _sequence.AppendCallback([this] { GetActorCamera().ResetParent(false); });
     _sequence.AppendInterval(movement.DelayBeforeDeactivate()).AppendCallback([this] { End(); });
 }
@@ -107,19 +110,17 @@ void BossPresentationController::PrepareCameraAndPath(BossPresentationPoint& poi
     if (movement.IsChangeLastPointRotation()) point.ChangeLastPointForward(_targetZombie->Position(), true, true);
 }
 
-void BossPresentationController::AppendFlight(BossPresentationPoint& point,
-                                              const BossPresentationMovementConfig::MovementData& flight, float start,
-                                              float finish) {
-    const float duration = flight.GetMovementDuration(point.GetApproximateLength());
-    if (flight._isMoveByWholePath && flight._isRotateByWholePath) {
+void BossPresentationController::AppendFlight(BossPresentationPoint& point, float duration, bool isMoveByWholePath,
+                                              bool isRotateByWholePath, float start, float finish) {
+    if (isMoveByWholePath && isRotateByWholePath) {
         _sequence.Append(point.MoveAndRotateByPath(*_presentationPoint, start, finish, duration));
         return;
     }
     const Pose end = point.GetPoint(finish);
-    _sequence.Append(flight._isMoveByWholePath ? point.MoveByPath(*_presentationPoint, start, finish, duration)
-                                               : Tween::Position(_presentationPoint, end.position, duration));
-    _sequence.Join(flight._isRotateByWholePath ? point.RotateByPath(*_presentationPoint, start, finish, duration)
-                                               : Tween::Rotation(_presentationPoint, end.rotation, duration));
+    _sequence.Append(isMoveByWholePath ? point.MoveByPath(*_presentationPoint, start, finish, duration)
+                                       : Tween::Position(_presentationPoint, end.position, duration));
+    _sequence.Join(isRotateByWholePath ? point.RotateByPath(*_presentationPoint, start, finish, duration)
+                                       : Tween::Rotation(_presentationPoint, end.rotation, duration));
 }
 
 void BossPresentationController::Begin() {

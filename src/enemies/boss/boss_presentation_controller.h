@@ -45,7 +45,8 @@ private:
 
     void SetTarget(Ref<Zombie> target);
     void PrepareCameraAndPath(BossPresentationPoint& point, const BossPresentationMovementConfig& movement);
-    void AppendFlight(BossPresentationPoint& point, const BossPresentationMovementConfig::MovementData& flight,
+    /// What does not follow the whole path goes straight to its end.
+    void AppendFlight(BossPresentationPoint& point, float duration, bool isMoveByWholePath, bool isRotateByWholePath,
                       float start, float finish);
     void Begin();
     void End();
