@@ -41,40 +41,61 @@ void EnemiesHudTargetsSystem::Initialize() {
 
 void EnemiesHudTargetsSystem::AddTarget(Transform& target, Ref<EnemyHudTargetConfig> config) {
     _createdPresenters.push_back({target, UIEnemyHudTargetPresenter(CreateModel(target)), config});
+    // Views are taken from their pool as markers come and go, so that a turn of the head allocates none.
     Pools::For(_config.HudTargetViewTemplate().GetObject()).Preload(static_cast<int>(_createdPresenters.size()));
-    if (!_updateViewRoutine) _updateViewRoutine = _sceneRoutinesRunner.StartRoutine(UpdateViewRoutine());
+    if (_createdPresenters.size() == 1) RunUpdateRoutine();
 }
 
 void EnemiesHudTargetsSystem::RemoveTarget(const Transform& target) {
     const auto entry = std::ranges::find_if(_createdPresenters, [&](auto& each) { return each.Target == &target; });
     if (entry == _createdPresenters.end()) return;
-    entry->Presenter.DespawnView();
+    entry->Presenter.Dispose();
     _createdPresenters.erase(entry);
-    if (_createdPresenters.empty()) _updateViewRoutine.Stop();
+    if (_createdPresenters.empty()) StopUpdateRoutine();
 }
 
 void EnemiesHudTargetsSystem::OnEnvironmentConfigChanged(const game::LevelEnvironmentConfigs& environmentConfig) {
     _enemyHudMaxDistance = environmentConfig.HudConfig().EnemyHudMaxDistance();
 }
 
+EnemiesHudTargetsSystem::ContainerAreas EnemiesHudTargetsSystem::CalculateContainerArea(
+    const UIEnemyHudTargetView& view, const EnemiesHudsTargetsConfig& config, const RectTransform& container) {
+    const Rect area = container.WorldBounds();
+    const Vector2 markerSize = view.Size();
+    return {Inset(area, config.VisibleArea(), markerSize), Inset(area, config.UIAreaOffset(), markerSize)};
+}
+
 UIEnemyHudTargetModel EnemiesHudTargetsSystem::CreateModel(Transform& target) const {
     const RectTransform& container = _view.Container();
-    const Rect area = container.WorldBounds();
     const UIEnemyHudTargetView& sample = *Pools::Spawn(_config.HudTargetViewTemplate(), container.GetTransform());
-    const Vector2 markerSize = sample.Size();
+    const ContainerAreas areas = CalculateContainerArea(sample, _config, container);
     Pools::Despawn(sample.GetObject());
     return {.Target = target,
             .WorldCamera = _camerasController.TryGetCamera(foundation::ECameraId::GAME),
             .Container = container.GetTransform(),
-            .ContainerArea = Inset(area, _config.VisibleArea(), markerSize),
-            .ContainerOffsetArea = Inset(area, _config.UIAreaOffset(), markerSize),
-            .MaxDistanceFromCamera = _enemyHudMaxDistance};
+            .ContainerArea = areas.inner,
+            .ContainerOffsetArea = areas.offset,
+            .MaxDistanceFromCamera = _enemyHudMaxDistance,
+            .MaxDistanceFromCenter = _config.MaxDistanceFromCenter()};
+}
+
+void EnemiesHudTargetsSystem::RunUpdateRoutine() {
+    StopUpdateRoutine();
+    _updateViewRoutine = _sceneRoutinesRunner.StartRoutine(UpdateViewRoutine());
+}
+
+void EnemiesHudTargetsSystem::StopUpdateRoutine() { _updateViewRoutine.Stop(); }
+
+void EnemiesHudTargetsSystem::UpdateViews(const EnemiesHudsTargetsConfig& config) {
+    for (HudTargetData& entry : _createdPresenters) entry.Presenter.UpdateView(config);
 }
 
 Routine EnemiesHudTargetsSystem::UpdateViewRoutine() {
+    co_await EndOfFrame();
     while (true) {
+        UpdateViews(_config);
+        if (_createdPresenters.empty()) co_return;
         co_await EndOfFrame();
-        for (HudTargetData& entry : _createdPresenters) entry.Presenter.UpdateView(_config);
     }
 }
 

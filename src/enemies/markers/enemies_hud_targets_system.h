@@ -2,6 +2,10 @@
 
 #include "enemies/markers/ui_enemy_hud_target_presenter.h"
 
+namespace engine {
+class RectTransform;
+} // namespace engine
+
 namespace foundation {
 class CamerasController;
 class SceneRoutinesRunner;
@@ -18,6 +22,7 @@ class LevelEnvironmentConfigApplier;
 namespace enemies {
 
 class UIEnemiesHudTargetsContainer;
+class UIEnemyHudTargetView;
 
 class EnemyHudTargetConfig;
 
@@ -42,8 +47,20 @@ public:
     void RemoveTarget(const Transform& target);
 
 private:
+    /// In pixels: where a target needs no marker, and what markers never leave.
+    struct ContainerAreas {
+        Rect inner;
+        Rect offset;
+    };
+
     void OnEnvironmentConfigChanged(const game::LevelEnvironmentConfigs& environmentConfig);
+    static ContainerAreas CalculateContainerArea(const UIEnemyHudTargetView& view,
+                                                 const EnemiesHudsTargetsConfig& config,
+                                                 const RectTransform& container);
     UIEnemyHudTargetModel CreateModel(Transform& target) const;
+    void RunUpdateRoutine();
+    void StopUpdateRoutine();
+    void UpdateViews(const EnemiesHudsTargetsConfig& config);
     Routine UpdateViewRoutine();
 
     UIEnemiesHudTargetsContainer& _view;

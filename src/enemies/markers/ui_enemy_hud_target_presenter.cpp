@@ -8,49 +8,93 @@
 namespace enemies {
 namespace {
 
-Vector2 ClampInto(const Rect& area, Vector2 point) {
-    return {Math::Clamp(point.x, area.Min().x, area.Max().x), Math::Clamp(point.y, area.Min().y, area.Max().y)};
+bool Contains(const Rect& area, Vector2 point) {
+    return point.x >= area.Min().x && point.x <= area.Max().x && point.y >= area.Min().y && point.y <= area.Max().y;
 }
 
 } // namespace
 
-void UIEnemyHudTargetPresenter::UpdateView(const EnemiesHudsTargetsConfig& config) {
-    const std::optional<Vector2> point = PointToMark(config);
-    if (!point) return DespawnView();
-    if (!_view) {
-        _view = Pools::Spawn(config.HudTargetViewTemplate(), _model.Container);
-        _view->ChangeVisible(true, false);
+void UIEnemyHudTargetPresenter::UpdateView(const EnemiesHudsTargetsConfig& commonConfig) {
+    _model.ViewPosition = CalculatePosition(_model, commonConfig);
+    _model.WorldPosition = UpdatePosition(_model.ViewPosition, commonConfig);
+    UpdateVisible(commonConfig);
+    if (_model.IsVisible) UpdateViewPosition();
+}
+
+void UIEnemyHudTargetPresenter::SetVisible(bool isVisible, bool isImmediate,
+                                           const EnemiesHudsTargetsConfig& commonConfig) {
+    _model.IsVisible = isVisible;
+    if (isVisible && !_view) {
+        SpawnView(commonConfig);
+        _view->ChangeVisible(true, isImmediate);
+    } else if (!isVisible) {
+        DespawnView();
     }
-    UpdateViewPosition(*point, config.MaxDistanceFromCenter());
+}
+
+void UIEnemyHudTargetPresenter::SpawnView(const EnemiesHudsTargetsConfig& commonConfig) {
+    _view = Pools::Spawn(commonConfig.HudTargetViewTemplate(), _model.Container);
 }
 
 void UIEnemyHudTargetPresenter::DespawnView() {
     if (const UIEnemyHudTargetView* view = std::exchange(_view, nullptr)) Pools::Despawn(view->GetObject());
 }
 
-std::optional<Vector2> UIEnemyHudTargetPresenter::PointToMark(const EnemiesHudsTargetsConfig& config) const {
-    const Camera* camera = _model.WorldCamera;
-    if (!_model.Target || !camera || _model.MaxDistanceFromCamera <= 0) return {};
-    const Vector3 position = _model.Target->Position();
-    if (Math::Distance(camera->GetTransform().Position(), position) > _model.MaxDistanceFromCamera) return {};
-
-    const Vector3 projected = camera->WorldToScreenPoint(position + config.WorldOffset());
-    // Behind the camera a projection comes out mirrored through the centre, often inside the screen: taken as it is, a
-    // zombie at the player's back would get no marker, or one on the wrong side. So it is mirrored back, and always
-    // marked.
-    const bool isBehind = projected.z < 0;
-    const Vector2 onScreen = isBehind ? camera->PixelSize() - Vector2(projected) : Vector2(projected);
-    const Vector2 point = onScreen + Vector2(config.UIOffset());
-    if (!isBehind && ClampInto(_model.ContainerArea, point) == point) return {};
-    return point;
+// Behind the camera a projection comes out mirrored through the centre, often inside the screen: taken as it is, a
+// zombie at the player's back would get no marker, or one on the wrong side. So it is mirrored back, keeps its negative
+// depth, and is always marked.
+Vector3 UIEnemyHudTargetPresenter::CalculatePosition(const UIEnemyHudTargetModel& model,
+                                                     const EnemiesHudsTargetsConfig& config) {
+    const Camera* camera = model.WorldCamera;
+    if (!model.Target || !camera) return Math::Zero;
+    const Vector3 projected = camera->WorldToScreenPoint(model.Target->Position() + config.WorldOffset());
+    if (projected.z >= 0) return projected;
+    return {camera->PixelSize() - Vector2(projected), projected.z};
 }
 
-void UIEnemyHudTargetPresenter::UpdateViewPosition(Vector2 point, float maxDistanceFromCenter) {
-    const Vector2 center(_model.Container->Position());
-    const float radius = maxDistanceFromCenter * Math::Min(center.x, center.y);
-    const Vector2 position = ClampInto(_model.ContainerOffsetArea, center + Math::Normalized(point - center) * radius);
-    _view->ChangePosition({position, 0}, true);
-    _view->ChangeRotation(Math::LookRotation({position - center, 0}, _model.Container->Forward()));
+Vector3 UIEnemyHudTargetPresenter::UpdatePosition(Vector3 viewPosition, const EnemiesHudsTargetsConfig& config) {
+    return viewPosition + config.UIOffset();
+}
+
+bool UIEnemyHudTargetPresenter::IsVisibleByDistance(const UIEnemyHudTargetModel& model) {
+    const Camera* camera = model.WorldCamera;
+    return camera && model.MaxDistanceFromCamera > 0 &&
+           Math::Distance(camera->GetTransform().Position(), model.Target->Position()) <= model.MaxDistanceFromCamera;
+}
+
+bool UIEnemyHudTargetPresenter::IsVisibleByPosition(const UIEnemyHudTargetModel& model) {
+    return model.ViewPosition.z < 0 || !Contains(model.ContainerArea, Vector2(model.WorldPosition));
+}
+
+Vector3 UIEnemyHudTargetPresenter::ClampByCenterDistance(const UIEnemyHudTargetModel& model, Vector3 position) {
+    const Vector3 center = model.Container->Position();
+    const float radius = model.MaxDistanceFromCenter * Math::Min(center.x, center.y);
+    const Vector2 toTarget = Vector2(position) - Vector2(center);
+    return {Vector2(center) + Math::Normalized(toTarget) * radius, center.z};
+}
+
+Vector3 UIEnemyHudTargetPresenter::ClampByContainerArea(const UIEnemyHudTargetModel& model, Vector3 position) {
+    const Rect& area = model.ContainerOffsetArea;
+    return {Math::Clamp(position.x, area.Min().x, area.Max().x), Math::Clamp(position.y, area.Min().y, area.Max().y),
+            position.z};
+}
+
+Quaternion UIEnemyHudTargetPresenter::GetRotationByPositionAndTarget(const UIEnemyHudTargetModel& model,
+                                                                     Vector3 position) {
+    const Vector3 center = model.Container->Position();
+    return Math::LookRotation({Vector2(position) - Vector2(center), 0}, model.Container->Forward());
+}
+
+void UIEnemyHudTargetPresenter::UpdateVisible(const EnemiesHudsTargetsConfig& commonConfig) {
+    if (!_model.Target) return SetVisible(false, true, commonConfig);
+    const bool isVisible = IsVisibleByDistance(_model) && IsVisibleByPosition(_model);
+    if (isVisible != _model.IsVisible) SetVisible(isVisible, false, commonConfig);
+}
+
+void UIEnemyHudTargetPresenter::UpdateViewPosition() {
+    const Vector3 position = ClampByContainerArea(_model, ClampByCenterDistance(_model, _model.WorldPosition));
+    _view->ChangePosition(position, true);
+    _view->ChangeRotation(GetRotationByPositionAndTarget(_model, position));
 }
 
 } // namespace enemies

@@ -11,7 +11,7 @@ namespace enemies {
 class EnemiesHudsTargetsConfig;
 class UIEnemyHudTargetView;
 
-/// What is fixed for a marker when its zombie is registered. Areas are in pixels.
+/// A marker's state. Areas are in pixels; what is fixed is set when its zombie is registered.
 struct UIEnemyHudTargetModel {
     Ref<Transform> Target;
     Ref<Camera> WorldCamera;
@@ -22,6 +22,13 @@ struct UIEnemyHudTargetModel {
     Rect ContainerOffsetArea;
     /// At 0 no marker is ever shown.
     float MaxDistanceFromCamera = 0;
+    /// Of the smaller half of the container.
+    float MaxDistanceFromCenter = 0;
+    bool IsVisible = false;
+    /// The target's place on the screen, in pixels, and its depth.
+    Vector3 ViewPosition = Math::Zero;
+    /// Where the marker would like to be.
+    Vector3 WorldPosition = Math::Zero;
 };
 
 /// Shows and places the marker of one zombie; it holds a view only while the marker is shown.
@@ -29,13 +36,22 @@ class UIEnemyHudTargetPresenter {
 public:
     explicit UIEnemyHudTargetPresenter(const UIEnemyHudTargetModel& model) : _model(model) {}
 
-    void UpdateView(const EnemiesHudsTargetsConfig& config);
+    void UpdateView(const EnemiesHudsTargetsConfig& commonConfig);
+    void SetVisible(bool isVisible, bool isImmediate, const EnemiesHudsTargetsConfig& commonConfig);
+    void SpawnView(const EnemiesHudsTargetsConfig& commonConfig);
     void DespawnView();
+    void Dispose() { DespawnView(); }
 
 private:
-    /// The target's direction from the centre as a point on the screen; none when it needs no marker.
-    std::optional<Vector2> PointToMark(const EnemiesHudsTargetsConfig& config) const;
-    void UpdateViewPosition(Vector2 point, float maxDistanceFromCenter);
+    static Vector3 CalculatePosition(const UIEnemyHudTargetModel& model, const EnemiesHudsTargetsConfig& config);
+    static Vector3 UpdatePosition(Vector3 viewPosition, const EnemiesHudsTargetsConfig& config);
+    static bool IsVisibleByDistance(const UIEnemyHudTargetModel& model);
+    static bool IsVisibleByPosition(const UIEnemyHudTargetModel& model);
+    static Vector3 ClampByCenterDistance(const UIEnemyHudTargetModel& model, Vector3 position);
+    static Vector3 ClampByContainerArea(const UIEnemyHudTargetModel& model, Vector3 position);
+    static Quaternion GetRotationByPositionAndTarget(const UIEnemyHudTargetModel& model, Vector3 position);
+    void UpdateVisible(const EnemiesHudsTargetsConfig& commonConfig);
+    void UpdateViewPosition();
 
     UIEnemyHudTargetModel _model;
     Ref<UIEnemyHudTargetView> _view;
