@@ -85,7 +85,12 @@ std::string ConfigFile(const std::string& name) { return name.ends_with(".json")
 Json Flatten(const Json& json, int depth = 0) {
     Require(depth < LONGEST_EXTENDS_CHAIN, "\"extends\" goes round in a circle");
     const Json* base = json.Find("extends");
-    Json fields = base ? Flatten(Content::ReadJson(ConfigFile(base->AsString())), depth + 1) : Json::EmptyObject();
+    Json fields = Json::EmptyObject();
+    if (base) {
+        const std::string file = ConfigFile(base->AsString());
+        Require(Content::Exists(file), fmt::format("extends: there is no file \"{}\"", file));
+        fields = Flatten(Content::ReadJson(file), depth + 1);
+    }
     Json::Members own = json.AsObject();
     std::erase_if(own, [](const Json::Member& member) { return member.key == "extends" || member.key == "abstract"; });
     fields.Merge(own);

@@ -44,6 +44,9 @@ void CheckFile(const std::string& path) {
 
 } // namespace
 
+MissingFile::MissingFile(std::string path)
+    : std::runtime_error(fmt::format("there is no file \"{}\"", path)), _path(std::move(path)) {}
+
 void Require(bool holds, std::string_view rule) {
     if (!holds) throw std::runtime_error(std::string(rule));
 }
@@ -63,7 +66,7 @@ std::string Content::Read(std::string_view path) {
     const auto& defined = Global<Files>().defined;
     if (const auto found = defined.find(path); found != defined.end()) return found->second;
     const std::optional<fs::path> location = Locate(path);
-    if (!location) throw std::runtime_error(fmt::format("there is no file \"{}\"", path));
+    if (!location) throw MissingFile(std::string(path));
     std::string bytes(fs::file_size(*location), '\0');
     if (!std::ifstream(*location, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
         throw std::runtime_error(fmt::format("\"{}\" cannot be read", path));
@@ -76,7 +79,7 @@ const Json& Content::ReadJson(const std::string& path) {
     if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
     const std::string text = Read(path);
     try {
-        return parsed.emplace(path, Json::Parse(text)).first->second;
+        return parsed.emplace(path, Json::ParseAuthored(text)).first->second;
     } catch (const std::exception& exception) {
         throw ContentError(fmt::format("{}: {}", path, exception.what()));
     }

@@ -15,6 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file that content names and that no folder holds: the fault of what names it, which adds where that is.
+class MissingFile : public std::runtime_error {
+public:
+    explicit MissingFile(std::string path);
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
 /// States a rule of content, in a Validate, Read or Load function. The caller adds where it was broken.
 void Require(bool holds, std::string_view rule);
 

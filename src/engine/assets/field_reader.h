@@ -30,6 +30,9 @@ public:
             function();
         } catch (const ContentError&) {
             throw;
+        } catch (const MissingFile& missing) {
+            if (missing.Path() == _file) throw;
+            throw ContentError(Location() + ": " + missing.what());
         } catch (const std::exception& exception) {
             throw ContentError(Location() + ": " + exception.what());
         }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -59,7 +61,39 @@ double WithShortestText(float value) {
     return result;
 }
 
+/// The line of the occurrence-th place where the text writes the key, from 1; 0 when it spells the key otherwise.
+int64_t LineOfKey(std::string_view text, const std::string& quotedKey, int occurrence) {
+    for (size_t at = text.find(quotedKey); at != text.npos; at = text.find(quotedKey, at + 1)) {
+        const size_t next = text.find_first_not_of(" \t\r\n", at + quotedKey.size());
+        const bool isKey = (at == 0 || text[at - 1] != '\\') && next != text.npos && text[next] == ':';
+        if (isKey && --occurrence == 0) return 1 + std::ranges::count(text.substr(0, at), '\n');
+    }
+    return 0;
+}
+
 } // namespace
+
+Json Json::ParseAuthored(std::string_view text) {
+    std::vector<std::set<std::string>> objects;
+    // Keys are met in the order of the text, so the count of a key finds the place of the repeat.
+    std::map<std::string, int> keyCounts;
+    return FromLibrary(Library::parse(text, [&](int depth, Library::parse_event_t event, Library& parsed) {
+        if (depth > DEEPEST_NESTING) throw std::runtime_error("nested too deeply");
+        if (event == Library::parse_event_t::object_start) objects.emplace_back();
+        if (event == Library::parse_event_t::object_end) objects.pop_back();
+        if (event == Library::parse_event_t::key) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            const int occurrence = ++keyCounts[key];
+            if (!objects.back().insert(key).second) {
+                const int64_t line = LineOfKey(text, parsed.dump(), occurrence);
+                throw std::runtime_error(line > 0
+                                             ? fmt::format("line {}: \"{}\" is written twice in one object", line, key)
+                                             : fmt::format("\"{}\" is written twice in one object", key));
+            }
+        }
+        return true;
+    }));
+}
 
 Json Json::Parse(std::string_view text) {
     return FromLibrary(Library::parse(text, [](int depth, Library::parse_event_t, Library&) {

@@ -19,6 +19,9 @@ public:
     /// Throws, with the line and column, on anything that is not JSON.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    /// As Parse, and a key written twice in one object is an error that names it and its line, since the last one
+    /// would silently win. For authored files.
+    static Json ParseAuthored(std::string_view text);
     static Json EmptyObject();
 
     Json();

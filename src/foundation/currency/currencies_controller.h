@@ -34,6 +34,8 @@ class CurrenciesComponentInstaller final : public ComponentInstaller {
 public:
     void InstallBindings(Container& container) override;
 
+    const CurrenciesConfig& Config() const { return *_config; }
+
 private:
     Ref<CurrenciesConfig> _config;
 

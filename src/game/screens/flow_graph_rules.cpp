@@ -18,7 +18,9 @@ const FlowNodeConfig& Follow(const FlowGraph& graph, const FlowNodeConfig& node,
     throw std::runtime_error(fmt::format("the flow's node \"{}\" does not follow \"{}\"", node.name, signal));
 }
 
-bool Shows(const FlowNodeConfig& node, std::string_view view) { return std::ranges::count(node.views, view) > 0; }
+bool Shows(const FlowNodeConfig& node, std::string_view view) {
+    return std::ranges::count(node.views, view, &ViewId::Name) > 0;
+}
 
 } // namespace
 

@@ -102,12 +102,13 @@ void UIIapOfferCollectionView::PlayCollect() {
     collect.OnComplete([this] { Close(); });
 }
 
-Tween UIIapOfferCollectionView::FadeTarget(const std::string& targetId, float alpha, float duration) const {
+Tween UIIapOfferCollectionView::FadeTarget(const ui::AnimationTargetId& targetId, float alpha, float duration) const {
     const auto target = _uiAnimationsSystem->GetTarget(targetId);
     return target ? UITweens::Fade(target->GetCanvasGroup(), alpha, duration) : Tween();
 }
 
-Tween UIIapOfferCollectionView::Fly(RectTransform& item, CanvasGroup& group, const std::string& targetId) const {
+Tween UIIapOfferCollectionView::Fly(RectTransform& item, CanvasGroup& group,
+                                    const ui::AnimationTargetId& targetId) const {
     const Tween flight = Tween::Sequence(item).Append(UITweens::Fade(group, 0, _collectDuration).Ease(_fadeEase));
     const auto target = _uiAnimationsSystem->GetTarget(targetId);
     if (!target) return flight;
@@ -119,7 +120,7 @@ Tween UIIapOfferCollectionView::Fly(RectTransform& item, CanvasGroup& group, con
         .Join(UITweens::Resize(item, target->Bounds()->Size(), _collectDuration).Ease(_sizeEase));
 }
 
-Tween UIIapOfferCollectionView::Bounce(const std::string& targetId) const {
+Tween UIIapOfferCollectionView::Bounce(const ui::AnimationTargetId& targetId) const {
     const auto target = _uiAnimationsSystem->GetTarget(targetId);
     if (!target) return {};
     RectTransform& container = *target->Container();

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer/pointer_event.h"
 #include "prelude.h"
+#include "ui/widgets/ui_animation_target.h"
 
 namespace engine {
 class Canvas;
@@ -45,9 +46,9 @@ private:
     void OnCreate() override;
     void PlayShow(Vector2 weaponSize);
     void PlayCollect();
-    Tween FadeTarget(const std::string& targetId, float alpha, float duration) const;
-    Tween Fly(RectTransform& item, CanvasGroup& group, const std::string& targetId) const;
-    Tween Bounce(const std::string& targetId) const;
+    Tween FadeTarget(const ui::AnimationTargetId& targetId, float alpha, float duration) const;
+    Tween Fly(RectTransform& item, CanvasGroup& group, const ui::AnimationTargetId& targetId) const;
+    Tween Bounce(const ui::AnimationTargetId& targetId) const;
     void Close();
 
     Ref<Canvas> _canvas;
@@ -65,10 +66,10 @@ private:
     Ref<Text> _tapText;
     float _showViewDelay = 0.4f;
     float _itemShowDuration = 0.4f;
-    std::string _startButtonId;
+    ui::AnimationTargetId _startButtonId;
     float _fadeStartButtonDuration = 0.2f;
-    std::string _storeButtonId;
-    std::string _noAdsButtonId;
+    ui::AnimationTargetId _storeButtonId;
+    ui::AnimationTargetId _noAdsButtonId;
     float _collectDuration = 0;
     Ease _xEase = Ease::Unset;
     Ease _yEase = Ease::Unset;

@@ -1,9 +1,15 @@
 #include "meta/offers/offer_remote_configs.h"
 
+#include "services/purchases/product_id.h"
 #include "services/remote_configs/remote_config_storage_manager.h"
 #include "services/remote_configs/remote_configs_extensions.h"
 
 namespace meta {
+
+// The product of each bundle offer, which an empty text leaves unset.
+[[maybe_unused]] static const bool WEAPON_OFFER_NAMES =
+    ContentNames::Add(WeaponOfferRemoteConfigsKeys::BUNDLE_ID, &services::ProductId::Resolve) &&
+    ContentNames::Add(WeaponNoAdsOfferRemoteConfigsKeys::BUNDLE_ID, &services::ProductId::Resolve);
 
 template <class Config, class Keys>
 bool BundleOfferRemoteConfig<Config, Keys>::IsEnabled() const {

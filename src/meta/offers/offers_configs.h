@@ -3,6 +3,7 @@
 #include <string>
 
 #include "prelude.h"
+#include "services/purchases/product_id.h"
 
 namespace meta {
 
@@ -33,10 +34,10 @@ private:
 /// A gun for real money. Remote values stand in for its switch, its levels and its product.
 class WeaponOfferConfig : public OfferConfig {
 public:
-    const std::string& BundleId() const { return _bundleId; }
+    const std::string& BundleId() const { return _bundleId.Name(); }
 
 private:
-    std::string _bundleId;
+    services::ProductId _bundleId;
 
     ENGINE_ASSET(WeaponOfferConfig, (OfferConfig), (_bundleId))
 };

@@ -24,6 +24,7 @@ void Catalog::Initialize() {
 }
 
 void Catalog::Validate() const {
+    Require(!_isOverrideId || !_overrideId.empty(), "_isOverrideId is set, so _overrideId must give the id");
     std::set<std::string> ids;
     for (const Ref<ISkin>& skin : Skins()) {
         Require(ids.insert(skin->Id()).second, "two skins have the id " + skin->Id());

@@ -12,6 +12,10 @@ ENGINE_REGISTER(ObjectSkin)
 ENGINE_REGISTER(AssetSkin)
 ENGINE_REGISTER(LoadableSkin)
 
+void ISkin::ValidateId() const {
+    Require(!_isOverrideId || !_overrideId.empty(), "_isOverrideId is set, so _overrideId must give the id");
+}
+
 std::vector<std::string> ISkin::Tags() const {
     std::vector<std::string> tags = _customTags;
     for (const std::string& tag : PersistentTags()) {

@@ -39,6 +39,9 @@ public:
 protected:
     ~ISkin() = default;
 
+    /// An overriding id must be given, since the skin is saved under it.
+    void ValidateId() const;
+
 private:
     virtual std::string OwnName() const = 0;
     void WarnOfTag(std::string_view pattern, std::string_view tag) const;
@@ -60,6 +63,7 @@ public:
 
 private:
     std::string OwnName() const override { return _object ? _object->Name() : "None"; }
+    void Validate() const override { ValidateId(); }
 
     Template<GameObject> _object;
     std::vector<std::string> _defaultTags;
@@ -71,6 +75,7 @@ private:
 class ObjectSkin final : public Component, public ISkin {
 public:
     const std::vector<std::string>& PersistentTags() const override { return _persistentTags; }
+    void Validate() const override { ValidateId(); }
 
 private:
     std::string OwnName() const override { return Name(); }
@@ -84,6 +89,7 @@ private:
 class AssetSkin : public Asset, public ISkin {
 public:
     const std::vector<std::string>& PersistentTags() const override { return _persistentTags; }
+    void Validate() const override { ValidateId(); }
 
 private:
     std::string OwnName() const override { return Name(); }

@@ -20,7 +20,8 @@ bool Filter::Matches(const ISkin& skin, const Catalog& catalog) const {
     const EAvailability excluded =
         catalog.IsSkinAvailable(skin) ? EAvailability::NotAvailable : EAvailability::Available;
     if (Availability == excluded) return false;
-    if (!ContainsInCatalogs.empty() && !std::ranges::count(ContainsInCatalogs, catalog.Id())) return false;
+    if (!ContainsInCatalogs.empty() && !std::ranges::count(ContainsInCatalogs, catalog.Id(), &CatalogId::Name))
+        return false;
     if (!IncludeTags.empty() && !HasTags(skin, IncludeTags, IncludeTagsOperator)) return false;
     return ExcludeTags.empty() || !HasTags(skin, ExcludeTags, ExcludeTagsOperator);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/skins/skin_ids.h"
 #include "prelude.h"
 
 namespace meta {
@@ -23,7 +24,7 @@ struct Filter {
     std::vector<std::string> IncludeTags{};
     EOperator ExcludeTagsOperator = EOperator::Or;
     std::vector<std::string> ExcludeTags{};
-    std::vector<std::string> ContainsInCatalogs{};
+    std::vector<CatalogId> ContainsInCatalogs{};
 
     bool Matches(const ISkin& skin, const Catalog& catalog) const;
 

@@ -14,6 +14,8 @@ const std::vector<Ref<Catalog>>& GameCatalogs() {
 
 } // namespace
 
+[[maybe_unused]] static const bool SKIN_NAMES = ContentNames::Add("skin payout", &SkinId::Resolve);
+
 void CatalogId::Resolve(std::string_view id) {
     if (id.empty()) return;
     std::vector<std::string> ids;

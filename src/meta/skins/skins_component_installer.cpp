@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/format.h"
 #include "game/levels/level_config.h"
 #include "game/levels/levels_system_saver_loader.h"
 #include "meta/skins/catalog.h"
@@ -46,8 +47,12 @@ void SkinsComponentInstaller::Validate() const {
             std::ranges::any_of(_catalogs, [&](const Ref<Catalog>& catalog) { return catalog->AuthoredId() == id; }),
             fmt::format("levels take guns from the catalog {}, which is not among the _catalogs", id));
     }
+    std::vector<std::string> lists;
+    for (const Ref<Catalog>& catalog : _catalogs) lists.push_back(catalog->Path());
     for (const SkinLevelNumber& entry : _skinsLevelConfig->Skins()) {
-        Require(ids.contains(entry._skin->Id()), entry._skin->Id() + " is unlocked by a level, but in no catalog");
+        Require(ids.contains(entry._skin->Id()),
+                fmt::format("{} unlocks {} at level {}, and no catalog lists that skin: add it to the _skins of {}",
+                            _skinsLevelConfig->Path(), entry._skin->Path(), entry._levelNumber, Join(lists, " or ")));
     }
 }
 

@@ -5,12 +5,24 @@
 #include "meta/skins/skin.h"
 
 namespace meta {
+namespace {
+
+/// The win screen shows the fill box in whole per cent, so a won level must fill it by at least one.
+constexpr int LONGEST_FILL = 100;
+
+} // namespace
 
 ENGINE_REGISTER(SkinsLevelConfig)
 
 void SkinsLevelConfig::Validate() const {
     int previous = std::numeric_limits<int>::min();
-    for (const SkinLevelNumber& entry : _skinsCatalog) {
+    for (size_t index = 0; index < _skinsCatalog.size(); ++index) {
+        const SkinLevelNumber& entry = _skinsCatalog[index];
+        const int fill = entry.LevelNumber() - std::max(previous, 0);
+        Require(fill <= LONGEST_FILL,
+                fmt::format("_skinsCatalog[{}]._levelNumber: level {} lies {} levels past the gun before it, so that a "
+                            "won level would fill the box by less than 1%; the most is {}",
+                            index, entry._levelNumber, fill, LONGEST_FILL));
         Require(entry._skin, "each entry needs a skin");
         Require(entry.LevelNumber() != 0, "the fill box cannot fill towards level 1");
         Require(entry.LevelNumber() > previous,

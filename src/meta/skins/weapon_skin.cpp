@@ -8,6 +8,7 @@ namespace meta {
 ENGINE_REGISTER(WeaponSkin)
 
 void WeaponSkin::Validate() const {
+    LoadableSkin::Validate();
     Require(_gunId != player::EWeaponId::NONE, "a weapon skin needs a gun");
     Require(Icon() && SkinRef(), "a weapon skin needs an icon and a template");
     // The store names and prices the skin's gun, and play holds what the template makes.

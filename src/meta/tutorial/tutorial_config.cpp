@@ -11,12 +11,13 @@ ENGINE_REGISTER(TutorialsConfig)
 
 const TutorialUIElement* TutorialStep::FindElement(std::string_view id, std::string_view parameter) const {
     for (const TutorialUIElement& element : _uiElements) {
-        if (element._id == id && element._parameter == parameter) return &element;
+        if (element._id.Name() == id && element._parameter.Name() == parameter) return &element;
     }
     return nullptr;
 }
 
 void TutorialTrigger::Validate() const {
+    if (_id == ETutorialTriggerId::UI_NODE) FlowNodeName::Resolve(_parameter);
     if (_id == ETutorialTriggerId::WEAPON_SELECT || _id == ETutorialTriggerId::WEAPON_UNLOCK)
         SkinId::Resolve(_parameter);
 }

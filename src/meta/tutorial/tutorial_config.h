@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/skins/skin_ids.h"
 #include "meta/tutorial/tutorial_id.h"
+#include "meta/tutorial/tutorial_names.h"
 
 namespace meta {
 
@@ -23,8 +25,8 @@ struct TutorialTrigger {
 
 /// Something on the screen that a step points at. A store item has its skin's id as the parameter.
 struct TutorialUIElement {
-    std::string _id;
-    std::string _parameter;
+    TutorialElementId _id;
+    SkinId _parameter;
     bool _animatedBorder = false;
 
     ENGINE_RECORD(TutorialUIElement, (_id, _parameter, _animatedBorder))

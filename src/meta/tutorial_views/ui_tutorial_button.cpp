@@ -47,14 +47,14 @@ void UITutorialButton::Fade() {
     if (std::exchange(_isHighlighted, false) && _highlightSystem) _highlightSystem->FadeElement(*this);
 }
 
-bool UITutorialButtonDefault::Matches(const TutorialUIElement& element) const { return element._id == Id(); }
+bool UITutorialButtonDefault::Matches(const TutorialUIElement& element) const { return element._id.Name() == Id(); }
 
 void UITutorialButtonAdvanced::OnCreate() {
     _storeItem->SkinDataUpdated.Add(this, [this] { SetParameter(_storeItem->GetSkinData().Skin->Id()); });
 }
 
 bool UITutorialButtonAdvanced::Matches(const TutorialUIElement& element) const {
-    return element._id == Id() && !Parameter().empty() && element._parameter == Parameter();
+    return element._id.Name() == Id() && !Parameter().empty() && element._parameter.Name() == Parameter();
 }
 
 } // namespace meta

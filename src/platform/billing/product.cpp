@@ -2,9 +2,19 @@
 
 #include <set>
 
+#include "engine/assets/content_name.h"
+#include "engine/core/format.h"
+
 namespace platform {
 
 ENGINE_REGISTER(ProductCatalog)
+
+void Payout::Validate() const {
+    if (type == EPayoutType::Currency) ContentNames::Resolve("currency", subtype, "subtype");
+    if (type == EPayoutType::Item) ContentNames::Resolve("item payout", subtype, "subtype");
+    // Such as the "skin payout", whose data names the skin.
+    if (type == EPayoutType::Item) ContentNames::Resolve(ToLower(subtype) + " payout", data, "data");
+}
 
 void ProductCatalog::Validate() const {
     std::set<std::string> ids;

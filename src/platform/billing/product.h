@@ -21,12 +21,16 @@ enum class EPurchaseFailureReason {
 ENGINE_ENUM(EPurchaseFailureReason, PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined,
             DuplicateTransaction, Unknown)
 
-/// One thing that a product grants.
+/// One thing that a product grants. The subtype of a currency names the currency, and that of an item the kind of
+/// item; the data of a skin is the skin's id.
 struct Payout {
     EPayoutType type = EPayoutType::Other;
     std::string subtype;
     double quantity = 1;
     std::string data;
+
+    /// The names are resolved by the layers that know currencies and items.
+    void Validate() const;
 
     ENGINE_RECORD(Payout, (type, subtype, quantity, data))
 };

@@ -21,8 +21,17 @@ void GunUpgradeConfig::SetPreviousUpgrade(const GunUpgradeConfig& previous) {
 }
 
 void GunUpgradeConfig::Validate() const {
-    Require(_price >= 0 && _damage >= 0 && _reloadingSpeedMult >= 0 && _fireSpeedMult >= 0 && _magazineSize >= 0,
-            "nothing in an upgrade may be negative");
+    const std::pair<const char*, float> values[]{{"_price", static_cast<float>(Price())},
+                                                 {"_damage", _damage},
+                                                 {"_reloadingSpeedMult", _reloadingSpeedMult},
+                                                 {"_fireSpeedMult", _fireSpeedMult},
+                                                 {"_magazineSize", static_cast<float>(_magazineSize)}};
+    for (const auto& [field, value] : values) Require(value >= 0, fmt::format("{} is {}, below 0", field, value));
+}
+
+bool GunUpgradeConfig::ChangesFrom(const GunUpgradeConfig& other) const {
+    return Damage() != other.Damage() || ReloadingSpeedMult() != other.ReloadingSpeedMult() ||
+           FireSpeedMult() != other.FireSpeedMult() || MagazineSize() != other.MagazineSize();
 }
 
 } // namespace player

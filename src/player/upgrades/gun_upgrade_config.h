@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "prelude.h"
 
 namespace player {
@@ -13,7 +15,9 @@ public:
     /// The free step that stands for the gun as it is now.
     explicit GunUpgradeConfig(const WeaponConfig& config);
 
-    int Price() const { return _price; }
+    int Price() const { return _price.value_or(0); }
+    /// Whether the file gives the price; a free step says 0.
+    bool HasPrice() const { return _price.has_value(); }
     bool AvailableByAds() const { return _availableByAds; }
     float Damage() const { return _currentDamage; }
     float ReloadingSpeedMult() const { return _currentReloadingSpeedMult; }
@@ -24,9 +28,11 @@ public:
     void Reset() { SetPreviousUpgrade({}); }
     void SetPreviousUpgrade(const GunUpgradeConfig& previous);
     void Validate() const;
+    /// Whether any of its stats differs from the other's.
+    bool ChangesFrom(const GunUpgradeConfig& other) const;
 
 private:
-    int _price = 0;
+    std::optional<int> _price;
     bool _availableByAds = false;
     float _damage = 0;
     float _reloadingSpeedMult = 0;

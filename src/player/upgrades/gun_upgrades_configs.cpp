@@ -56,4 +56,29 @@ void GunUpgradesConfigs::Validate() const {
     for (const GradeConfig& grade : _grades) Require(grade.UpgradesCount() > 0, "a grade needs a step");
 }
 
+void GunUpgradesConfigs::ValidateSteps(const GunUpgradeConfig& base) const {
+    bool isAnyPriced = false;
+    for (const GradeConfig& grade : _grades)
+        isAnyPriced |= std::ranges::any_of(grade._configs, &GunUpgradeConfig::HasPrice);
+    GunUpgradeConfig previous = base;
+    int index = 0;
+    for (size_t gradeIndex = 0; gradeIndex < _grades.size(); ++gradeIndex) {
+        for (size_t stepIndex = 0; stepIndex < _grades[gradeIndex]._configs.size(); ++stepIndex, ++index) {
+            GunUpgradeConfig step = _grades[gradeIndex]._configs[stepIndex];
+            const std::string field = fmt::format("_upgradesConfigs._grades[{}]._configs[{}]", gradeIndex, stepIndex);
+            Require(step.HasPrice() || !isAnyPriced,
+                    fmt::format("{} has no _price, which the other steps have, so it would be free; a free step says "
+                                "\"_price\": 0",
+                                field));
+            step.SetPreviousUpgrade(previous);
+            // The steps up to the one that the gun starts with are never bought, and that one unlocks the gun as it is.
+            Require(index <= _defaultUpgrade || step.ChangesFrom(previous),
+                    step.Price() > 0
+                        ? fmt::format("{} changes no stat, so the player pays {} for nothing", field, step.Price())
+                        : fmt::format("{} costs nothing and changes no stat", field));
+            previous = step;
+        }
+    }
+}
+
 } // namespace player

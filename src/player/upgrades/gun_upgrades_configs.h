@@ -45,6 +45,9 @@ public:
     /// Lets each step inherit the stats that it leaves out.
     void InitializeUpgrades(const GunUpgradeConfig& base);
     void Validate() const override;
+    /// That each step bought after the unlock changes a stat, over the gun's own stats, and that a price is left out
+    /// only where every step leaves it out.
+    void ValidateSteps(const GunUpgradeConfig& base) const;
 
 private:
     int _defaultUpgrade = 0;

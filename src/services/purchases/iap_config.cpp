@@ -6,7 +6,7 @@ ENGINE_REGISTER(IAPConfig)
 
 std::string IAPConfig::Product::GetId() const {
     const auto found = std::ranges::find(IdOverrides, EPlatform::Android, &PlatformId::Platform);
-    if (found == IdOverrides.end()) return Id;
+    if (found == IdOverrides.end()) return Id.Name();
     if (found->Id.empty()) Log::Error("IAP Android override id for {} is empty!", EnumName(ProductName));
     return found->Id;
 }

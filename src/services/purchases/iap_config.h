@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/billing/product.h"
+#include "services/purchases/product_id.h"
 
 namespace services {
 
@@ -23,7 +24,7 @@ public:
         std::string GetId() const;
 
         EProductName ProductName = EProductName::NoAds;
-        std::string Id;
+        ProductId Id;
         platform::EProductType ProductType = platform::EProductType::Consumable;
         std::vector<PlatformId> IdOverrides;
 

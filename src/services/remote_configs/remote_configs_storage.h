@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/content_name.h"
 #include "platform/analytics/event_parameters.h"
 
 namespace services {
@@ -16,6 +17,12 @@ public:
     void SetValue(T value) { _value = std::move(value); }
     /// Warns, and keeps the value, when the text is no T.
     bool TrySetValue(const std::string& text);
+    /// The default of a key whose text names something, such as a product, must name what content holds.
+    void Validate() const
+        requires std::same_as<T, std::string>
+    {
+        ContentNames::Resolve(_key, _value, "_value");
+    }
 
 private:
     std::string _key;

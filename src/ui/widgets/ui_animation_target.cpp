@@ -8,6 +8,11 @@ namespace ui {
 
 ENGINE_REGISTER(UIAnimationTarget)
 
+void AnimationTargetId::Resolve(std::string_view id) {
+    Require(ContentNames::InTemplates({"UIAnimationTarget"}, "_id").contains(id),
+            fmt::format("no template has a UIAnimationTarget of the _id \"{}\"", id));
+}
+
 void UIAnimationTarget::Construct(UIAnimationsSystem& system) { system.AddTarget(*this); }
 
 } // namespace ui

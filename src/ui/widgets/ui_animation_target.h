@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/content_name.h"
 #include "prelude.h"
 
 namespace engine {
@@ -10,6 +11,14 @@ class RectTransform;
 namespace ui {
 
 class UIAnimationsSystem;
+
+/// Names a UIAnimationTarget of one of the templates by its `_id`.
+class AnimationTargetId : public ContentName<AnimationTargetId> {
+public:
+    using ContentName::ContentName;
+
+    static void Resolve(std::string_view id);
+};
 
 /// A widget that other screens can find by its id, to fly something towards it.
 class UIAnimationTarget final : public Component {

@@ -16,7 +16,7 @@ void UICurrencyUpdater::Construct(foundation::CurrenciesController& currencies) 
 }
 
 void UICurrencyUpdater::Validate() const {
-    Require(_currencyText && !_currencyId.empty(), "_currencyText or _currencyId is missing");
+    Require(_currencyText && !_currencyId.Name().empty(), "_currencyText or _currencyId is missing");
     Require(GetComponent<RectTransform>(), "the counter needs a RectTransform");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "foundation/currency/currency_id.h"
 #include "prelude.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ private:
     void ShowAmount(float amount);
 
     Ref<Text> _currencyText;
-    std::string _currencyId;
+    foundation::CurrencyId _currencyId;
     float _updatingDuration = 0.5f;
     float _scaleChangeDuration = 0.1f;
     float _scaleUp = 1.5f;

@@ -75,6 +75,12 @@ TEST_F(ContentTest, EachFaultIsReportedWithItsFileAndPlace) {
         {R"({"extends": "bad"})", "each other"},
         {R"({"positon": 1})", "positon"},
         {R"({"name": )", "line 1"},
+        {R"({"Potion": {"dose": {"count": 1, "count": 2}}})", R"(line 1: "count" is written twice in one object)"},
+        // The line is that of the repeat, whatever else writes the key's text before it.
+        {"{\"Potion\": {\"dose\": {\"count\": 1}},\n \"name\": \"\\\"count\\\": 2\", \"layer\": \"count\",\n"
+         " \"patch\": {\"A\": {\"Potion\": {\"dose\": {\"count\": 1}}}, \"B\": {\"Potion\": {\"dose\": {\"count\": 1,\n"
+         " \"count\": 2}}}}}",
+         R"(line 4: "count" is written twice in one object)"},
     };
     for (const auto& [json, hint] : cases) {
         Restart({.contentFolders = {"no-such-folder"}});

@@ -1,24 +1,11 @@
+#include "support/content_edit.h"
 #include "support/engine_test.h"
 
 namespace player {
 namespace {
 
 using GunFilesTest = EngineTest;
-
-/// Replaces `from` in the file with `to`; with no `from`, the file is `to`.
-struct Edit {
-    std::string file;
-    std::string from;
-    std::string to;
-};
-
-void Apply(const Edit& edit) {
-    if (edit.from.empty()) return Content::Define(edit.file, edit.to);
-    std::string text(Content::Read(edit.file));
-    const size_t found = text.find(edit.from);
-    ASSERT_NE(found, text.npos) << edit.file;
-    Content::Define(edit.file, text.replace(found, edit.from.size(), edit.to));
-}
+using Edit = ContentEdit;
 
 // The mistakes of one who adds a gun by copying another's files: each fails the check, which names the file.
 TEST_F(GunFilesTest, AMistakeInTheFilesOfAGunIsReportedWithItsFile) {

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-bool Shows(std::span<FlowNode* const> stack, const std::string& view) {
+bool Shows(std::span<FlowNode* const> stack, const ViewId& view) {
     return std::ranges::any_of(
         stack, [&](const FlowNode* node) { return std::ranges::count(node->Config().views, view) > 0; });
 }
@@ -18,7 +18,7 @@ bool Shows(std::span<FlowNode* const> stack, const std::string& view) {
 void CommandViews(std::span<FlowNode* const> stack, std::span<FlowNode* const> except,
                   void (*command)(std::string_view)) {
     for (const FlowNode* node : stack) {
-        for (const std::string& view : node->Config().views) {
+        for (const ViewId& view : node->Config().views) {
             if (!Shows(except, view)) command(view);
         }
     }

@@ -8,6 +8,11 @@ namespace engine {
 
 ENGINE_REGISTER(FlowGraph)
 
+void ViewId::Resolve(std::string_view id) {
+    Require(ContentNames::InTemplates({"UIView"}, "_id").contains(id),
+            fmt::format("no template has a UIView of the _id \"{}\"", id));
+}
+
 void FlowGraph::Validate() const {
     Require(!_nodes.empty(), "a flow graph needs a node to start at");
     for (const FlowTransition& transition : _globalTransitions) ValidateTransition(transition);

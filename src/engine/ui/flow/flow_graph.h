@@ -5,8 +5,17 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/content_name.h"
 
 namespace engine {
+
+/// Names a view, "Category/Name": the `_id` of a UIView in a template.
+class ViewId : public ContentName<ViewId> {
+public:
+    using ContentName::ContentName;
+
+    static void Resolve(std::string_view id);
+};
 
 /// A way out of a node. Exactly one of `signal`, `button` and `back` says what takes it.
 struct FlowTransition {
@@ -27,7 +36,7 @@ struct FlowTransition {
 struct FlowNodeConfig {
     std::string name;
     /// "Category/Name" of the views that are up while the node is.
-    std::vector<std::string> views;
+    std::vector<ViewId> views;
     /// A popup leaves the views of the node it was opened from up, and the back action returns there.
     bool popup = false;
     /// Streams, "category/name", that get a signal once the views have been switched.

@@ -8,8 +8,10 @@ namespace player {
 void BulletConfig::ApplyUpgrade(const GunUpgradeConfig& upgrade) { _damage = upgrade.Damage(); }
 
 void BulletConfig::Validate() const {
-    Require(_damage > 0 && _speed > 0 && _stamina > 0 && _raycastDistance > 0,
-            "a bullet needs _damage, _speed, _stamina and _raycastDistance");
+    const std::pair<const char*, float> amounts[]{
+        {"_damage", _damage}, {"_speed", _speed}, {"_stamina", _stamina}, {"_raycastDistance", _raycastDistance}};
+    for (const auto& [field, amount] : amounts)
+        Require(amount > 0, fmt::format("{} is {}, and must be above 0", field, amount));
     Require(_damageMask != LayerMask{}, "_damageMask is empty");
     Require((_damageMask & _hitMask) == _damageMask, "a layer of _damageMask that _hitMask lacks is hit twice");
     Require(!_hitMask.Contains(Layers::Index("Player")), "a shot starts inside the player, and must not hit them");

@@ -44,12 +44,20 @@ void WeaponConfig::Validate() const {
     Require(_weaponInfo && _fovConfig && _upgradesConfigs && _damageValuesBehaviorConfig,
             "a gun needs _weaponInfo, _fovConfig, _upgradesConfigs and _damageValuesBehaviorConfig");
     // A record that the file leaves out has not been checked by being read.
-    _bulletConfig.Validate();
-    _magazineConfig.Validate();
-    _emmitConfig.Validate();
-    _shootingConfig.Validate();
-    _reloadingConfig.Validate();
-    _crosshairConfig.Validate();
+    const auto validate = [](const char* field, const auto& record) {
+        try {
+            record.Validate();
+        } catch (const std::exception& exception) {
+            throw std::runtime_error(fmt::format("{}: {}", field, exception.what()));
+        }
+    };
+    validate("_bulletConfig", _bulletConfig);
+    validate("_magazineConfig", _magazineConfig);
+    validate("_emmitConfig", _emmitConfig);
+    validate("_shootingConfig", _shootingConfig);
+    validate("_reloadingConfig", _reloadingConfig);
+    validate("_crosshairConfig", _crosshairConfig);
+    _upgradesConfigs->ValidateSteps(GunUpgradeConfig(*this));
 
     if (IsSniperRifle(_gunId)) {
         Require(!_autoShootingConfig.IsEnable(), "a scoped rifle cannot fire by itself");

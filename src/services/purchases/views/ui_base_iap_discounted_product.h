@@ -7,14 +7,16 @@ namespace services {
 /// A product view that also shows another product's price as the one before the discount.
 class UIBaseIapDiscountedProduct : public UIBaseIapProduct {
 public:
-    void ChangeDiscountedProductId(std::string productId) { _discountedProductId = std::move(productId); }
+    void ChangeDiscountedProductId(std::string productId) {
+        _discountedProductId = services::ProductId(std::move(productId));
+    }
     void UpdateProductInfo(const IAPManager& manager) override;
 
 private:
     template <class Source>
     void ShowDiscount(const Source* product, const Source* discountedProduct);
 
-    std::string _discountedProductId;
+    services::ProductId _discountedProductId;
     std::vector<Ref<UIBaseIapDiscountProductWidget>> _discountedWidgets;
 
     ENGINE_COMPONENT(UIBaseIapDiscountedProduct, (UIBaseIapProduct), (_discountedProductId, _discountedWidgets))

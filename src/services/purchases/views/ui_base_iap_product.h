@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/purchases/product_id.h"
 #include "services/purchases/views/ui_base_iap_widgets.h"
 
 namespace engine {
@@ -25,9 +26,9 @@ class UIBaseIapProduct : public Component, public IIAPItem {
 public:
     Event<IIAPItem&> ButtonClicked;
 
-    const std::string& ProductId() const override { return _productId; }
+    const std::string& ProductId() const override { return _productId.Name(); }
     const std::string& ProductType() const override { return _productType; }
-    void ChangeProductId(std::string productId) { _productId = std::move(productId); }
+    void ChangeProductId(std::string productId) { _productId = services::ProductId(std::move(productId)); }
     /// From the catalog, then from the store if that has started.
     virtual void UpdateProductInfo(const IAPManager& manager);
 
@@ -37,7 +38,7 @@ protected:
 private:
     void Show(const IAPProductWrapper& product, const IAPPayoutsWrapper& payouts);
 
-    std::string _productId;
+    services::ProductId _productId;
     std::string _productType;
     std::vector<Ref<UIBaseIapProductWidget>> _widgets;
     std::vector<Ref<UIBaseIapPayoutsWidget>> _payoutsWidgets;

@@ -31,7 +31,8 @@ void UIDiscountIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& prod
 
 void UICurrenciesPayoutsWidget::TryUpdateProductInfo(const IAPPayoutsWrapper& payouts) {
     for (const auto& [type, quantity] : payouts.currencies) {
-        const auto reward = std::ranges::find(_rewards, type, &RewardInfo::_subtype);
+        const auto reward =
+            std::ranges::find(_rewards, type, [](const RewardInfo& info) { return info._subtype.Name(); });
         if (reward == _rewards.end()) continue;
         reward->_rewardsAmountText->SetText(Format(reward->_rewardsFormat, quantity));
         return GetObject().SetActive(true);

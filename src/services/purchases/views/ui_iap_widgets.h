@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/currency/currency_id.h"
 #include "services/purchases/views/ui_base_iap_widgets.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ public:
 
 private:
     struct RewardInfo {
-        std::string _subtype;
+        foundation::CurrencyId _subtype;
         Ref<Text> _rewardsAmountText;
         std::string _rewardsFormat = "{0:F0}";
 

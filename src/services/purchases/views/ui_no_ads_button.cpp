@@ -46,7 +46,7 @@ void UINoAdsButton::OnDisable() {
 
 void UINoAdsButton::OnPurchaseButtonClicked() {
     if (std::exchange(_isClicked, true)) return;
-    if (!_iapManager->InitializePurchase(_productId, NO_ADS)) _isClicked = false;
+    if (!_iapManager->InitializePurchase(_productId.Name(), NO_ADS)) _isClicked = false;
 }
 
 void UINoAdsButton::OnAdsBoughtChanged(bool isBought) {

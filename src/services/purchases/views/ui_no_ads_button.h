@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/product_id.h"
 
 namespace engine {
 class Button;
@@ -28,9 +29,11 @@ private:
     void OnPurchaseStarted(const Product& product, const std::string& placement);
     void OnPurchaseCompleted(const Product& product, const std::string& placement);
     void OnPurchaseFailed(const Product& product, EPurchaseFailureReason reason, const std::string& placement);
-    bool IsOwnPurchase(const Product& product) const { return _isClicked && product.definition.id == _productId; }
+    bool IsOwnPurchase(const Product& product) const {
+        return _isClicked && product.definition.id == _productId.Name();
+    }
 
-    std::string _productId;
+    ProductId _productId;
     Ref<Button> _button;
     Ref<CanvasGroup> _canvasGroup;
     Ref<IAPManager> _iapManager;
