@@ -58,6 +58,8 @@ TEST_F(AuthoredContentTest, ANameThatContentLacksIsReportedWithItsFileAndField) 
         {{"configs/offers/installer.json", "{\"_type\": \"weapon\"}",
           "{\"_type\": \"weapon\", \"_bundleId\": \"bundle\"}"},
          "configs/offers/installer.json: _offersConfigs._weaponOfferConfig._bundleId: there is no product \"bundle\""},
+        {{"configs/flow/pop_ups.json", "{ \"_type\": \"weapon\" }", "{ \"_type\": \"weapons\" }"},
+         "configs/flow/pop_ups.json: _offers[0]._type: there is no offer of the type \"weapons\""},
         {{"configs/ui/flow_graph.json", "\"Game/Background\", \"Game/Menu\"", "\"Game/Background\", \"Game/Manu\""},
          "configs/ui/flow_graph.json: _nodes[1].views[1]: no template has a UIView of the _id \"Game/Manu\""},
         {{"templates/ui/offers/bundle.json", "\"_storeButtonId\": \"store_button\"", "\"_storeButtonId\": \"store\""},

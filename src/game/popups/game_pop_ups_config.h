@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/offers/offer_type.h"
 #include "prelude.h"
 
 namespace game {
@@ -8,9 +9,9 @@ namespace game {
 class GamePopUpsConfig final : public Asset {
 public:
     struct OfferTypeStruct {
-        const std::string& Type() const { return _type; }
+        const std::string& Type() const { return _type.Name(); }
 
-        std::string _type;
+        meta::OfferType _type;
 
         ENGINE_RECORD(OfferTypeStruct, (_type))
     };
