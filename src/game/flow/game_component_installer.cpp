@@ -14,9 +14,6 @@
 #include "game/screens/game_ui_signals_sender.h"
 #include "game/tools/game_dev_tool.h"
 #include "game/tools/game_info_dev_tool.h"
-#include "meta/offers/offers_configs.h"
-#include "meta/offers/offers_installer.h"
-#include "ui/hud/gameplay_component_installer.h"
 
 namespace game {
 
@@ -40,16 +37,6 @@ void GameComponentInstaller::InstallBindings(Container& container) {
     container.Bind<GameInfoDevTool>().AsInterfaces().Eager();
 }
 
-void GameComponentInstaller::Validate() const {
-    Require(_gamePopUpsConfig, "_gamePopUpsConfig must be set");
-    const ui::GameplayComponentInstaller* gameplay = GetComponent<ui::GameplayComponentInstaller>();
-    if (!gameplay) return;
-    const meta::OffersConfigs& offers = *gameplay->OffersConfig()->GetOffersConfigs();
-    for (const std::string& type : _gamePopUpsConfig->OffersTypes()) {
-        const bool isKnown =
-            type == offers.Weapon().Type() || type == offers.WeaponNoAds().Type() || type == offers.Soft().Type();
-        Require(isKnown, fmt::format("the pop-up \"{}\" is not a type of offer", type));
-    }
-}
+void GameComponentInstaller::Validate() const { Require(_gamePopUpsConfig, "_gamePopUpsConfig must be set"); }
 
 } // namespace game

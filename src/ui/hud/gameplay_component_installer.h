@@ -23,8 +23,6 @@ public:
     void InstallBindings(Container& container) override;
     void Validate() const override;
 
-    Ref<meta::OffersInstallerConfig> OffersConfig() const { return _offersInstallerConfig; }
-
 private:
     Ref<SlowMotionInstallerConfigs> _slowMotionConfigs;
     foundation::PathFinderInstaller::Config _pathFinderInstallerConfig;

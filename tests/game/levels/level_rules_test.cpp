@@ -50,14 +50,18 @@ TEST_F(LevelRulesTest, AMisspeltKindIsNamedWithItsCheckpointAndEntry) {
 TEST_F(LevelRulesTest, AnUnknownPopUpIsReported) {
     Content::Define("configs/flow/pop_ups.json", R"({"$type": "GamePopUpsConfig", "_offers": [{"_type": "hat"}]})");
 
-    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr("is not a type of offer")));
+    EXPECT_THAT(Content::Check(),
+                testing::Contains(testing::HasSubstr(
+                    "configs/flow/pop_ups.json: _offers[0]._type: there is no offer of the type \"hat\"")));
 }
 
 TEST_F(LevelRulesTest, AMisnamedPauseViewIsReported) {
     std::string graph(Content::Read("configs/ui/flow_graph.json"));
     Content::Define("configs/ui/flow_graph.json", graph.insert(graph.find("Common/GDPR"), "Un"));
 
-    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr("no node shows the pause view")));
+    EXPECT_THAT(Content::Check(), testing::Contains(testing::HasSubstr(
+                                      "configs/ui/flow_graph.json: _nodes[11].views[0]: no template has a UIView of "
+                                      "the _id \"UnCommon/GDPR\"")));
 }
 
 } // namespace

@@ -44,12 +44,14 @@ std::string LevelTest::Level(const std::string& name, const std::vector<std::str
 }
 
 void LevelTest::DefineCampaign(const std::vector<std::string>& levels) {
+    // A level's own keys come on top of these.
+    Content::Define("configs/test/level.json", R"({"$type": "LevelConfig", "abstract": true, "_levelType": "Raid",
+                                                  "_isOnboarding": true,
+                                                  "_environmentConfig": "configs/environments/old_town"})");
     std::vector<std::string> names;
     for (const std::string& keys : levels) {
         const std::string name = fmt::format("configs/test/level_{}", names.size());
-        Content::Define(name + ".json", R"({"$type": "LevelConfig", "_levelType": "Raid", "_isOnboarding": true,
-                                            "_environmentConfig": "configs/environments/old_town", )" +
-                                            keys + "}");
+        Content::Define(name + ".json", R"({"extends": "configs/test/level", )" + keys + "}");
         names.push_back('"' + name + '"');
     }
     Content::Define("configs/locations/campaign.json", R"({"$type": "LocationsConfigs", "_locations": [
