@@ -59,6 +59,7 @@ void FullView::OnCreate() {
 void FullView::ScaleTo(float target) {
     Animate([this, target, start = _child->GetTransform().LocalScale().x](float progress) {
         const float scale = Math::Lerp(start, target, progress);
+        // The depth keeps 1: the view is flat, and a depth of 0 would leave its transform without an inverse.
         _child->GetTransform().SetLocalScale({scale, scale, 1});
         if (progress == 1 && target == 0) _child->SetActive(false);
     });

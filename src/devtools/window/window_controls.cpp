@@ -55,6 +55,8 @@ void PlacingSwitcherToggle::OnCreate() {
     _toggle->ValueChanged.Add(this, &PlacingSwitcherToggle::OnValueChanged);
 }
 
+// The toggles of the four edges are not grouped, so each follows the chosen edge itself: the one of an edge left
+// behind turns off, and a click on the chosen one leaves it on.
 void PlacingSwitcherToggle::OnLateUpdate() { _toggle->SetOnSilently(_window->CurrentScreenPlacing == _placingType); }
 
 void PlacingSwitcherToggle::OnValueChanged(bool isOn) {

@@ -35,7 +35,9 @@ void GamePauseController::Dispose() {
 }
 
 void GamePauseController::OnPauseSignalReceived(const ViewCommand& command) {
-    const auto view = std::ranges::find(PAUSE_VIEWS, fmt::format("{}/{}", command.category, command.name));
+    const auto view = std::ranges::find_if(PAUSE_VIEWS, [&command](const PauseView& each) {
+        return each.category == command.category && each.name == command.name;
+    });
     if (view == std::end(PAUSE_VIEWS)) return;
     bool& holdsPause = _holdsPause[view - PAUSE_VIEWS];
     if (command.IsShow()) {

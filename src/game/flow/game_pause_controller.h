@@ -19,8 +19,24 @@ class GamePrefsController;
 /// Stops time while a pause screen covers a run, and marks the run as unfinished while the game lacks the focus.
 class GamePauseController final : public Object, public IInitializable, public IDisposable {
 public:
-    static constexpr std::string_view PAUSE_VIEWS[] = {"Common/Settings", "Common/RateUs", "Common/GDPR",
-                                                       "Common/Privacy"};
+    struct FlowKeys {
+        static constexpr std::string_view CATEGORY_COMMON = "Common";
+        static constexpr std::string_view VIEW_SETTINGS = "Settings";
+        static constexpr std::string_view VIEW_RATEUS = "RateUs";
+        static constexpr std::string_view VIEW_GDPR = "GDPR";
+        static constexpr std::string_view VIEW_PRIVACY = "Privacy";
+    };
+
+    struct PauseView {
+        std::string_view category;
+        std::string_view name;
+    };
+
+    /// The screens that pause a run while they are open.
+    static constexpr PauseView PAUSE_VIEWS[] = {{FlowKeys::CATEGORY_COMMON, FlowKeys::VIEW_SETTINGS},
+                                                {FlowKeys::CATEGORY_COMMON, FlowKeys::VIEW_RATEUS},
+                                                {FlowKeys::CATEGORY_COMMON, FlowKeys::VIEW_GDPR},
+                                                {FlowKeys::CATEGORY_COMMON, FlowKeys::VIEW_PRIVACY}};
 
     Event<bool> PauseStateChanged;
 

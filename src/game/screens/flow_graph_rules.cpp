@@ -34,8 +34,9 @@ void ValidateMainLoopFlow(const FlowGraph& graph) {
     Require(Shows(loading, "Game/Loading"), "a load waits for its node to show \"Game/Loading\"");
     Require(Shows(Follow(graph, menu, "common/rateus"), "Common/RateUs"),
             "\"common/rateus\" must lead to the view \"Common/RateUs\"");
-    for (const std::string_view view : GamePauseController::PAUSE_VIEWS) {
-        const auto showsIt = [view](const FlowNodeConfig& node) { return Shows(node, view); };
+    for (const auto& [category, name] : GamePauseController::PAUSE_VIEWS) {
+        const std::string view = fmt::format("{}/{}", category, name);
+        const auto showsIt = [&view](const FlowNodeConfig& node) { return Shows(node, view); };
         Require(std::ranges::any_of(graph.Nodes(), showsIt), fmt::format("no node shows the pause view \"{}\"", view));
     }
 

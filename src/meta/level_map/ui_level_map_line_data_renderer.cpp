@@ -62,17 +62,20 @@ void UILevelMapLineDataRenderer::BuildSpline(const std::vector<Vector3>& positio
 }
 
 Tween UILevelMapLineDataRenderer::BuildOverlapSegment(int currentStep, int stepsCount, float duration) {
-    const int index = std::min(currentStep, stepsCount) - (_hasFirstLine ? 0 : 1);
+    const int lastLine = _hasFirstLine ? stepsCount : stepsCount - 1;
+    const int index = std::min(_hasFirstLine ? currentStep : currentStep - 1, lastLine);
+    // The first point of the first location has no line leading to it; the one above it leads on to a level that is
+    // still ahead, so there is nothing to fill.
     if (index < 0) return {};
-    const bool isFirst = currentStep == 0;
-    const bool isLast = currentStep >= stepsCount;
-    const auto& original = isFirst  ? _pastFirstPathLineTemplate
-                           : isLast ? _pastLastPathLineTemplate
-                                    : _pastPathLineTemplate;
+    const bool isIncoming = index == 0 && _hasFirstLine;
+    const bool isOutgoing = index > 0 && index == lastLine;
+    const auto& original = isIncoming   ? _pastFirstPathLineTemplate
+                           : isOutgoing ? _pastLastPathLineTemplate
+                                        : _pastPathLineTemplate;
     const auto [first, second] = _lines.at(index)->GetEnds();
     UILevelMapLine& overlay = BuildLine(CreateLine(*original), first, second);
-    overlay.SetEndRatio(isFirst ? 0.5f : 0);
-    return overlay.GetFillTween(isLast ? 0.5f : 1, duration);
+    overlay.SetEndRatio(isIncoming ? 0.5f : 0);
+    return overlay.GetFillTween(isOutgoing ? 0.5f : 1, duration);
 }
 
 void UILevelMapLineDataRenderer::ClearLines() {

@@ -20,6 +20,8 @@ Task<std::optional<bool>> Dev2DevInitializer::InitControllerRoutine() {
 
     IDevToDev::Instance().SetUserProperty("ad_tracker_id", _config.AdTrackerId());
     co_await NextFrame();
+    // The service answers once it has started, or that it could not: a start that failed is reported as such
+    // instead of leaving the start-up waiting for a completion that never comes.
     const bool isSuccess =
         co_await IDevToDev::Instance().Initialize(appId, _config.GetConfiguration(), _abTestListener);
     if (isSuccess) Log::Info("Dev2DevInitializer->OnDTDInitialized");

@@ -6,7 +6,7 @@
 
 namespace player {
 
-std::optional<RaycastHit> BulletPath::Trace(const BulletConfig& bullet, Ray ray, float distance, float damageValue) {
+std::optional<RaycastHit> BulletPath::TryHit(const BulletConfig& bullet, Ray ray, float distance, float damageValue) {
     float stamina = bullet.Stamina();
     bool isImmediate = bullet.ImmediatelyForFirstHit();
     for (const RaycastHit& hit : _bulletsRaycastsProcessor.GetRaycasts(bullet, ray, distance)) {

@@ -16,7 +16,7 @@ public:
         : _damageApplier(damageApplier), _damagerId(damagerId), _type(type) {}
 
     /// Gives the hit at which the bullet stops, if it does.
-    std::optional<RaycastHit> Trace(const BulletConfig& bullet, Ray ray, float distance, float damageValue);
+    std::optional<RaycastHit> TryHit(const BulletConfig& bullet, Ray ray, float distance, float damageValue);
 
 private:
     void FindDamageables(const Collider& collider);

@@ -36,7 +36,7 @@ void Projectile::OnPhysicsStep() {
     const Vector3 start = std::exchange(_lastPosition, GetTransform().Position());
     const Vector3 travel = _lastPosition - start;
     const auto stop =
-        _path->Trace(_bulletConfig, {start, Math::Normalized(travel)}, Math::Length(travel), _currentDamage);
+        _path->TryHit(_bulletConfig, {start, Math::Normalized(travel)}, Math::Length(travel), _currentDamage);
     if (stop) StopFly(*stop);
 }
 

@@ -11,13 +11,14 @@ namespace player {
 ENGINE_REGISTER(RaycastWeaponLauncher)
 
 void RaycastWeaponLauncher::Construct(DamageApplier& damageApplier) {
+    // Components carry no ids of their own: the gun's object, which holds one launcher, stands for it.
     _path.emplace(damageApplier, GetObject().InstanceId(), EDamageType::Raycast);
 }
 
 void RaycastWeaponLauncher::Launch(Vector3 origin, std::span<const Vector3> directions) {
     AnnounceShot(origin, directions);
     for (const Vector3& direction : directions)
-        _path->Trace(Bullet(), {origin, direction}, Bullet().RaycastDistance(), Bullet().RollDamage());
+        _path->TryHit(Bullet(), {origin, direction}, Bullet().RaycastDistance(), Bullet().RollDamage());
 }
 
 } // namespace player
