@@ -17,7 +17,8 @@ void ItemPreviewAnalyticsHandler::Dispose() { _store.SelectedChanged.RemoveAll(t
 void ItemPreviewAnalyticsHandler::OnSelectedChanged(meta::ISkin& skin) const {
     const auto* weapon = dynamic_cast<const meta::WeaponSkin*>(&skin);
     if (!weapon || _skinState.IsAvailable(skin)) return;
-    CollectorAnalytics::TrackItemPreview(ToLower(EnumName(weapon->GunId())), "weapon", "store_view");
+    CollectorAnalytics::TrackItemPreview(ToLower(EnumName(weapon->GunId())), AnalyticsKeys::TYPE,
+                                         AnalyticsKeys::PLACEMENT);
 }
 
 } // namespace analytics

@@ -20,6 +20,11 @@ public:
     void Dispose() override;
 
 private:
+    struct AnalyticsKeys {
+        static constexpr std::string_view PLACEMENT = "store_view";
+        static constexpr std::string_view TYPE = "weapon";
+    };
+
     void OnSelectedChanged(meta::ISkin& skin) const;
 
     meta::Store& _store;

@@ -20,12 +20,14 @@ void TutorialAnalytics::TrackTutorialStep(meta::ETutorialId id, std::string_view
 
 void TutorialAnalyticsHandler::Initialize() {
     using TutorialAnalytics::TrackTutorialStep;
-    _tutorialSystem.TutorialStarted.Add(
-        this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_start"); });
-    _tutorialSystem.TutorialFinished.Add(
-        this, [](const meta::TutorialConfig& config) { TrackTutorialStep(config.Id(), "", "tutorial_finish"); });
+    _tutorialSystem.TutorialStarted.Add(this, [](const meta::TutorialConfig& config) {
+        TrackTutorialStep(config.Id(), AnalyticsKeys::START_STEP_ID, AnalyticsKeys::TUTORIAL_START);
+    });
+    _tutorialSystem.TutorialFinished.Add(this, [](const meta::TutorialConfig& config) {
+        TrackTutorialStep(config.Id(), AnalyticsKeys::FINISH_STEP_ID, AnalyticsKeys::TUTORIAL_FINISH);
+    });
     _tutorialStepSystem.StepStarted.Add(this, [](meta::ETutorialId id, const meta::TutorialStep& step) {
-        TrackTutorialStep(id, step.Id(), "step_start");
+        TrackTutorialStep(id, step.Id(), AnalyticsKeys::STEP_START);
     });
 }
 

@@ -35,6 +35,15 @@ public:
     void Dispose() override;
 
 private:
+    struct AnalyticsKeys {
+        static constexpr std::string_view TUTORIAL_START = "tutorial_start";
+        static constexpr std::string_view STEP_START = "step_start";
+        static constexpr std::string_view TUTORIAL_FINISH = "tutorial_finish";
+        /// A tutorial's start and finish name no step.
+        static constexpr std::string_view START_STEP_ID = "";
+        static constexpr std::string_view FINISH_STEP_ID = "";
+    };
+
     meta::TutorialSystem& _tutorialSystem;
     meta::TutorialStepSystem& _tutorialStepSystem;
 };
