@@ -8,6 +8,8 @@ namespace devtools {
 
 ENGINE_REGISTER(MainView)
 
+// The widgets keep their local pose rather than their world one: the bar's layout places them, and the full view
+// they come from may be scaled to nothing, which leaves no world pose to keep.
 void MainView::LoadWidgets() {
     for (const Widget* widget : _fullView->GetActiveOnMainWidgets())
         widget->GetTransform().SetParent(_content, EKeep::LocalPose);
