@@ -78,7 +78,7 @@ void UILocationLevelMapView::PlayTransitionLevelAnimation(int currentStep, int s
 }
 
 void UILocationLevelMapView::TrySetStepActive(int step) {
-    if (step >= 0 && step < StepsCount()) _elements[step]->Activate();
+    if (step >= 0 && step < StepsCount()) _elements[step]->SetActive(true);
 }
 
 Tween UILocationLevelMapView::TryReplaceElementAtIndex(int index, EElementState state, float duration) {

@@ -40,6 +40,10 @@ Tween UILocationsLevelMapElement::SetState(EElementState state, float duration) 
         .OnComplete([this, state] { SetCurrentState(state); });
 }
 
+void UILocationsLevelMapElement::SetActive(bool isActive) {
+    if (const auto current = ContainerOf(_currentState)) current->SetActive(isActive);
+}
+
 void UILocationsLevelMapElement::SetCurrentState(EElementState state) {
     _currentState = state;
     for (const ContainerState& look : _containers) look.Container->SetActive(look.State == state);

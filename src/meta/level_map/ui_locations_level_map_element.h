@@ -32,8 +32,8 @@ public:
                Vector2 position);
     Vector3 Position() const;
     EElementState State() const { return _currentState; }
-    /// Starts the current look's pulse if it is not running.
-    void Activate() { SetCurrentState(_currentState); }
+    /// Shows or hides the current look; shown, its pulse starts if it is not running.
+    void SetActive(bool isActive);
     /// Morphs into the state's look. Empty when there is nothing to do.
     Tween SetState(EElementState state, float duration);
     void SetCurrentState(EElementState state);

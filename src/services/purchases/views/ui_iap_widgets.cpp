@@ -21,6 +21,8 @@ void UIInfoIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& product)
 
 void UIDiscountIapItemWidget::TryUpdateProductInfo(const IAPProductWrapper& product,
                                                    const IAPProductWrapper& discountedProduct) {
+    // Doubles stand in for decimal arithmetic: they hold a price's nine decimal places far beyond a float's precision,
+    // so the float discount is the one that decimals would give.
     const bool isDefined = !discountedProduct.price.IsZero();
     const auto discount =
         static_cast<float>(isDefined ? 1 - product.price.ToDouble() / discountedProduct.price.ToDouble() : 0);
