@@ -14,13 +14,13 @@ LevelDynamicPartsController::LevelDynamicPartsController(const std::string& view
       _levelsController(levelsController) {}
 
 void LevelDynamicPartsController::Initialize() {
-    _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::DespawnSpawnedItems);
+    _levelsController.LevelUnloaded.Add(this, &LevelDynamicPartsController::OnLevelUnloaded);
 }
 
 void LevelDynamicPartsController::Dispose() {
-    _levelsController.LevelUnloaded.Remove(this, &LevelDynamicPartsController::DespawnSpawnedItems);
+    _levelsController.LevelUnloaded.Remove(this, &LevelDynamicPartsController::OnLevelUnloaded);
     DespawnSpawnedItems();
-    _loadedTemplates.clear();
+    UnloadLoadedItems();
 }
 
 void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, const Request& request) {
@@ -31,7 +31,7 @@ void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, cons
     if (!instance) return;
     if (request.useInjection) _diContainer.Inject(*instance);
     DynamicPart& part = *instance->GetComponent<DynamicPart>();
-    part.Disabled.Add(this, &LevelDynamicPartsController::DespawnSpawnedItem);
+    part.Disabled.Add(this, &LevelDynamicPartsController::OnPooledDisabled);
     _spawnedItems.emplace_back(part);
     request.callback(part);
 }
@@ -59,21 +59,32 @@ Routine LevelDynamicPartsController::LoadAndCreateRoutine(AssetRef<GameObject> r
     if (load && !isRequesterGone) SpawnTemplate(*load->Loaded(), request);
 }
 
+// Loaded templates stay for the next level.
+void LevelDynamicPartsController::OnLevelUnloaded(const LevelConfig&) { DespawnSpawnedItems(); }
+
+void LevelDynamicPartsController::OnPooledDisabled(DynamicPart& part) {
+    DespawnSpawnedItem(part);
+    std::erase(_spawnedItems, &part);
+}
+
+// The pool shelves the part it takes back, so it is not parked under the root first.
 void LevelDynamicPartsController::DespawnSpawnedItem(DynamicPart& part) {
-    if (std::erase(_spawnedItems, &part) == 0) return;
-    part.Disabled.RemoveAll(this);
+    part.Disabled.Remove(this, &LevelDynamicPartsController::OnPooledDisabled);
     part.ChangeActive(false);
     Pools::Despawn(part.GetObject());
 }
 
-// Giving one part back also gives back those that hang under it, hence the copy.
+// Giving one part back also gives back those that hang under it, which leave the list as they finish: hence the copy,
+// and the second look.
 void LevelDynamicPartsController::DespawnSpawnedItems() {
     Routines::StopAll(this);
     for (DynamicPart* part : std::vector(_spawnedItems)) {
-        if (part) DespawnSpawnedItem(*part);
+        if (part && std::ranges::find(_spawnedItems, part) != _spawnedItems.end()) DespawnSpawnedItem(*part);
     }
     _spawnedItems.clear();
 }
+
+void LevelDynamicPartsController::UnloadLoadedItems() { _loadedTemplates.clear(); }
 
 void LevelDynamicPartsComponentInstaller::InstallBindings(Container& container) {
     container.Bind<LevelDynamicPartsController>().AsInterfacesAndSelf().With(_viewsParentGroup).Eager();

@@ -8,6 +8,7 @@
 namespace game {
 
 class DynamicPart;
+class LevelConfig;
 class LevelsController;
 
 /// Takes dynamic parts from their pools, and gives them back when they are finished or the level is unloaded.
@@ -37,8 +38,11 @@ public:
 
 private:
     Routine LoadAndCreateRoutine(AssetRef<GameObject> reference, Request request);
+    void OnLevelUnloaded(const LevelConfig& levelConfig);
+    void OnPooledDisabled(DynamicPart& part);
     void DespawnSpawnedItem(DynamicPart& part);
     void DespawnSpawnedItems();
+    void UnloadLoadedItems();
 
     Ref<Transform> _root;
     Container& _diContainer;

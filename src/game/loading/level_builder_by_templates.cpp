@@ -28,7 +28,8 @@ Routine LevelBuilderByTemplates::ClearLevel() {
 }
 
 Placement LevelBuilderByTemplates::PlacementFor(const LevelSegment& segmentTemplate) const {
-    if (_lastLeveSegments.empty()) return _root;
+    // A last segment whose object is gone counts as none, so the next keeps its template's placement.
+    if (_lastLeveSegments.empty() || !_lastLeveSegments.back()) return _root;
     const Transform& pivot = segmentTemplate.GetTransform();
     const Transform& beginning = segmentTemplate.Beginning() ? *segmentTemplate.Beginning() : pivot;
     const Quaternion rotation = Math::Euler(_lastPartExitRotation - (beginning.EulerAngles() - pivot.EulerAngles()));

@@ -21,7 +21,7 @@ IDamageable& DamageApplier::GetRealDamageable(IDamageable& damageable) {
 DamageApplier::DamageApplier(foundation::SceneRoutinesRunner& routinesRunner, game::LevelsController& levelsController)
     : _routinesRunner(routinesRunner), _levelsController(levelsController) {}
 
-void DamageApplier::Initialize() { _levelsController->LevelUnloaded.Add(this, &DamageApplier::DropPlannedDamages); }
+void DamageApplier::Initialize() { _levelsController->LevelUnloaded.Add(this, &DamageApplier::OnLevelUnloaded); }
 
 void DamageApplier::Dispose() {
     if (_levelsController) _levelsController->LevelUnloaded.RemoveAll(this);
@@ -54,7 +54,7 @@ std::optional<DamageBlock> DamageApplier::TryHit(std::span<IDamageable* const> d
 float DamageApplier::GetPlannedDamage(const IDamageable& damageable) const {
     float sum = 0;
     for (const PlannedDamage& planned : _plannedDamages) {
-        if (planned.damageable.Get() == &damageable) sum += planned.damage.DamageAmount;
+        if (planned.Damageable.Get() == &damageable) sum += planned.Damage.DamageAmount;
     }
     return sum;
 }
@@ -70,8 +70,8 @@ Routine DamageApplier::DelayedHitRoutine() {
 
 void DamageApplier::LandDueHits() {
     for (PlannedDamage& planned : _plannedDamages) {
-        planned.secondsLeft -= Time::StepLength();
-        planned.isDue = planned.secondsLeft <= 0;
+        planned.DecDeltaTime(Time::StepLength());
+        planned.isDue = planned.IsTimeToDamage();
     }
     // A hit may plan more, which wait for the next step, or drop the whole queue: so look afresh after each.
     while (true) {
@@ -79,8 +79,13 @@ void DamageApplier::LandDueHits() {
         if (next == _plannedDamages.end()) return;
         const PlannedDamage due = *next;
         _plannedDamages.erase(next);
-        if (due.damageable) Guarded([&] { Hit(*due.damageable, due.damage); });
+        OnDamageReadyToApply(due);
     }
+}
+
+// The routine ends by itself once the queue is empty after a check.
+void DamageApplier::OnDamageReadyToApply(const PlannedDamage& planned) {
+    if (planned.Damageable) Guarded([&] { Hit(*planned.Damageable, planned.Damage); });
 }
 
 void DamageApplier::Hit(IDamageable& damageable, const Damage& damage) {
@@ -90,6 +95,9 @@ void DamageApplier::Hit(IDamageable& damageable, const Damage& damage) {
     damageable.Hit(damage);
     DamageApplied(damageable, damage);
 }
+
+// Nothing from the previous level lands in the next.
+void DamageApplier::OnLevelUnloaded(const game::LevelConfig&) { DropPlannedDamages(); }
 
 void DamageApplier::DropPlannedDamages() {
     _plannedDamages.clear();

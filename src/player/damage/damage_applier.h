@@ -9,6 +9,7 @@ namespace foundation {
 class SceneRoutinesRunner;
 }
 namespace game {
+class LevelConfig;
 class LevelsController;
 }
 
@@ -43,14 +44,22 @@ public:
 
 private:
     struct PlannedDamage {
-        Ref<IDamageable> damageable;
-        Damage damage;
-        float secondsLeft = 0;
+        Ref<IDamageable> Damageable;
+        /// Scaled by the multiplier already.
+        player::Damage Damage;
+        /// Seconds until the hit is due.
+        float _damageTime = 0;
+        /// Due in the check under way; those planned during it wait for the next.
         bool isDue = false;
+
+        void DecDeltaTime(float dt) { _damageTime -= dt; }
+        bool IsTimeToDamage() const { return _damageTime <= 0; }
     };
 
     Routine DelayedHitRoutine();
     void LandDueHits();
+    void OnDamageReadyToApply(const PlannedDamage& planned);
+    void OnLevelUnloaded(const game::LevelConfig& levelConfig);
     void Hit(IDamageable& damageable, const Damage& damage);
     void DropPlannedDamages();
 

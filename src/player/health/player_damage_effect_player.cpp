@@ -39,10 +39,10 @@ void PlayerDamageEffectPlayer::Initialize() {
     _health.AmountChanged.Add(this, &PlayerDamageEffectPlayer::OnHealthAmountChanged);
     _health.Healed.Add(this, &PlayerDamageEffectPlayer::OnHealed);
     _health.Damaged.Add(this, &PlayerDamageEffectPlayer::OnDamaged);
-    _health.Died.Add(this, &PlayerDamageEffectPlayer::StopBreathing);
+    _health.Died.Add(this, &PlayerDamageEffectPlayer::OnDied);
     _health.Reborn.Add(this, &PlayerDamageEffectPlayer::OnReborn);
     _activeController.ActiveChanged.Add(this, &PlayerDamageEffectPlayer::OnActiveChanged);
-    SetGrayscale(0);
+    ChangeGrayscaleValue(0, true);
 }
 
 void PlayerDamageEffectPlayer::Dispose() {
@@ -53,7 +53,7 @@ void PlayerDamageEffectPlayer::Dispose() {
     _health.Reborn.RemoveAll(this);
     _activeController.ActiveChanged.RemoveAll(this);
     StopBreathing();
-    SetGrayscale(0);
+    ChangeGrayscaleValue(0, true);
 }
 
 void PlayerDamageEffectPlayer::OnDamaged(float healthAmount, float) {
@@ -63,10 +63,10 @@ void PlayerDamageEffectPlayer::OnDamaged(float healthAmount, float) {
     _sfxManager.TryPlaySound3DAtVector3AndForget(isFatal ? _config.DieSoundsId() : _config.HurtSoundsId(),
                                                  _actorView.Position());
     _vibrations.Vibrate(isFatal ? _config.DieVibrationId() : _config.HurtVibrationId());
-    AnimateGrayscale(GrayAmount(healthAmount));
+    ChangeGrayscaleValue(GrayAmount(healthAmount), false);
 }
 
-void PlayerDamageEffectPlayer::OnHealed(float healthAmount, float) { SetGrayscale(GrayAmount(healthAmount)); }
+void PlayerDamageEffectPlayer::OnHealed(float healthAmount, float) { ChangeGrayscaleValue(GrayAmount(healthAmount), true); }
 
 void PlayerDamageEffectPlayer::OnHealthAmountChanged(float amount) {
     if (amount / _health.MaxAmount() < _config.BreathingThreshold() && _activeController.IsActive()) {
@@ -79,7 +79,7 @@ void PlayerDamageEffectPlayer::OnHealthAmountChanged(float amount) {
 void PlayerDamageEffectPlayer::OnActiveChanged(bool isActive) {
     if (isActive) return;
     StopBreathing();
-    AnimateGrayscale(0);
+    ChangeGrayscaleValue(0, false);
 }
 
 void PlayerDamageEffectPlayer::KickCamera() {
@@ -106,16 +106,14 @@ bool PlayerDamageEffectPlayer::ShowsGrayscale() const {
     return _grayscaleVolume && _remoteConfig.IsEffectsGrayscaleEnable();
 }
 
-void PlayerDamageEffectPlayer::SetGrayscale(float value) {
+void PlayerDamageEffectPlayer::ChangeGrayscaleValue(float value, bool immediately) {
     if (!ShowsGrayscale()) return;
     Tween::Complete(_grayscaleVolume);
-    _grayscaleVolume->SetEnabled(value > 0);
-    SetVolumeWeight(value);
-}
-
-void PlayerDamageEffectPlayer::AnimateGrayscale(float value) {
-    if (!ShowsGrayscale()) return;
-    Tween::Complete(_grayscaleVolume);
+    if (immediately) {
+        _grayscaleVolume->SetEnabled(value > 0);
+        SetVolumeWeight(value);
+        return;
+    }
     _grayscaleVolume->SetEnabled(true);
     Tween::Value(this, _grayscaleVolume->Weight(), value, _config.GrayscaleAnimDuration(),
                  [this](float shown) { SetVolumeWeight(shown); })

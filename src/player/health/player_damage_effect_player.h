@@ -43,7 +43,8 @@ private:
     void OnDamaged(float healthAmount, float damageAmount);
     void OnHealed(float healthAmount, float healAmount);
     void OnHealthAmountChanged(float amount);
-    void OnReborn() { AnimateGrayscale(0); }
+    void OnDied() { StopBreathing(); }
+    void OnReborn() { ChangeGrayscaleValue(0, false); }
     void OnActiveChanged(bool isActive);
 
     void KickCamera();
@@ -52,8 +53,7 @@ private:
 
     float GrayAmount(float healthAmount) const;
     bool ShowsGrayscale() const;
-    void SetGrayscale(float value);
-    void AnimateGrayscale(float value);
+    void ChangeGrayscaleValue(float value, bool immediately);
     void SetVolumeWeight(float value);
 
     const PlayerDamageEffectConfig& _config;

@@ -39,7 +39,7 @@ void PlayerDeathEffect::Validate() const {
 void PlayerDeathEffect::OnCreate() {
     _defaultPose = {_headTransform->LocalPosition(), _headTransform->LocalRotation()};
     _health->Died.Add(this, &PlayerDeathEffect::OnDied);
-    _levelsController->LevelLoaded.Add(this, &PlayerDeathEffect::Resurrect);
+    _levelsController->LevelLoaded.Add(this, &PlayerDeathEffect::OnLevelLoaded);
 }
 
 void PlayerDeathEffect::OnDestroy() {
@@ -55,7 +55,7 @@ void PlayerDeathEffect::OnDied() {
     _headRigidbody->AddTorque(_headTransform->TransformDirection({RandomTorque(), RandomTorque(), RandomTorque()}));
 }
 
-void PlayerDeathEffect::Resurrect() {
+void PlayerDeathEffect::OnLevelLoaded() {
     _actorCamera->ResetParent(false);
     SetHeadLoose(false);
     _headTransform->SetLocalPose(_defaultPose.position, _defaultPose.rotation);

@@ -29,7 +29,7 @@ private:
     void OnDestroy() override;
 
     void OnDied();
-    void Resurrect();
+    void OnLevelLoaded();
     void SetHeadLoose(bool isLoose);
 
     Ref<GameObject> _headObject;

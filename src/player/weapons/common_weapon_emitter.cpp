@@ -82,9 +82,9 @@ void CommonWeaponEmitter::StopShooting() {
 Routine CommonWeaponEmitter::ShootingRoutine() {
     while (CanMakeShot() && _lastShots > 0) {
         _isShooting = true;
-        --_lastShots;
         EmitStarted();
         MakeShot();
+        --_lastShots;
         co_await Seconds(_fireSeconds);
         EmitEnded();
         if (IsFullAuto()) _isShooting = false;
@@ -94,7 +94,7 @@ Routine CommonWeaponEmitter::ShootingRoutine() {
     _isShooting = false;
     // Listeners ask CanShoot, which must not find this routine still running.
     _shootingRoutine = {};
-    ShootingEnded();
+    OnShootingEnded();
 }
 
 Routine CommonWeaponEmitter::TargetDetectorRoutine() {

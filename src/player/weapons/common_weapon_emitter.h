@@ -33,6 +33,8 @@ public:
 
     void TriggerDown() override;
     void TriggerUp(bool urgent) override;
+    /// The shooting routine has ended by itself; being stopped raises nothing.
+    void OnShootingEnded() { ShootingEnded(); }
 
 private:
     void Dispose() override;
