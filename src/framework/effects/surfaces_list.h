@@ -18,7 +18,7 @@ public:
         ENGINE_RECORD(Surface, (Prefix, Effect))
     };
 
-    const std::string& GetLayer() const { return _layer; }
+    const std::string& Layer() const { return _layer; }
     /// The first prefix with which the text begins.
     std::optional<std::string_view> GetAnyPrefix(std::string_view input) const;
     foundation::EEffectType Effect(std::string_view prefix) const;

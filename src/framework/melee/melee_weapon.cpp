@@ -11,6 +11,11 @@ namespace framework {
 ENGINE_REGISTER(MeleeWeaponInfo)
 ENGINE_REGISTER(MeleeWeapon)
 
+void MeleeWeapon::Initialize(EquipmentHandler& handler) {
+    EquipmentItem::Initialize(handler);
+    m_MW = InfoAs<MeleeWeaponInfo>();
+}
+
 bool MeleeWeapon::TryUseOnce(std::span<const Ray>, int) {
     if (Time::Now() < m_NextTimeCanUse) return false;
     const SwingData& swing = ChooseSwing();

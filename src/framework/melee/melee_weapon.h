@@ -54,12 +54,13 @@ public:
 /// Swings, and a moment later strikes what a sphere swept forward meets.
 class MeleeWeapon : public EquipmentItem {
 public:
+    void Initialize(EquipmentHandler& handler) override;
     bool TryUseOnce(std::span<const Ray> rays, int useType) override;
     bool TryUseContinuously(std::span<const Ray> rays, int useType) override;
     void Validate() const override;
 
 protected:
-    MeleeWeaponInfo::MeleeSettingsInfo& Settings() const { return InfoAs<MeleeWeaponInfo>().MeleeSettings; }
+    MeleeWeaponInfo::MeleeSettingsInfo& Settings() const { return m_MW->MeleeSettings; }
 
 private:
     static constexpr NameHash animHash_SwingSpeed = "Swing Speed";
@@ -71,6 +72,7 @@ private:
     void SphereCast(Ray ray, const SwingData& swing) const;
     void PlayImpact(const player::RecoilForce& force, const foundation::DelayedSound& sound) const;
 
+    Ref<MeleeWeaponInfo> m_MW;
     int m_LastFreeSwing = 0;
     float m_NextResetSwingSelectionTime = 0;
 

@@ -79,7 +79,8 @@ void LevelDynamicPartsController::DespawnSpawnedItem(DynamicPart& part) {
 void LevelDynamicPartsController::DespawnSpawnedItems() {
     Routines::StopAll(this);
     for (DynamicPart* part : std::vector(_spawnedItems)) {
-        if (part && std::ranges::find(_spawnedItems, part) != _spawnedItems.end()) DespawnSpawnedItem(*part);
+        if (part && std::find(_spawnedItems.begin(), _spawnedItems.end(), part) != _spawnedItems.end())
+            DespawnSpawnedItem(*part);
     }
     _spawnedItems.clear();
 }

@@ -11,7 +11,7 @@ class SceneRoutinesRunner;
 namespace game {
 class LevelConfig;
 class LevelsController;
-}
+} // namespace game
 
 namespace player {
 

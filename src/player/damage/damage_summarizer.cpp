@@ -115,13 +115,13 @@ void DamageSummarizer::Collect(IDamageable& damageable, const Damage& damage) {
 
 DamageSummarizer::PlannedDamagesInfo* DamageSummarizer::FindGroup(int damagerId, int targetId) {
     for (PlannedDamagesInfo& group : _plannedDamages) {
-        if (group.damagerId == damagerId && group.damages.targetId == targetId) return &group;
+        if (group.DamagerId == damagerId && group.damages.TargetId == targetId) return &group;
     }
     return nullptr;
 }
 
 DamageSummarizer::DamagesInfo& DamageSummarizer::BucketOf(int targetId) {
-    const auto bucket = std::ranges::find(_summarizedDamages, targetId, &DamagesInfo::targetId);
+    const auto bucket = std::ranges::find(_summarizedDamages, targetId, &DamagesInfo::TargetId);
     return bucket != _summarizedDamages.end() ? *bucket : _summarizedDamages.emplace_back(DamagesInfo{targetId});
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     /// The sum of some hits on one zombie.
     struct DamagesInfo {
-        int targetId = 0;
+        int TargetId = 0;
         int count = 0;
         /// Its position is the sum of all.
         ui::DamageValueModel total{};
@@ -44,7 +44,7 @@ private:
 
     /// The hits that one damager has in flight towards one zombie.
     struct PlannedDamagesInfo {
-        int damagerId = 0;
+        int DamagerId = 0;
         DamagesInfo damages;
         std::vector<int> pendingIds;
         bool isShown = false;

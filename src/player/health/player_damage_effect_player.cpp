@@ -66,7 +66,9 @@ void PlayerDamageEffectPlayer::OnDamaged(float healthAmount, float) {
     ChangeGrayscaleValue(GrayAmount(healthAmount), false);
 }
 
-void PlayerDamageEffectPlayer::OnHealed(float healthAmount, float) { ChangeGrayscaleValue(GrayAmount(healthAmount), true); }
+void PlayerDamageEffectPlayer::OnHealed(float healthAmount, float) {
+    ChangeGrayscaleValue(GrayAmount(healthAmount), true);
+}
 
 void PlayerDamageEffectPlayer::OnHealthAmountChanged(float amount) {
     if (amount / _health.MaxAmount() < _config.BreathingThreshold() && _activeController.IsActive()) {

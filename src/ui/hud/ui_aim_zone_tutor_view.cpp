@@ -21,7 +21,7 @@ void UIAimZoneTutorView::ChangeState(bool isEnabled) {
         Tween::DelayedCall(this, _maxInactiveTime, [this] { _containerAnimator->SetEnabled(true); }).RealTime();
     } else if (_containerAnimator->IsEnabled()) {
         _containerAnimator->Play("Reset");
-        ResetHint();
+        Tween::DelayedCall(this, 0, [this] { ResetHint(); }).RealTime();
     }
 }
 

@@ -23,6 +23,7 @@ public:
     void Hide();
     void EnterAimingView(bool isInstant);
     void ExitAimingView(bool isInstant);
+    /// The HUD is laid out in screen pixels, so a touch is tested against it without a camera.
     bool IsPointInAimingArea(Vector2 screenPoint) const;
     void ChangeTutorState(bool isEnabled);
     /// So that the first look through the scope shows it at once.

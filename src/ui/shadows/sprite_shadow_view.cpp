@@ -33,6 +33,7 @@ void SpriteShadowView::ChangeOpacity(float opacity, float delay, float duration,
         .OnComplete(std::move(callback));
 }
 
+// The material's own alpha is the shadow's full strength: a fade starts from it instead of jumping to opaque.
 void SpriteShadowView::SetOpacity(float opacity) {
     _opacity = opacity;
     const Color color = _renderer->SharedMaterial()->GetColor("_BaseColor");
