@@ -15,6 +15,7 @@ void LevelsLoaderByScenes::Dispose() {
     if (_sceneLoad) BeginUnload();
 }
 
+// Activated as it loads: a held scene has no instance to hand over yet, and its segment is built right after the load.
 Task<Ref<Scene>> LevelsLoaderByScenes::LoadSegment(Ref<const LevelConfig> levelConfig) {
     _sceneLoad = foundation::AssetsLoader::LoadSceneAsync(levelConfig->LevelScene(), ELoadMode::Additive, true);
     co_await WaitUntil([this] { return _sceneLoad->isDone; });
