@@ -37,7 +37,8 @@ void PlayerDeathEffect::Validate() const {
 
 // This subscribes before the ArmsActor does, so the hands are back by the time the next level's gun is made in them.
 void PlayerDeathEffect::OnCreate() {
-    _defaultPose = {_headTransform->LocalPosition(), _headTransform->LocalRotation()};
+    _defaultPosition = _headTransform->LocalPosition();
+    _defaultRotation = _headTransform->LocalRotation();
     _health->Died.Add(this, &PlayerDeathEffect::OnDied);
     _levelsController->LevelLoaded.Add(this, &PlayerDeathEffect::OnLevelLoaded);
 }
@@ -58,7 +59,7 @@ void PlayerDeathEffect::OnDied() {
 void PlayerDeathEffect::OnLevelLoaded() {
     _actorCamera->ResetParent(false);
     SetHeadLoose(false);
-    _headTransform->SetLocalPose(_defaultPose.position, _defaultPose.rotation);
+    _headTransform->SetLocalPose(_defaultPosition, _defaultRotation);
     _actorView->SetActiveHands(true);
     _headObject->SetActive(false);
 }

@@ -40,7 +40,8 @@ private:
     Ref<game::Health> _health;
     Ref<ActorCamera> _actorCamera;
     Ref<game::LevelsController> _levelsController;
-    Pose _defaultPose;
+    Vector3 _defaultPosition{0};
+    Quaternion _defaultRotation = Math::Identity;
 
     ENGINE_COMPONENT(PlayerDeathEffect, (Component), (_headObject, _headTransform, _headRigidbody, _headCollider))
 };
