@@ -84,8 +84,10 @@ void DamageSummarizer::OnDamagePlanned(IDamageable& damageable, const Damage& da
 void DamageSummarizer::OnDamageApplied(IDamageable& damageable, const Damage& damage) {
     if (IsShown(damageable)) Collect(damageable, damage);
 
-    // Also when the hit is not shown, as on a zombie that has died meanwhile: a group left behind would swallow the
-    // numbers of its next life.
+    // A group lasts until every hit planned in it has landed: hits often share one due time (all those of an
+    // explosion do), and the ones landing after a group had gone would be counted again beside its sum. Also when the
+    // hit is not shown, as on a zombie that has died meanwhile: a group left behind would swallow the numbers of its
+    // next life.
     for (auto group = _plannedDamages.begin(); group != _plannedDamages.end(); ++group) {
         const auto pending = std::ranges::find(group->pendingIds, damage.Id);
         if (pending == group->pendingIds.end()) continue;
