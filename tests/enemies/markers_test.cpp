@@ -5,6 +5,7 @@
 #include "enemies/markers/enemy_hud_target.h"
 #include "enemies/markers/ui_enemy_hud_target_view.h"
 #include "engine/input/screen.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "foundation/cameras/cameras_controller.h"
 
@@ -56,6 +57,25 @@ TEST_F(MarkersTest, AfterTheScreenGrowsAZombieInsideItNeedsNoMarker) {
         ASSERT_LT(projected.y, 1700);
         EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty()) << pixel.x;
         Shoot(zombie, "Hips", 100);
+    }
+}
+
+TEST_F(MarkersTest, AZombieMarkedBeforeTheScreenGrowsIsMarkedByTheGrownScreen) {
+    Enter();
+    Zombie& zombie = Stand("boy", {5, 0, 3});
+    RunFrames(3);
+    ASSERT_EQ(ActiveInScene<UIEnemyHudTargetView>().size(), 1u);
+    Screen::Resize(1080, 1920);
+    RunFrames(2);
+    const Camera& camera = *Resolve<foundation::CamerasController>().TryGetCamera(foundation::ECameraId::GAME);
+    for (const Vector2& pixel : {Vector2(980, 960), Vector2(540, 960)}) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        const Vector3 place = Math::ProjectOnPlane(ray.origin + ray.direction * 6.0f, Math::Up);
+        zombie.GetComponentInChildren<Rigidbody>()->MovePosition(place);
+        RunFrames(3);
+        const Vector3 mark = zombie.GetComponentInChildren<EnemyHudTarget>()->GetTransform().Position();
+        ASSERT_NEAR(camera.WorldToScreenPoint(mark).x, pixel.x, 20);
+        EXPECT_TRUE(ActiveInScene<UIEnemyHudTargetView>().empty()) << pixel.x;
     }
 }
 

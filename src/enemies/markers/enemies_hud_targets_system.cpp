@@ -65,14 +65,24 @@ EnemiesHudTargetsSystem::ContainerAreas EnemiesHudTargetsSystem::CalculateContai
     return {Inset(area, config.VisibleArea(), markerSize), Inset(area, config.UIAreaOffset(), markerSize)};
 }
 
-UIEnemyHudTargetModel EnemiesHudTargetsSystem::CreateModel(Transform& target) const {
+// A zombie may be registered before a change of the screen's size has reached the canvas, or outlive such a change:
+// the areas are those of the container as it stands, measured again whenever its bounds move.
+const EnemiesHudTargetsSystem::ContainerAreas& EnemiesHudTargetsSystem::Areas() {
     const RectTransform& container = _view.Container();
+    const Rect bounds = container.WorldBounds();
+    if (_measuredBounds == bounds) return _areas;
     const UIEnemyHudTargetView& sample = *Pools::Spawn(_config.HudTargetViewTemplate(), container.GetTransform());
-    const ContainerAreas areas = CalculateContainerArea(sample, _config, container);
+    _areas = CalculateContainerArea(sample, _config, container);
     Pools::Despawn(sample.GetObject());
+    _measuredBounds = bounds;
+    return _areas;
+}
+
+UIEnemyHudTargetModel EnemiesHudTargetsSystem::CreateModel(Transform& target) {
+    const ContainerAreas& areas = Areas();
     return {.Target = target,
             .WorldCamera = _camerasController.TryGetCamera(foundation::ECameraId::GAME),
-            .Container = container.GetTransform(),
+            .Container = _view.Container().GetTransform(),
             .ContainerArea = areas.inner,
             .ContainerOffsetArea = areas.offset,
             .MaxDistanceFromCamera = _enemyHudMaxDistance,
@@ -87,6 +97,10 @@ void EnemiesHudTargetsSystem::RunUpdateRoutine() {
 void EnemiesHudTargetsSystem::StopUpdateRoutine() { _updateViewRoutine.Stop(); }
 
 void EnemiesHudTargetsSystem::UpdateViews(const EnemiesHudsTargetsConfig& config) {
+    if (_measuredBounds != _view.Container().WorldBounds()) {
+        const ContainerAreas& areas = Areas();
+        for (HudTargetData& entry : _createdPresenters) entry.Presenter.SetContainerAreas(areas.inner, areas.offset);
+    }
     for (HudTargetData& entry : _createdPresenters) entry.Presenter.UpdateView(config);
 }
 

@@ -57,7 +57,9 @@ private:
     static ContainerAreas CalculateContainerArea(const UIEnemyHudTargetView& view,
                                                  const EnemiesHudsTargetsConfig& config,
                                                  const RectTransform& container);
-    UIEnemyHudTargetModel CreateModel(Transform& target) const;
+    /// Measured again only when the container has changed since the last time.
+    const ContainerAreas& Areas();
+    UIEnemyHudTargetModel CreateModel(Transform& target);
     void RunUpdateRoutine();
     void StopUpdateRoutine();
     void UpdateViews(const EnemiesHudsTargetsConfig& config);
@@ -69,6 +71,9 @@ private:
     foundation::SceneRoutinesRunner& _sceneRoutinesRunner;
     ui::LevelEnvironmentConfigApplier& _environmentConfigApplier;
     std::vector<HudTargetData> _createdPresenters;
+    /// The container's bounds that the areas were measured in.
+    std::optional<Rect> _measuredBounds;
+    ContainerAreas _areas;
     float _enemyHudMaxDistance = 0;
     RoutineHandle _updateViewRoutine;
 };

@@ -32,6 +32,11 @@ void UIEnemyHudTargetPresenter::SetVisible(bool isVisible, bool isImmediate,
     }
 }
 
+void UIEnemyHudTargetPresenter::SetContainerAreas(const Rect& inner, const Rect& offset) {
+    _model.ContainerArea = inner;
+    _model.ContainerOffsetArea = offset;
+}
+
 void UIEnemyHudTargetPresenter::SpawnView(const EnemiesHudsTargetsConfig& commonConfig) {
     _view = Pools::Spawn(commonConfig.HudTargetViewTemplate(), _model.Container);
 }

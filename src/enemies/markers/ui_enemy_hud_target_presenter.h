@@ -11,7 +11,8 @@ namespace enemies {
 class EnemiesHudsTargetsConfig;
 class UIEnemyHudTargetView;
 
-/// A marker's state. Areas are in pixels; what is fixed is set when its zombie is registered.
+/// A marker's state. Areas are in pixels, and follow the container when the screen changes; the rest is fixed when its
+/// zombie is registered.
 struct UIEnemyHudTargetModel {
     Ref<Transform> Target;
     Ref<Camera> WorldCamera;
@@ -41,6 +42,7 @@ public:
     void SpawnView(const EnemiesHudsTargetsConfig& commonConfig);
     void DespawnView();
     void Dispose() { DespawnView(); }
+    void SetContainerAreas(const Rect& inner, const Rect& offset);
 
 private:
     static Vector3 CalculatePosition(const UIEnemyHudTargetModel& model, const EnemiesHudsTargetsConfig& config);
