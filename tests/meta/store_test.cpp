@@ -6,6 +6,7 @@
 #include "meta/meta_test.h"
 #include "meta/store/ui_store_item.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "meta/tutorial_views/ui_tutorial_highlight_element.h"
 #include "player/upgrades/guns_upgrades_controller.h"
 #include "player/weapons/weapon_id.h"
 
@@ -28,6 +29,17 @@ protected:
     }
 
     void Touch(std::string_view name) { Touch(*Inspector::FindVisible(name)); }
+
+    /// Whether the tutorial's overlay is open over that object, and nowhere else.
+    static bool IsOnlyHoleOver(const GameObject& object) {
+        const GameObject* holes = Inspector::FindVisible("Holes");
+        if (!holes) return false;
+        const auto open = holes->GetComponentsInChildren<UISyncRectTransforms>();
+        const Vector2 centre = object.GetComponent<RectTransform>()->WorldBounds().Center();
+        return open.size() == 1 &&
+               Math::Distance(open[0]->GetComponent<RectTransform>()->WorldBounds().Center(), centre) < 1;
+    }
+    static bool IsOnlyHoleOver(std::string_view name) { return IsOnlyHoleOver(*Inspector::FindVisible(name)); }
 
     void OpenStoreOn(std::string_view skinId) {
         Press("Store");
@@ -199,19 +211,25 @@ TEST_F(StoreTest, EveryIconIsGivenBackAfterItemsWereReusedWhileLoading) {
 TEST_F(StoreTest, TheTutorialLeadsThroughTheFirstUnlockAndLetsNothingElseThrough) {
     ReturnToMenuAtTheTutorialsLevel(1000);
     ASSERT_TRUE(IsTutorialActive());
+    EXPECT_TRUE(IsOnlyHoleOver("Store"));
     Touch("Start");
     EXPECT_FALSE(GameProbe::IsRunActive());
     // A tap by name goes where a finger's would: through the overlay to the step's button, and nowhere else.
     EXPECT_THROW(Inspector::Tap("Start"), std::runtime_error);
     Press("Store");
+    // The store's items come after the step that points at one of them has begun.
+    EXPECT_TRUE(IsOnlyHoleOver(ItemOf("MP5")));
     Touch("Upgrade");
     Touch("Close");
     EXPECT_EQ(Money().Amount(), 1000);
     Touch(ItemOf("MP5"));
+    EXPECT_TRUE(IsOnlyHoleOver("Unlock"));
     Touch("Unlock");
     EXPECT_TRUE(Owns("MP5"));
+    EXPECT_TRUE(IsOnlyHoleOver("Close"));
     Touch("Close");
     EXPECT_TRUE(Resolve<TutorialSystem>().IsTutorialFinished(ETutorialId::WEAPON_UNLOCK));
+    EXPECT_FALSE(Inspector::FindVisible("Holes"));
     EXPECT_TRUE(GameProbe::IsInMenu());
 }
 

@@ -11,7 +11,7 @@ ENGINE_REGISTER(TutorialsConfig)
 
 const TutorialUIElement* TutorialStep::FindElement(std::string_view id, std::string_view parameter) const {
     for (const TutorialUIElement& element : _uiElements) {
-        if (element._id.Name() == id && element._parameter.Name() == parameter) return &element;
+        if (element.Id() == id && element.Parameter() == parameter) return &element;
     }
     return nullptr;
 }
@@ -25,8 +25,8 @@ void TutorialTrigger::Validate() const {
 void TutorialConfig::Validate() const {
     Require(!_steps.empty(), "a tutorial needs a step");
     for (const TutorialStep& step : _steps) {
-        Require(step._endTrigger._id != ETutorialTriggerId::NONE, "the step " + step.Id() + " would never end");
-        Require(!step._uiElements.empty(), "the step " + step.Id() + " lets nothing be pressed");
+        Require(step.EndTrigger().Id() != ETutorialTriggerId::NONE, "the step " + step.Id() + " would never end");
+        Require(!step.UIElements().empty(), "the step " + step.Id() + " lets nothing be pressed");
     }
 }
 

@@ -15,6 +15,9 @@ ENGINE_ENUM(ETutorialTriggerId, NONE, UI_NODE, WEAPON_SELECT, WEAPON_UNLOCK)
 
 /// The entering of a flow node, or a change of a skin. The parameter is the node's name or the skin's id.
 struct TutorialTrigger {
+    ETutorialTriggerId Id() const { return _id; }
+    const std::string& Parameter() const { return _parameter; }
+
     ETutorialTriggerId _id = ETutorialTriggerId::NONE;
     std::string _parameter;
 
@@ -25,6 +28,11 @@ struct TutorialTrigger {
 
 /// Something on the screen that a step points at. A store item has its skin's id as the parameter.
 struct TutorialUIElement {
+    const std::string& Id() const { return _id.Name(); }
+    /// Empty for none.
+    const std::string& Parameter() const { return _parameter.Name(); }
+    bool AnimatedBorder() const { return _animatedBorder; }
+
     TutorialElementId _id;
     SkinId _parameter;
     bool _animatedBorder = false;
@@ -35,6 +43,9 @@ struct TutorialUIElement {
 /// What may be pressed until the trigger fires.
 struct TutorialStep {
     const std::string& Id() const { return _id; }
+    const std::vector<TutorialUIElement>& UIElements() const { return _uiElements; }
+    const TutorialTrigger& EndTrigger() const { return _endTrigger; }
+    /// The element of that id and parameter; an empty parameter stands for none.
     const TutorialUIElement* FindElement(std::string_view id, std::string_view parameter) const;
 
     std::string _id;

@@ -8,13 +8,16 @@ class DevToolController;
 
 namespace meta {
 
-/// The tutorial's place on the developer panel. No installer binds it.
+class TutorialSystem;
+
+/// The tutorial's place on the developer panel, with nothing in it yet. No installer binds it.
 class TutorialDevTool final : public devtools::BaseDevTool {
 public:
-    explicit TutorialDevTool(devtools::DevToolController* controller) : BaseDevTool(controller, "GAME", "TUTORIAL") {}
+    TutorialDevTool(TutorialSystem& /*tutorialSystem*/, devtools::DevToolController* controller)
+        : BaseDevTool(controller, "GAME", "TUTORIAL") {}
 
 private:
-    void DrawGUI() override {}
+    void DrawGUI() override;
 };
 
 } // namespace meta

@@ -42,8 +42,8 @@ void TutorialStepSystem::OnSkinChanged(ISkin& skin) {
 
 bool TutorialStepSystem::IsWaitingFor(ETutorialTriggerId id, std::string_view parameter) const {
     if (!_tutorialSystem.IsTutorialActive()) return false;
-    const TutorialTrigger& trigger = GetCurrentStep()._endTrigger;
-    return trigger._id == id && trigger._parameter == parameter;
+    const TutorialTrigger& trigger = GetCurrentStep().EndTrigger();
+    return trigger.Id() == id && trigger.Parameter() == parameter;
 }
 
 void TutorialStepSystem::Proceed() {

@@ -49,7 +49,7 @@ void WeaponUnlockTutorialStarter::CheckTutorialStart(const std::string& nodeName
 }
 
 bool WeaponUnlockTutorialStarter::IsNodeEqualsStartTrigger(const std::string& nodeName) const {
-    return nodeName == _config.StartTrigger()._parameter;
+    return nodeName == _config.StartTrigger().Parameter();
 }
 
 bool WeaponUnlockTutorialStarter::IsSkinsMatch(int levelNumber) const {

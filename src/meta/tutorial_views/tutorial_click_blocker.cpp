@@ -1,7 +1,6 @@
 #include "meta/tutorial_views/tutorial_click_blocker.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/ui/pointer/pointers.h"
 #include "meta/tutorial/tutorial_step_system.h"
@@ -13,7 +12,8 @@ ENGINE_REGISTER(TutorialClickBlocker)
 
 void TutorialClickBlocker::Construct(TutorialStepSystem& stepSystem) { _stepSystem = stepSystem; }
 
-/// All are found before any is called: a click can end the step, and one touch must not act in two.
+/// All are found before any is called, and each once though several hits lead to it: a click can end the step, and
+/// one touch must neither act in two steps nor press a button twice.
 template <class Handler>
 std::vector<Ref<Handler>> TutorialClickBlocker::FilterEventData(const PointerEvent& event) const {
     std::vector<Ref<Handler>> allowed;
@@ -37,7 +37,7 @@ void TutorialClickBlocker::OnPointerDown(const PointerEvent& event) {
 }
 
 void TutorialClickBlocker::OnPointerUp(const PointerEvent& event) {
-    for (const auto& pressed : std::exchange(_pointerDownHandlers, {})) {
+    for (const auto& pressed : _pointerDownHandlers) {
         if (const auto handler = pressed.As<IPointerUpHandler>()) handler->OnPointerUp(event);
     }
 }

@@ -19,6 +19,8 @@ ENGINE_REGISTER(UISyncRectTransforms)
 ENGINE_REGISTER(UITutorialElementBorder)
 ENGINE_REGISTER(UITutorialHighlightElement)
 
+void UISyncRectTransforms::OnCreate() { _rectTransform = GetComponent<RectTransform>(); }
+
 void UISyncRectTransforms::SetTarget(RectTransform& target) {
     _target = target;
     OnLateUpdate();
@@ -26,7 +28,7 @@ void UISyncRectTransforms::SetTarget(RectTransform& target) {
 
 void UISyncRectTransforms::OnLateUpdate() {
     if (!_target) return;
-    GetComponent<RectTransform>()->SetSize(_target->Size());
+    _rectTransform->SetSize(_target->Size());
     GetTransform().SetPosition(Vector3(_target->WorldBounds().Center(), 0));
 }
 
@@ -58,9 +60,9 @@ void UITutorialHighlightElement::HideHole(const std::string& id) {
 }
 
 Ref<RectTransform> UITutorialHighlightElement::CreateHole(RectTransform& target) {
-    UISyncRectTransforms& hole = *Pools::Spawn(*_elementHoleTemplate, *_holesContainer);
+    RectTransform& hole = *Pools::Spawn(*_elementHoleTemplate, *_holesContainer);
     Follow(hole, target);
-    return hole.GetComponent<RectTransform>();
+    return hole;
 }
 
 void UITutorialHighlightElement::ShowAnimation(const std::string& id, RectTransform& target) {

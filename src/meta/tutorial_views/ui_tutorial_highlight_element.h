@@ -22,8 +22,10 @@ public:
     void SetTarget(RectTransform& target);
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
+    Ref<RectTransform> _rectTransform;
     Ref<RectTransform> _target;
 
     ENGINE_COMPONENT(UISyncRectTransforms, (Component), ())
@@ -62,7 +64,7 @@ private:
     void ClearBorders();
 
     Ref<Transform> _holesContainer;
-    Template<UISyncRectTransforms> _elementHoleTemplate;
+    Template<RectTransform> _elementHoleTemplate;
     Ref<Transform> _bordersContainer;
     Template<UITutorialElementBorder> _elementBorderTemplate;
     std::map<std::string, std::vector<Ref<RectTransform>>> _activeHoles;

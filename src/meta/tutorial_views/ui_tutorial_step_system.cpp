@@ -29,19 +29,18 @@ bool UITutorialStepSystem::IsHighlightElementNeeded(std::string_view id, std::st
                                                     bool& animatedBorder) const {
     const TutorialUIElement* element =
         _currentTutorialStep ? _currentTutorialStep->FindElement(id, parameter) : nullptr;
-    if (element) animatedBorder = element->_animatedBorder;
+    if (element) animatedBorder = element->AnimatedBorder();
     return element;
 }
 
 void UITutorialStepSystem::OnStepStarted(ETutorialId, const TutorialStep& step) {
     _currentTutorialStep = &step;
-    for (const TutorialUIElement& element : step._uiElements) ElementHighlightRequested(element);
+    for (const TutorialUIElement& element : step.UIElements())
+        ElementHighlightRequested(element.Id(), element.Parameter(), element.AnimatedBorder());
 }
 
 void UITutorialStepSystem::OnStepFinished(ETutorialId, const TutorialStep& step) {
-    // Forgotten, so that a store item filled after the last step asks for no holes in the hidden overlay.
-    _currentTutorialStep = nullptr;
-    for (const TutorialUIElement& element : step._uiElements) ElementFadeRequested(element);
+    for (const TutorialUIElement& element : step.UIElements()) ElementFadeRequested(element.Id(), element.Parameter());
 }
 
 } // namespace meta

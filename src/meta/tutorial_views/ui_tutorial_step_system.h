@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "meta/tutorial/tutorial_id.h"
@@ -11,13 +12,13 @@ class TutorialStepSystem;
 class TutorialSystem;
 class TutorialConfig;
 struct TutorialStep;
-struct TutorialUIElement;
 
 /// Shows the overlay during a tutorial, and asks for each step's elements to be highlighted.
 class UITutorialStepSystem final : public Object, public IInitializable, public IDisposable {
 public:
-    Event<const TutorialUIElement&> ElementHighlightRequested;
-    Event<const TutorialUIElement&> ElementFadeRequested;
+    /// With the element's id, its parameter (empty for none) and whether it wants a bouncing border.
+    Event<const std::string&, const std::string&, bool> ElementHighlightRequested;
+    Event<const std::string&, const std::string&> ElementFadeRequested;
 
     UITutorialStepSystem(TutorialStepSystem& stepSystem, TutorialHighlightSystem& highlightSystem,
                          TutorialSystem& tutorialSystem)
@@ -26,7 +27,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     /// For an element that appears in the middle of a step: whether the step points at it, and with a bouncing
-    /// border.
+    /// border. The last step started still answers once its tutorial is over, while the overlay is hidden.
     bool IsHighlightElementNeeded(std::string_view id, std::string_view parameter, bool& animatedBorder) const;
 
 private:
