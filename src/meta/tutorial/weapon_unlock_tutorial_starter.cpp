@@ -68,7 +68,8 @@ bool WeaponUnlockTutorialStarter::CanAfford(const WeaponSkin& skin) const {
 }
 
 void WeaponUnlockTutorialStarterComponentInstaller::InstallBindings(Container& container) {
-    container.Bind<WeaponUnlockTutorialStarter>().AsInterfacesAndSelf().With(_config).Eager();
+    container.BindInstance(_config);
+    container.Bind<WeaponUnlockTutorialStarter>().AsInterfacesAndSelf().Eager();
 }
 
 } // namespace meta
