@@ -7,11 +7,15 @@
 namespace foundation {
 
 void PathFinderInstaller::InstallBindings(Container& container) {
-    const auto bind = [original = _config._pathfinderTemplate](Container& subContainer) {
-        subContainer.Bind<PathFinderManager>().Eager();
-        subContainer.Bind<Pathfinder>().FromTemplate(original);
+    const auto bind = [original = _config.PathfinderTemplate()](Container& subContainer) {
+        Bind(subContainer, original);
     };
     container.Bind<PathFinderManager>().AsInterfacesAndSelf().FromSubContainer(bind).Eager();
+}
+
+void PathFinderInstaller::Bind(Container& subContainer, const Template<Pathfinder>& pathfinderTemplate) {
+    subContainer.Bind<PathFinderManager>().Eager();
+    subContainer.Bind<Pathfinder>().FromTemplate(pathfinderTemplate);
 }
 
 } // namespace foundation

@@ -10,6 +10,7 @@ class PathFinderInstaller final : public Installer {
 public:
     struct Config {
         Template<Pathfinder> _pathfinderTemplate;
+        const Template<Pathfinder>& PathfinderTemplate() const { return _pathfinderTemplate; }
 
         ENGINE_RECORD(Config, (_pathfinderTemplate))
     };
@@ -19,6 +20,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    static void Bind(Container& subContainer, const Template<Pathfinder>& pathfinderTemplate);
+
     Config _config;
 };
 

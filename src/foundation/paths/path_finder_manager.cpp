@@ -35,7 +35,7 @@ void PathFinderManager::BreakScan(bool force) {
     if (!_isScanned && !force) return;
     _scan.Stop();
     _isScanned = false;
-    _pathfinder->RestoreGraph();
+    DeserializePathGraphs();
 }
 
 void PathFinderManager::SetGraphConfig(const game::LevelSegmentGraph& pathGraph) {
@@ -51,9 +51,14 @@ Routine PathFinderManager::ScanRoutine() {
     do {
         co_await NextFrame();
     } while (_pathfinder->AdvanceScan());
+    MarkAsScanned();
+}
+void PathFinderManager::MarkAsScanned() {
     _isScanned = true;
     ScanCompleted();
 }
+// Undoes the placement and drops the scanned nodes.
+void PathFinderManager::DeserializePathGraphs() { _pathfinder->RestoreGraph(); }
 
 void PathFinderManager::OnLevelSegmentLoaded(game::LevelSegment& levelSegment) {
     if (_currentLevelSegment != &levelSegment) ForgetSegment();

@@ -34,6 +34,8 @@ public:
 
 private:
     Routine ScanRoutine();
+    void MarkAsScanned();
+    void DeserializePathGraphs();
     void SetGraphConfig(const game::LevelSegmentGraph& pathGraph);
     void OnLevelSegmentLoaded(game::LevelSegment& levelSegment);
     void OnLevelSegmentUnloaded(game::LevelSegment& levelSegment);

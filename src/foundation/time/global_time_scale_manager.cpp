@@ -12,14 +12,14 @@ constexpr float SHORTEST_STEP = 0.0001f;
 void GlobalTimeScaleManager::RequestPause() {
     if (_pausesRequests++ > 0) return;
     _timeScaleBeforePause = Time::Scale();
-    Tween::Pause(&_changingTweenTarget);
+    if (_isChangingTweenActive) Tween::Pause(&_changingTweenTarget);
     SetTimeScale(0);
 }
 
 void GlobalTimeScaleManager::RequestUnpause() {
     if (_pausesRequests == 0 || --_pausesRequests > 0) return;
     SetTimeScale(_timeScaleBeforePause);
-    Tween::Resume(&_changingTweenTarget);
+    if (_isChangingTweenActive) Tween::Resume(&_changingTweenTarget);
 }
 
 void GlobalTimeScaleManager::SetTimeScale(float timeScale) { Time::SetScale(Math::Max(0.0f, timeScale)); }
@@ -36,14 +36,20 @@ void GlobalTimeScaleManager::ChangeTimeScale(float timeScale) {
 
 Tween GlobalTimeScaleManager::ChangeTimeScale(float to, float duration, Callback<> callback) {
     StopChanging();
+    _isChangingTweenActive = true;
     // In real time, since a change that starts from a standstill would never get going in game time.
     return Tween::To(
                this, Time::Scale, [this](float scale) { SetTimeScaleWithFixedDeltaTime(scale); }, to, duration)
         .RealTime()
         .Id(&_changingTweenTarget)
-        .OnComplete(std::move(callback));
+        .OnComplete([this, callback = std::move(callback)] {
+            _isChangingTweenActive = false;
+            callback();
+        });
 }
 
-void GlobalTimeScaleManager::StopChanging() { Tween::Kill(&_changingTweenTarget); }
+void GlobalTimeScaleManager::StopChanging() {
+    if (std::exchange(_isChangingTweenActive, false)) Tween::Kill(&_changingTweenTarget);
+}
 
 } // namespace foundation

@@ -31,6 +31,7 @@ private:
     float _defaultFixedDeltaTime = Time::StepLength();
     int _pausesRequests = 0;
     float _timeScaleBeforePause = 1;
+    bool _isChangingTweenActive = false;
 };
 
 } // namespace foundation

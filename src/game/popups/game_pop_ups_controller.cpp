@@ -55,7 +55,12 @@ void GamePopUpsController::Dispose() {
     _levelMapView.TransitionActiveStateChanged.Remove(
         this, &GamePopUpsController::OnLevelMapViewTransitionActiveStateChanged);
     _rateUs.Rated.Remove(this, &GamePopUpsController::OnRated);
+    StopShowPopupsRoutine();
+}
+
+void GamePopUpsController::StopShowPopupsRoutine() {
     _showPopUpsRoutine.Stop();
+    _showPopUpsRoutine = {};
 }
 
 void GamePopUpsController::ResetAttemptsCount() { GamePopUpsDataStorage::ResetAttemptsToRequest(); }
@@ -72,6 +77,8 @@ void GamePopUpsController::OnGameFinished(GameLevelDataController::StateId state
     _wasLastGameWin = state == GameLevelDataController::StateId::Win;
 }
 
+// A pass that ran beside another would open a second offer over the first, count twice, and bring the offer
+// buttons back while the other still shows its offers; a load that comes while one runs is served by it.
 void GamePopUpsController::StartShowPopupsRoutine() {
     if (!_showPopUpsRoutine) _showPopUpsRoutine = _routinesRunner.StartRoutine(ShowPopUpsRoutine());
 }
@@ -93,17 +100,27 @@ Routine GamePopUpsController::TryShowAllOffers() {
 }
 
 Routine GamePopUpsController::TryShowNextOffer() {
+    const std::vector<std::string> types = GetAvailableOffers();
+    if (types.empty()) co_return;
+    UpdateNextAvailableOfferIndex(static_cast<int>(types.size()) - 1);
+    co_await TryShowOffer(types[static_cast<size_t>(_nextAvailableOfferIndex)]);
+}
+
+std::vector<std::string> GamePopUpsController::GetAvailableOffers() const {
     std::vector<std::string> types = _popUpConfigs.OffersTypes();
     std::erase_if(types, [this](const std::string& type) { return !IsOfferAvailable(type) || !ShouldShowOffer(type); });
-    if (types.empty()) co_return;
-    if (++_nextAvailableOfferIndex >= types.size()) _nextAvailableOfferIndex = 0;
-    co_await TryShowOffer(types[_nextAvailableOfferIndex]);
+    return types;
+}
+
+void GamePopUpsController::UpdateNextAvailableOfferIndex(int maxIndex) {
+    if (++_nextAvailableOfferIndex > maxIndex) _nextAvailableOfferIndex = 0;
 }
 
 Routine GamePopUpsController::TryShowOffer(std::string type) {
     if (IsOfferAvailable(type)) co_await _offersFlowController.ShowOfferAndWaitForClose(type);
 }
 
+// Without a view to open, the prompt could never be closed and the offer buttons would stay hidden.
 Routine GamePopUpsController::TryShowRateUs(int levelNumber) {
     if (!std::exchange(_wasLastGameWin, false) || !_rateUs.CanShow()) co_return;
     _isRateUsOpen = true;
@@ -121,7 +138,8 @@ bool GamePopUpsController::ShouldShowOffer(const std::string& type) const {
     const auto data = _offersConfigsManager.GetOfferConfigData(type);
     const auto* repeated = data->As<meta::IRepeatedOfferData>();
     const int period = repeated ? repeated->ShowEveryNLevel() : 0;
-    return period == 0 || GamePopUpsDataStorage::GetAttemptsToRequest() % period == 0;
+    if (period == 0 || !GamePopUpsDataStorage::HasAttemptsToRequest()) return true;
+    return GamePopUpsDataStorage::GetAttemptsToRequest() % period == 0;
 }
 
 } // namespace game

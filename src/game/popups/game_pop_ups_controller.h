@@ -44,10 +44,15 @@ private:
     void OnRated() { _isRateUsOpen = false; }
 
     void StartShowPopupsRoutine();
+    void StopShowPopupsRoutine();
     Routine ShowPopUpsRoutine();
     Routine TryShowIapOffers();
     Routine TryShowAllOffers();
     Routine TryShowNextOffer();
+    /// The configured types that are available and due, in configured order.
+    std::vector<std::string> GetAvailableOffers() const;
+    /// Advances the rotation before it is used, back to 0 past `maxIndex`.
+    void UpdateNextAvailableOfferIndex(int maxIndex);
     Routine TryShowOffer(std::string type);
     Routine TryShowRateUs(int levelNumber);
     bool IsOfferAvailable(const std::string& type) const;
@@ -67,7 +72,7 @@ private:
     bool _wasLastGameWin = false;
     bool _isRateUsOpen = false;
     RoutineHandle _showPopUpsRoutine;
-    size_t _nextAvailableOfferIndex = 0;
+    int _nextAvailableOfferIndex = 0;
 };
 
 } // namespace game
