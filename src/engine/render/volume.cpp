@@ -8,6 +8,8 @@ namespace engine {
 
 ENGINE_REGISTER(Volume)
 
+// Grayscale and glitch are not passes of their own but strengths of the one full-screen copy that ends a frame, so
+// that a picture is read back once whatever effects it has; cameras without post-processing are drawn after it.
 PostEffects PostEffects::Blended() {
     PostEffects effects;
     for (const Volume* volume : Global<RenderScene>().volumes) volume->BlendInto(effects);
