@@ -9,12 +9,6 @@ namespace devtools {
 
 ENGINE_REGISTER(UILevelName)
 
-namespace {
-
-constexpr std::string_view CLONE = "(Clone)";
-
-} // namespace
-
 void UILevelName::Construct(game::LevelsController& levelsController) { _levelsController = levelsController; }
 
 void UILevelName::OnCreate() {

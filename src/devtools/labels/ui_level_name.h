@@ -15,6 +15,8 @@ namespace devtools {
 /// Names the loaded level segment and its current checkpoint, counted from 1.
 class UILevelName final : public Component {
 public:
+    static constexpr std::string_view CLONE = "(Clone)";
+
     void Construct(game::LevelsController& levelsController);
 
 private:

@@ -8,12 +8,6 @@ namespace devtools {
 
 ENGINE_REGISTER(UITimer)
 
-namespace {
-
-constexpr const char* SECONDS_STRING = " s";
-
-} // namespace
-
 void UITimer::Construct(game::GameController& gameController) { _gameController = gameController; }
 
 void UITimer::OnCreate() { _gameController->GameActiveChanged.Add(this, &UITimer::OnGameActiveChanged); }

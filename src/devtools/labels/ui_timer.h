@@ -14,6 +14,8 @@ namespace devtools {
 /// Counts the game seconds of the current run.
 class UITimer final : public Component {
 public:
+    static constexpr const char* SECONDS_STRING = " s";
+
     void Construct(game::GameController& gameController);
 
 private:

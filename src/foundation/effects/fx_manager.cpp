@@ -16,8 +16,6 @@ ENGINE_REGISTER(EffectsComponentInstaller)
 
 namespace {
 
-constexpr std::string_view IS_EFFECTS_ENABLED = "is_effects_enabled";
-
 void PreloadPool(const GameObject& original, const PoolConfig& config) {
     if (Pools::FindByTemplate(original)) return;
     Pool& pool = Pools::For(original);
@@ -27,11 +25,11 @@ void PreloadPool(const GameObject& original, const PoolConfig& config) {
 
 } // namespace
 
-FXData::FXData() : _isEffectsEnabled(PrefsExtensions::GetBool(IS_EFFECTS_ENABLED, true)) {}
+FXData::FXData() : _isEffectsEnabled(PrefsExtensions::GetBool(PrefsKeys::IS_EFFECTS_ENABLED, true)) {}
 
 void FXData::SetEffectsEnabled(bool isEnabled, bool autoSave) {
     _isEffectsEnabled = isEnabled;
-    PrefsExtensions::SetBool(IS_EFFECTS_ENABLED, isEnabled);
+    PrefsExtensions::SetBool(PrefsKeys::IS_EFFECTS_ENABLED, isEnabled);
     if (autoSave) Save();
 }
 
@@ -60,6 +58,7 @@ bool FXManager::TrySpawnEffect(EEffectType type, Vector3 position, Quaternion ro
     }
     // Most effects are never looked at again, and those allocate nothing.
     const std::shared_ptr<Instances> instances = callback ? std::make_shared<Instances>() : nullptr;
+    if (instances) instances->reserve(config->Templates().size() + config->AssetReferences().size());
     for (const AssetRef<GameObject>& reference : config->AssetReferences()) {
         SpawnByReference(reference, {position, rotation}, parent, instances);
     }
@@ -95,7 +94,7 @@ void FXManager::StopEffect(const Effect& effect) {
     if (!effect.Instances) return;
     for (GameObject* instance : *effect.Instances) {
         if (instance && instance->IsActiveInHierarchy()) Despawn(*instance);
-        _sfxManager.StopAllOfSound(effect.SoundGroup);
+        if (!effect.SoundGroup.empty()) _sfxManager.StopAllOfSound(effect.SoundGroup);
     }
 }
 

@@ -19,6 +19,10 @@ class SFXManager;
 /// The player's effects switch, as it is stored.
 class FXData final : public Object {
 public:
+    struct PrefsKeys {
+        static constexpr std::string_view IS_EFFECTS_ENABLED = "is_effects_enabled";
+    };
+
     FXData();
 
     bool IsEffectsEnabled() const { return _isEffectsEnabled; }

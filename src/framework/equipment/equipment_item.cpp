@@ -56,8 +56,8 @@ void EquipmentItem::ShowModelOf(Item* item) {
 
 void EquipmentItem::PlayEffects(std::span<const player::DelayedCameraForce> forces,
                                 std::span<const foundation::DelayedSound> sounds) const {
-    GetPlayer()->CameraPhysics().PlayDelayedCameraForces(forces);
     EHandler().PlayDelayedSounds(sounds);
+    GetPlayer()->CameraPhysics().PlayDelayedCameraForces(forces);
 }
 
 } // namespace framework

@@ -34,11 +34,19 @@ void EquipmentModelHandler::UpdateMaterialsFov() const {
 
 void EquipmentModelHandler::UpdateMaterialsFOV(float fov) const {
     if (!IsComplete()) return;
-    const auto apply = [&](const std::vector<Ref<Material>>& materials) {
-        for (const Ref<Material>& material : materials) material->SetFloat(m_FPModelSettings->FovProperty, fov);
-    };
-    if (!HasSkins()) apply(m_EquipmentModel->SharedMaterials());
-    for (const EquipmentSkin& skin : m_FPModelSettings->Skins) apply(skin.SharedMaterials);
+    if (!HasSkins()) {
+        for (Material* material : m_EquipmentModel->SharedMaterials())
+            material->SetFloat(m_FPModelSettings->FovProperty, fov);
+        return;
+    }
+    // Skins share materials, and each is set once.
+    std::vector<Material*> materials;
+    for (const EquipmentSkin& skin : m_FPModelSettings->Skins) {
+        for (Material* material : skin.SharedMaterials) {
+            if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
+        }
+    }
+    for (Material* material : materials) material->SetFloat(m_FPModelSettings->FovProperty, fov);
 }
 
 float EquipmentModelHandler::GetMaterialFOV() const {

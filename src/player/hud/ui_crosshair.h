@@ -16,7 +16,7 @@ class UICrosshairConfig;
 /// Five images round a rectangle whose size hangs on a spring.
 class UICrosshair final : public Component {
 public:
-    /// Whether it is shown or fading in.
+    /// Whether it is shown or fading in. Named apart from the component's own IsEnabled, which it would hide.
     bool IsCrosshairEnabled() const { return _isCrosshairEnabled; }
 
     void UpdateInfo(const UICrosshairConfig& config);

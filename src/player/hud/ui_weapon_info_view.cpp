@@ -66,6 +66,7 @@ void UIWeaponInfoView::BuildBulletImages(int magazineSize) {
 }
 
 void UIWeaponInfoView::UpdateAmmoAmountUI() {
+    if (!_gun) return;
     const int size = _gun->Clip().MagazineSize();
     const int count = _gun->Clip().CurrentAmmoCount();
     const bool isLow = m_AmmoDisplayer.LowAmmoPercent / 100 * size >= count;

@@ -5,7 +5,7 @@ namespace services {
 RemoteConfigStorageManager::RemoteConfigStorageManager(std::string id, RemoteConfigsStorage defaults,
                                                        RemoteConfigsStateProvider& stateProvider)
     : _id(std::move(id)), _default(std::move(defaults)), _stateProvider(stateProvider) {
-    ChangeConfigs(EStoragesState::Default, _default);
+    SetStateValues(EStoragesState::Default, _default);
 }
 
 const RemoteConfigsStorage* RemoteConfigStorageManager::TryGetConfigs(EStoragesState state) const {
@@ -20,13 +20,13 @@ const RemoteConfigsStorage& RemoteConfigStorageManager::GetCurrentConfigs() cons
 }
 
 void RemoteConfigStorageManager::SetStateValues(EStoragesState state, const RemoteConfigsStorage& values) {
-    RemoteConfigsStorage storage = _default;
+    RemoteConfigsStorage storage = _default.Clone();
     storage.SetValues(values);
     ChangeConfigs(state, std::move(storage));
 }
 
 void RemoteConfigStorageManager::SetStateValues(EStoragesState state, const RemoteTexts& values) {
-    RemoteConfigsStorage storage = _default;
+    RemoteConfigsStorage storage = _default.Clone();
     storage.SetValues(values);
     ChangeConfigs(state, std::move(storage));
 }

@@ -18,7 +18,7 @@ public:
     const RemoteConfigsStorage* TryGetConfigs(EStoragesState state) const;
     /// An empty storage when the current state has none.
     const RemoteConfigsStorage& GetCurrentConfigs() const;
-    RemoteConfigsStorage CopyDefault() const { return _default; }
+    RemoteConfigsStorage CopyDefault() const { return _default.Clone(); }
 
     // Both lay the values over the defaults, never over what the state held before.
     void SetStateValues(EStoragesState state, const RemoteConfigsStorage& values);

@@ -49,6 +49,8 @@ public:
     void SetValues(const RemoteConfigsStorage& values);
     /// Throws when one of the keys is there already.
     void GetValues(platform::EventParameters& values) const;
+    /// A copy that shares nothing with this one (as every copy of it is).
+    RemoteConfigsStorage Clone() const { return *this; }
 
 private:
     std::vector<BoolElement> _boolElements;

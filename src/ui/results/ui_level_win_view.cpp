@@ -86,6 +86,8 @@ void UILevelWinView::OnShowStarted() {
     _isMoneyByAdsUsed = false;
     _levelNumber = _levelsController->CurrentLevelNumber();
     _currentFillboxProgress = _fillbox->GetCurrentProgress();
+    // Hidden before the progress animation starts, since one with nothing left to fill completes at once and may
+    // show the button.
     _storeButton->GetObject().SetActive(false);
     _viewFillbox->UpdateCurrentReward(false);
     _viewFillbox->PlayProgressAnimation(_currentFillboxProgress);
