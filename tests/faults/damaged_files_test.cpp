@@ -307,12 +307,22 @@ TEST_F(DamagedInstallTest, AGunWhoseModelIsFoundDamagedWhenBoughtIsToldAndStaysB
 class UndrawableMessageTest : public DamagedInstallTest {
 protected:
     static constexpr float DRAWN_FRAME = 1.0f / 30;
+    /// The game chooses how to show the message in the frame after it came up, and a fault that came back would come
+    /// back in each frame. The rest of its time on the screen only gives the player the time to read it, and is played
+    /// without drawing: a software driver takes seconds for a frame.
+    static constexpr int FRAMES_DRAWN_WITH_THE_MESSAGE = 3;
 
     /// Until the game ends by itself.
     void PlayDrawn() {
         application->Launch();
+        int drawnWithTheMessage = 0;
         for (float played = 0; played < 30 && !application->IsQuitRequested(); played += DRAWN_FRAME) {
+            if (drawnWithTheMessage == FRAMES_DRAWN_WITH_THE_MESSAGE) {
+                application->Frame(DRAWN_FRAME);
+                continue;
+            }
             application->Frame(DRAWN_FRAME, [] { Graphics::Draw(); });
+            if (Inspector::FindVisible("Fault")) ++drawnWithTheMessage;
         }
         ASSERT_TRUE(application->IsQuitRequested());
         EXPECT_EQ(application->ExitCode(), EXIT_FAILURE);
