@@ -33,13 +33,29 @@ protected:
         LaunchToMenu();
     }
 
-    /// Plays a video to its end, and waits for what it gave.
+    /// Plays a video to its end, and waits for what it gave. The first frame that can show it is drawn only once a
+    /// kill would leave it on the disk.
     void WatchVideoFor(std::string_view button, const std::function<bool()>& given) {
         ASSERT_TRUE(RunUntil([this] { return Resolve<services::Advertisement>().IsRewardedAvailable(); }));
         Tap(button);
         RunSeconds(static_cast<float>(platform::StandInSettings::Get().ads.seconds) + 0.5f);
         Inspector::Tap("Close");
-        ASSERT_TRUE(RunUntil(given, 2));
+        bool isDrawn = false;
+        const auto draw = [&] {
+            if (isDrawn || !given()) return;
+            isDrawn = true;
+            EXPECT_EQ(SavedAfterKillNow(), Stored()) << "as the frame that shows what the video gave is drawn";
+        };
+        for (float played = 0; played < 2 && !isDrawn; played += FRAME) application->Frame(FRAME, draw);
+        ASSERT_TRUE(isDrawn);
+    }
+
+    /// What a kill at this moment would leave for the next launch.
+    PreferenceValues SavedAfterKillNow() const {
+        const std::filesystem::path killed = HeldDisk::Kill(dataFolder);
+        PreferenceValues saved = PreferencesFile(killed).Read();
+        std::filesystem::remove_all(killed);
+        return saved;
     }
 
     /// Watches to its end the video that the button offers, and gives the coins that it paid and the balance then.

@@ -117,12 +117,15 @@ void Application::Frame(float realDelta, const std::function<void()>& draw) {
     Global<UISystem>().Update();
     Global<AudioMixer>().Update(ListenerPose());
 
+    // What the frame changed is in the kernel's hands before the frame is on the screen, so that no kill loses a
+    // reward, a purchase or a spend that the player has seen. What changes after the drawing is saved with the next
+    // frame.
+    _preferences->EndFrame(Time::RealNow());
     if (draw) Guarded(draw);
     Routines::Resume(ERoutinePhase::EndOfFrame);
     Assets::UnloadUnused();
     Scenes::EndFrame();
     Pools::DropOrphans();
-    _preferences->EndFrame(Time::RealNow());
 }
 
 void Application::SetFocus(bool hasFocus) {

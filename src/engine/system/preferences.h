@@ -28,7 +28,7 @@ void DeleteAll();
 /// Stands for every change made before it was issued.
 enum class SaveTicket : std::uint64_t {};
 
-/// Starts writing at the end of this frame.
+/// Writes this frame's changes before the frame is drawn, as far as the kernel's hands; the disk takes them soon after.
 SaveTicket Save();
 /// Stays false for as long as the disk refuses the write.
 bool IsOnDisk(SaveTicket ticket);

@@ -18,35 +18,35 @@ PreferencesStore* current = nullptr;
 
 } // namespace
 
-/// Two threads: one stages snapshots, which a newer one replaces while it waits, and one syncs and installs the newest
-/// staged one. A snapshot is staged while an earlier one is being synced, however long the disk takes for that, so a
-/// kill loses nothing that reached the writer more than a moment before.
+/// Stages each snapshot on the thread that submits it, so that what the frame hands over is in the kernel's hands,
+/// where a kill cannot lose it, before the frame is drawn; writing a text unsynced takes no longer than printing it.
+/// A thread of its own syncs and installs the newest staged one, so that no frame waits for the disk, and a snapshot
+/// is staged while an earlier one is being synced, however long the disk takes for that.
 class PreferencesStore::Writer {
 public:
-    explicit Writer(const std::string& folder)
-        : file(folder), _stager([this] { StageAll(); }), _installer([this] { InstallAll(); }) {}
+    explicit Writer(const std::string& folder) : file(folder), _installer([this] { InstallAll(); }) {}
 
     ~Writer() {
         std::unique_lock lock(_mutex);
         _isStopping = true;
         _changed.notify_all();
         lock.unlock();
-        _stager.join();
         _installer.join();
     }
 
     void Submit(const PreferenceValues& values, std::uint64_t revision) {
+        const bool isStaged = file.Stage(values, revision);
+        const std::error_code error = isStaged ? std::error_code() : LastError();
         const std::scoped_lock lock(_mutex);
-        CopyInto(_waiting.values, values);
-        _waiting.revision = revision;
-        _isWaiting = true;
-        hasFailed = false;
+        _isInstallDue = _isInstallDue || isStaged;
+        hasFailed = !isStaged;
+        _stageFault = isStaged ? std::nullopt : std::optional(error);
         _changed.notify_all();
     }
 
     void Wait() {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_isWaiting && !_isStaging && !_isInstallDue && !_isInstalling; });
+        _changed.wait(lock, [this] { return !_isInstallDue && !_isInstalling; });
     }
 
     std::optional<std::error_code> Fault() {
@@ -59,61 +59,15 @@ public:
     std::atomic<bool> hasFailed = false;
 
 private:
-    struct Snapshot {
-        PreferenceValues values;
-        std::uint64_t revision = 0;
-    };
-
-    /// Copies the values over the old ones, key by key, so that the nodes and texts of the keys that stayed, which are
-    /// nearly all from one write to the next, are reused.
-    static void CopyInto(PreferenceValues& snapshot, const PreferenceValues& values) {
-        auto into = snapshot.begin();
-        for (const auto& [key, value] : values) {
-            while (into != snapshot.end() && into->first < key) into = snapshot.erase(into);
-            if (into != snapshot.end() && into->first == key)
-                (into++)->second = value;
-            else
-                snapshot.emplace_hint(into, key, value);
-        }
-        snapshot.erase(into, snapshot.end());
-    }
-
     /// Why the step that has just failed did, read before anything else can change it.
     static std::error_code LastError() {
         return errno != 0 ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
     }
 
-    void StageAll() {
-        bool isStaged = false;
-        std::error_code error;
-        while (NextSnapshot(isStaged, error)) {
-            isStaged = file.Stage(_staging.values, _staging.revision);
-            if (!isStaged) error = LastError();
-        }
-    }
-
-    /// Hands the last snapshot's outcome over, blocks until there is a snapshot and takes it; false once the last one
-    /// has been staged and the writer is stopping. The snapshot staged before is handed back, so that the next one
-    /// reuses its storage.
-    bool NextSnapshot(bool wasStaged, std::error_code error) {
-        std::unique_lock lock(_mutex);
-        if (_isStaging) {
-            _isInstallDue = _isInstallDue || wasStaged;
-            hasFailed = hasFailed || !wasStaged;
-            _stageFault = wasStaged ? std::nullopt : std::optional(error);
-        }
-        _isStaging = false;
-        _changed.notify_all();
-        _changed.wait(lock, [this] { return _isWaiting || _isStopping; });
-        _isStaging = std::exchange(_isWaiting, false);
-        if (_isStaging) std::swap(_waiting, _staging);
-        return _isStaging;
-    }
-
     void InstallAll() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [this] { return _isInstallDue || (_isStopping && !_isWaiting && !_isStaging); });
+            _changed.wait(lock, [this] { return _isInstallDue || _isStopping; });
             if (!_isInstallDue) return;
             _isInstallDue = false;
             _isInstalling = true;
@@ -131,11 +85,6 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _changed;
-    /// Touched by the staging thread alone.
-    Snapshot _staging;
-    Snapshot _waiting;
-    bool _isWaiting = false;
-    bool _isStaging = false;
     /// A snapshot has been staged since the installing thread last looked.
     bool _isInstallDue = false;
     bool _isInstalling = false;
@@ -143,7 +92,6 @@ private:
     /// Why the last staging or installing failed, while the next one has not worked.
     std::optional<std::error_code> _stageFault;
     std::optional<std::error_code> _installFault;
-    std::thread _stager;
     std::thread _installer;
 };
 

@@ -33,7 +33,8 @@ public:
     /// Why saving fails, from the first failed write until one works again.
     std::optional<std::error_code> SaveFault() const;
 
-    /// The only place where a write starts, so that no frame is saved by halves. `realSeconds` is a clock reading.
+    /// The only place where a write starts, so that no frame is saved by halves. A write that it starts is staged
+    /// before it returns, and synced on a thread of the store's own. `realSeconds` is a clock reading.
     void EndFrame(double realSeconds);
     /// Blocks until the write under way has ended: before the process is suspended, or to keep a run repeatable.
     void WaitForDisk();

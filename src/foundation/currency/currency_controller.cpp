@@ -88,7 +88,7 @@ void CurrencyController::SaveAmount() const {
     if (!_config.IsEnablePrefsStore()) return;
     Preferences::SetFloat(PrefsKey(), _currentAmount);
     // Coins earned are reported at once and can be spent at once, so they must not wait for the store's write delay,
-    // in which a kill would lose them: the write starts at the end of this frame.
+    // in which a kill would lose them: they are written before this frame is drawn.
     Preferences::Save();
 }
 

@@ -34,7 +34,8 @@ public:
     // exactly, since a float so large has no room for it, is refused whole, with a warning that says so.
     bool TryEarn(float amount);
     bool TrySpend(float amount, std::string_view reason = {}, std::string_view placement = {});
-    /// With `save`, a stored balance asks the preferences to be written at the end of the frame, not after their delay.
+    /// With `save`, a stored balance asks the preferences to be written before the frame is drawn, not after their
+    /// delay.
     bool TrySet(float newAmount, bool save);
 
     void Set(float newAmount, bool save) { TrySet(newAmount, save); }

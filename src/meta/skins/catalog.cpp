@@ -56,7 +56,7 @@ bool Catalog::IsSkinAvailable(const ISkin& skin) const {
 void Catalog::SetAvailable(ISkin& skin, bool isAvailable, std::string_view) {
     foundation::PrefsExtensions::SetBool(Key(AVAILABLE_SKIN_PREFS_SUFFIX, skin), isAvailable);
     // A gun is owned for a video, a purchase or coins, which are reported at once; a kill in the store's write delay
-    // must not take it back. The write starts at the end of this frame.
+    // must not take it back. It is written before this frame is drawn.
     Preferences::Save();
     SkinUpdated(*this, skin);
 }

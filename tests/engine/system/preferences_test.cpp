@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -149,20 +148,18 @@ TEST_F(PreferencesTest, AKillAtEitherSlowStepOfASaveKeepsIt) {
     }
 }
 
-TEST_F(PreferencesTest, ASaveReachesTheKernelWhileAnEarlierOneIsStillSyncing) {
+// By the end of the frame that asked for it, for the frame may show what it saves, and the disk may be slow.
+TEST_F(PreferencesTest, ASaveReachesTheKernelWithinItsFrameWhileAnEarlierOneIsStillSyncing) {
     HeldDisk disk(HeldDisk::EStep::Sync);
     SetInt("level", 1);
     Save();
     _store->EndFrame(0);
+    EXPECT_EQ(ReadAfterKill(_folder), (PreferenceValues{{"level", 1}}));
     ASSERT_TRUE(disk.WaitUntilHeld());
     SetFloat("coins", 450);
     Save();
     _store->EndFrame(0.1);
-    const PreferenceValues both{{"coins", 450.0f}, {"level", 1}};
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (ReadAfterKill(_folder) != both && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadAfterKill(_folder), both);
+    EXPECT_EQ(ReadAfterKill(_folder), (PreferenceValues{{"coins", 450.0f}, {"level", 1}}));
 }
 
 TEST_F(PreferencesTest, TheLaunchTakesTheIncomingSaveWhenItIsWholeAndDropsItWhenCutShort) {
