@@ -8,6 +8,8 @@
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
 #include "game/flow/game_level_finisher_controller.h"
+#include "meta/store/store.h"
+#include "meta/store/ui_store_item.h"
 #include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "platform/stand_ins/stand_in_sheet.h"
@@ -27,11 +29,24 @@ constexpr double SECONDS_BEFORE_LOSING = 5;
 /// used to be the store's write delay while the disk has the time that a write takes.
 constexpr double REAL_TIME_SECONDS = 0.5;
 
-/// The screens whose rewarded video pays coins, and the button that offers it.
-constexpr std::pair<std::string_view, std::string_view> VIDEO_OFFERS[] = {
-    {"Game/Win", "Multiply"}, {"Game/Lose", "Prize"}, {"Offer/Soft", "Video"}, {"Offer/ShortOfCash", "Video"}};
+/// A screen whose rewarded video pays coins, a gun or an upgrade, and the button that offers it.
+struct VideoOffer {
+    std::string_view view;
+    std::string_view button;
+    /// The store's button shows only for a gun, or an upgrade, that a video gives: it is on offer only then.
+    bool isOfferedByTheButton = false;
+};
 
-/// Watches to their end, or not, the videos that pay coins; the bot alone would close them.
+constexpr VideoOffer VIDEO_OFFERS[] = {{"Game/Win", "Multiply"},
+                                       {"Game/Lose", "Prize"},
+                                       {"Offer/Soft", "Video"},
+                                       {"Offer/ShortOfCash", "Video"},
+                                       {"Game/Store", "Video", true}};
+/// In the store, the time that the list of guns takes to come in, and that a gun's buttons take once it is selected.
+constexpr double SECONDS_FOR_THE_STORE = 1;
+constexpr double SECONDS_FOR_A_GUN = 0.1;
+
+/// Watches to their end, or not, the videos that pay coins or give a gun or an upgrade; the bot alone would close them.
 class VideoWatcher {
 public:
     explicit VideoWatcher(std::mt19937& random) : _random(random) {}
@@ -77,8 +92,9 @@ private:
     static constexpr double SECONDS_FOR_THE_CARD = 10;
 
     static std::string_view Offered() {
-        for (const auto& [view, button] : VIDEO_OFFERS) {
-            if (Views::IsVisible(view)) return button;
+        for (const VideoOffer& offer : VIDEO_OFFERS) {
+            if (!Views::IsVisible(offer.view)) continue;
+            if (!offer.isOfferedByTheButton || Inspector::FindVisible(offer.button)) return offer.button;
         }
         return {};
     }
@@ -92,14 +108,18 @@ private:
 class Spree : public Object {
 public:
     Spree(Session& session, unsigned seed) : _session(session), _random(seed) {
-        // Coins paid for a video, as analytics hears of them.
+        // Coins paid for a video, and a gun or an upgrade given for one, as analytics hears of them.
         platform::ServiceJournal::Recorded().Add(this, [this](const Json& line) {
             const Json* name = line.Find("name");
-            if (!name || name->AsString() != "currency_earn" || line.Find("service")->AsString() != "AppMetrica")
-                return;
+            if (!name || line.Find("service")->AsString() != "AppMetrica") return;
             const Json& parameters = *line.Find("parameters");
-            if (parameters.Find("reason")->AsString() != "ads_r") return;
-            _videos.push_back(Json::Array{*parameters.Find("placement"), *parameters.Find("amount")});
+            if (name->AsString() == "currency_earn" && parameters.Find("reason")->AsString() == "ads_r")
+                _videos.push_back(Json::Array{*parameters.Find("placement"), *parameters.Find("amount")});
+            if (name->AsString() != "item_receive" || parameters.Find("cost_type")->AsString() != "ads") return;
+            const std::string& type = parameters.Find("type")->AsString();
+            const Json* placement = parameters.Find("placement");
+            if (type == "weapon" || type == "upgrade")
+                _videos.push_back(Json::Array{fmt::format("{} {}", placement ? placement->AsString() : "", type), 0});
         });
     }
 
@@ -111,6 +131,7 @@ public:
         while (_session.GameSeconds() < seconds) {
             for (int count = _random() % 3; count > 0; --count) BuyProduct();
             if (_random() % 2 == 0) TakeSoftOffer();
+            if (_random() % 2 == 0) VisitStore();
             ActUntil(GameProbe::IsRunActive, &Bot::Act);
             if (_random() % 3 == 0) LoseRun();
             ActUntil(std::not_fn(GameProbe::IsRunActive), &Bot::Act);
@@ -158,6 +179,25 @@ private:
         Input::FeedTap(*point);
         ActFor(SECONDS_TO_BUY, &Bot::Rest);
         ActUntil([] { return !Views::IsVisible("Offer/Soft"); }, &Bot::ActUntilMenu);
+    }
+
+    /// Selects the guns in the store, in some order, until one offers its unlock or its upgrade for a video, which
+    /// the watcher then takes or not, and leaves.
+    void VisitStore() {
+        if (!GameProbe::IsInMenu() || !TapFirst({"Store"})) return;
+        ActFor(SECONDS_FOR_THE_STORE, &Bot::Rest);
+        meta::Store* store = GameProbe::Find<meta::Store>();
+        std::vector<Ref<meta::ISkin>> guns;
+        for (const auto& item : GameProbe::FindComponents<meta::UIStoreItem>())
+            guns.push_back(item->GetSkinData().Skin);
+        std::ranges::shuffle(guns, _random);
+        for (const Ref<meta::ISkin>& gun : guns) {
+            if (!store || !Views::IsVisible("Game/Store") || Inspector::FindVisible("Video")) break;
+            store->SelectSkin(gun);
+            ActFor(SECONDS_FOR_A_GUN, &Bot::Rest);
+        }
+        ActFor(SECONDS_TO_BUY, &Bot::Rest);
+        ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
     }
 
     void PrintFrame() {

@@ -4,9 +4,10 @@ namespace playtest {
 
 class Session;
 
-/// The bot plays, shops, pays for products and watches videos for coins, while every frame is printed as a line of
-/// JSON: its `time`, the `wins` so far, whether the game has `settled` what an earlier run left open, the preferences
-/// (`saved`) if they changed, and the placement and amount of each video's coins that analytics heard of (`videos`).
+/// The bot plays, shops, pays for products and watches videos for coins, guns and upgrades, while every frame is
+/// printed as a line of JSON: its `time`, the `wins` so far, whether the game has `settled` what an earlier run left
+/// open, the preferences (`saved`) if they changed, and each video's reward that analytics heard of (`videos`): the
+/// placement and amount of its coins, or the placement and "weapon" or "upgrade", with an amount of 0, of what it gave.
 void RunSpree(Session& session, int seconds, unsigned seed);
 
 } // namespace playtest
