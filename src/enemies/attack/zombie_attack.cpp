@@ -23,12 +23,24 @@ void ZombieAttack::Construct(Zombie& zombie, EnemyAttackPlayerController& enemyA
     _enemyAttackPlayerController = enemyAttackPlayerController;
     _defaultAttackConfig = _currentAttackConfig = config;
     _damageApplier = damageApplier;
+    _follower = zombie.GetComponent<ZombieFollower>();
+}
+
+void ZombieAttack::OnCreate() {
     _animator = GetComponent<ZombieAnimation>();
+    // The engine numbers objects, not components; a zombie carries one attack, so its object's number names it.
+    _damagerId = GetObject().InstanceId();
+}
+
+// The subscriptions last for the whole life of the component, across pooled lives.
+void ZombieAttack::OnStart() {
     _animator->Attacking.Add(this, &ZombieAttack::OnAttacking);
-    zombie.Died.Add(this, &ZombieAttack::StopAllRoutines);
-    zombie.CheckpointSet.Add(this, &ZombieAttack::OnCheckpointSet);
-    zombie.Reborn.Add(this, &ZombieAttack::OnReborn);
-    GetComponent<ZombieFollower>()->LastPointAchieved.Add(this, &ZombieAttack::OnLastPointAchieved);
+    _zombie->Died.Add(this, &ZombieAttack::StopAllRoutines);
+    _zombie->Disabled.Add(this, &ZombieAttack::StopAllRoutines);
+    _zombie->CheckpointSet.Add(this, &ZombieAttack::OnCheckpointSet);
+    _zombie->Reborn.Add(this, &ZombieAttack::OnReborn);
+    _follower->LastPointAchieved.Add(this, &ZombieAttack::OnLastPointAchieved);
+    OnCheckpointSet(*_zombie, _zombie->Checkpoint());
 }
 
 bool ZombieAttack::CanAttack() const {
@@ -104,8 +116,8 @@ Routine ZombieAttack::AttackRoutine(float startDelay, float interval) {
 player::Damage ZombieAttack::CreateDamage() const {
     const Vector3 position = _zombie->CurrentPosition();
     const Vector3 forward = _zombie->CurrentForward();
-    return player::Damage(GetObject().InstanceId(), Time::Now(), position, forward, position, forward, _damage,
-                          _damageForce, EForceMode::Impulse, player::EDamageType::ZombieHit);
+    return player::Damage(_damagerId, Time::Now(), position, forward, position, forward, _damage, _damageForce,
+                          EForceMode::Impulse, player::EDamageType::ZombieHit);
 }
 
 void EnemyAttackInstaller::Configs::Validate() const {

@@ -19,6 +19,7 @@ class EnemyAttackConfig;
 class EnemyAttackPlayerController;
 class Zombie;
 class ZombieAnimation;
+class ZombieFollower;
 
 /// Brings a zombie to its victim and deals the damage when a swing lands.
 class ZombieAttack final : public Component {
@@ -36,7 +37,9 @@ public:
     void SetCurrentAttackConfig(EnemyAttackConfig& config);
 
 private:
-    void OnDisable() override { StopAllRoutines(); }
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override { _damageRoutine.Stop(); }
     void OnReborn();
     void OnCheckpointSet(Zombie& zombie, game::Checkpoint* checkpoint);
     void OnCheckpointActiveChanged(bool isActive);
@@ -52,6 +55,7 @@ private:
     float _damage = 1;
     float _damageForce = 1;
     Ref<Zombie> _zombie;
+    Ref<ZombieFollower> _follower;
     Ref<ZombieAnimation> _animator;
     Ref<EnemyAttackPlayerController> _enemyAttackPlayerController;
     Ref<EnemyAttackConfig> _defaultAttackConfig;
@@ -60,6 +64,7 @@ private:
     Ref<game::Checkpoint> _currentCheckpoint;
     Ref<player::IDamageable> _currentDamageable;
     RoutineHandle _damageRoutine;
+    int _damagerId = 0;
 
     ENGINE_COMPONENT(ZombieAttack, (Component), (_damage, _damageForce))
 };
