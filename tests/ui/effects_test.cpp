@@ -1,4 +1,5 @@
 #include "engine/input/screen.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/render_pipeline.h"
@@ -16,6 +17,7 @@
 #include "ui/damage_numbers/ui_damage_value_view.h"
 #include "ui/presentation_test.h"
 #include "ui/shadows/shadow_target.h"
+#include "ui/shadows/shadows_controller.h"
 #include "ui/shadows/sprite_shadow_view.h"
 
 namespace {
@@ -154,6 +156,27 @@ TEST_F(EffectsTest, AShadowFollowsItsOwnerAndGoesEvenAfterFlickering) {
     EXPECT_EQ(CountLive<ui::SpriteShadowView>(), 3);
     RunSeconds(1);
     EXPECT_EQ(CountLive<ui::SpriteShadowView>(), 1);
+}
+
+TEST_F(EffectsTest, TheShadowOfABodyThatPhysicsMovesKeepsUpWithIt) {
+    PlayWith({});
+    GameObject& ball =
+        Spawn(R"({"position": [0, 1, 8], "SphereCollider": {"_radius": 0.2}, "Rigidbody": {}, "ShadowTarget": {}})");
+    ball.GetComponent<ui::ShadowTarget>()->Construct(&Resolve<ui::ShadowsController>());
+    ball.GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+    RunFrames(2);
+    const auto flat = [](Vector3 point) { return Vector2(point.x, point.z); };
+    const Vector3 position = ball.GetTransform().Position();
+    const auto shadows = InWorld<ui::SpriteShadowView>();
+    const auto nearest = std::ranges::min_element(shadows, {}, [&](const Component* shadow) {
+        return Math::Distance(flat(shadow->GetTransform().Position()), flat(position));
+    });
+    ASSERT_NE(nearest, shadows.end());
+    const Transform& shadow = (*nearest)->GetTransform();
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames();
+        EXPECT_NEAR(shadow.Position().x, ball.GetTransform().Position().x, 1e-4f) << "frame " << frame;
+    }
 }
 
 TEST_F(EffectsTest, ALightHitBlinksAlsoAfterAReturnToFullHealth) {

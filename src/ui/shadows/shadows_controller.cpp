@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "foundation/cameras/cameras_controller.h"
 #include "foundation/device/device_power_detector.h"
+#include "foundation/routines/routines_runner.h"
 #include "game/levels/level_environment_configs.h"
 #include "game/loading/levels_controller.h"
 #include "ui/environment/level_environment_config_applier.h"
@@ -20,9 +21,16 @@ void ShadowsController::Initialize() {
     });
 }
 
+Routine ShadowsController::RefreshRoutine() {
+    while (!_createdPresenters.empty()) {
+        co_await NextPhysicsStep();
+        UpdatePresenters();
+    }
+}
+
 // The player's camera comes with the actor, after the zombies that stand in a level have registered, so a model
 // that has no camera yet takes it as soon as there is one.
-void ShadowsController::FixedTick() {
+void ShadowsController::UpdatePresenters() {
     const Ref<Camera> camera = _camerasController.TryGetCamera(foundation::ECameraId::GAME);
     for (size_t i = 0; i < _createdPresenters.size(); ++i) {
         ShadowPresenter& presenter = *_createdPresenters[i].Presenter;
@@ -40,6 +48,8 @@ void ShadowsController::AddTarget(const ShadowTarget& shadowTarget, Transform& t
         {foundation::IdGeneratorByType<ShadowTargetData>::GetNextId(), shadowTarget.GetObject().InstanceId(), target,
          std::make_unique<ShadowPresenter>(config, ShadowData(config, target, _maxBlobShadowDistance), std::move(model),
                                            *_config.ShadowViewTemplate)});
+    if (_createdPresenters.size() == 1 && !_refreshRoutine)
+        _refreshRoutine = _routinesRunner.StartRoutine(RefreshRoutine());
 }
 
 // A target that was switched off and on again within a fade has two entries: the one still showing is hidden.
@@ -54,6 +64,7 @@ void ShadowsController::OnPresenterHidden(ShadowPresenter& presenter) {
     presenter.DespawnView();
     std::erase_if(_createdPresenters,
                   [&](const ShadowTargetData& entry) { return entry.Presenter.get() == &presenter; });
+    if (_createdPresenters.empty()) _refreshRoutine.Stop();
 }
 
 void ShadowsController::RemoveAllTargets() {
@@ -61,6 +72,7 @@ void ShadowsController::RemoveAllTargets() {
         entry->Presenter->Hide(true, {this, [](ShadowPresenter& presenter) { presenter.DespawnView(); }});
     }
     _createdPresenters.clear();
+    _refreshRoutine.Stop();
 }
 
 void ShadowsControllerComponentInstaller::InstallBindings(Container& container) {

@@ -5,6 +5,7 @@
 
 namespace foundation {
 class CamerasController;
+class SceneRoutinesRunner;
 } // namespace foundation
 
 namespace game {
@@ -16,18 +17,19 @@ namespace ui {
 class LevelEnvironmentConfigApplier;
 class ShadowTarget;
 
-/// Keeps a blob shadow for each registered target, and moves them all once a physics step.
-class ShadowsController final : public Object, public IInitializable, public IFixedTickable, public IDisposable {
+/// Keeps a blob shadow for each registered target, and moves them all after each physics step.
+class ShadowsController final : public Object, public IInitializable, public IDisposable {
 public:
-    ShadowsController(const ShadowsConfigs& config, foundation::CamerasController& camerasController,
+    ShadowsController(const ShadowsConfigs& config, foundation::SceneRoutinesRunner& routinesRunner,
+                      foundation::CamerasController& camerasController,
                       LevelEnvironmentConfigApplier& environmentApplier, game::LevelsController& levelsController)
         : _config(config),
+          _routinesRunner(routinesRunner),
           _camerasController(camerasController),
           _environmentApplier(environmentApplier),
           _levelsController(levelsController) {}
 
     void Initialize() override;
-    void FixedTick() override;
     void Dispose() override { RemoveAllTargets(); }
 
     void AddTarget(const ShadowTarget& shadowTarget, Transform& target);
@@ -45,13 +47,18 @@ private:
     };
 
     void OnPresenterHidden(ShadowPresenter& presenter);
+    /// Runs while there are targets, so that a body that physics moves has its shadow under it in the same step.
+    Routine RefreshRoutine();
+    void UpdatePresenters();
 
     const ShadowsConfigs& _config;
+    foundation::SceneRoutinesRunner& _routinesRunner;
     foundation::CamerasController& _camerasController;
     LevelEnvironmentConfigApplier& _environmentApplier;
     game::LevelsController& _levelsController;
     std::vector<ShadowTargetData> _createdPresenters;
     float _maxBlobShadowDistance = 0;
+    RoutineHandle _refreshRoutine;
 };
 
 /// Binds the ShadowsController, on devices that are strong enough for shadows.
