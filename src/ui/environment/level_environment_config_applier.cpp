@@ -53,7 +53,7 @@ void LevelEnvironmentConfigApplier::LoadLevelEnvironmentConfigs(const game::Leve
     ApplyCameras();
     _vignetteVolume->SetEnabled(configs.VignetteConfig().IsEnable);
     _vignetteVolume->SetWeight(configs.VignetteConfig().Weight);
-    Environment::Current().sky = configs.IsSkyboxCustom() ? configs.SkyboxMaterial() : _defaultSkyboxMaterial;
+    ApplySkybox(configs);
     ConfigChanged(configs);
 }
 
@@ -65,6 +65,13 @@ void LevelEnvironmentConfigApplier::ApplyLight(const game::LevelEnvironmentConfi
     environment.ambientSky = configs.LightningConfigs().Sky;
     environment.ambientEquator = configs.LightningConfigs().Equator;
     environment.ambientGround = configs.LightningConfigs().Ground;
+}
+
+// The engine takes no light from the sky (the ambient light is the gradient set above), so a new sky leaves no
+// lighting to recompute.
+void LevelEnvironmentConfigApplier::ApplySkybox(const game::LevelEnvironmentConfigs& configs) const {
+    const Ref<Material> sky = configs.IsSkyboxCustom() ? configs.SkyboxMaterial() : _defaultSkyboxMaterial;
+    if (Environment::Current().sky != sky) Environment::Current().sky = sky;
 }
 
 void LevelEnvironmentConfigApplier::ApplyFog(const game::LevelEnvironmentConfigs& configs) const {

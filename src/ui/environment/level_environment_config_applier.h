@@ -60,6 +60,7 @@ public:
 private:
     void ApplyLight(const game::LevelEnvironmentConfigs& configs);
     void ApplyFog(const game::LevelEnvironmentConfigs& configs) const;
+    void ApplySkybox(const game::LevelEnvironmentConfigs& configs) const;
     void ApplyCameras();
 
     Ref<Light> _commonDirectionalLight;
