@@ -64,6 +64,24 @@ TEST_F(LightEffectTest, APulseThatPlaysOnceFadesOutFromTheFrameInWhichItEnds) {
     }
 }
 
+TEST_F(LightEffectTest, AnAutomaticGunsNextFlashIsAsBrightAsItsFirstThoughTheLastOneStillFades) {
+    // The game's muzzle light, and a shot every other frame at 30 frames a second.
+    GameObject& muzzle = Spawn(R"({"Light": {}, "LightEffect": {"m_Intensity": 1.6, "m_FadeOutTime": 0.04,
+        "m_Pulse": {"Enabled": true, "Duration": 0.05, "IntensityAmplitude": 0.3}}})");
+    const Light& light = *muzzle.GetComponent<Light>();
+    std::vector<float> brightest;
+    for (int shot = 0; shot < 4; ++shot) {
+        muzzle.GetComponent<LightEffect>()->Play(false);
+        float peak = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            RunFrames(1, 1 / 30.0f);
+            if (light.IsEnabled()) peak = Math::Max(peak, light.Intensity());
+        }
+        brightest.push_back(peak);
+    }
+    EXPECT_THAT(brightest, testing::Each(testing::FloatNear(1.6f, 0.001f)));
+}
+
 TEST_F(LightEffectTest, ALoopingPulsePeaksHalfWayAndIsBackToItsBaseAtEachEnd) {
     GameObject& lamp = Spawn(R"({"Light": {}, "LightEffect": {"m_Intensity": 2,
         "m_Pulse": {"Enabled": true, "Mode": "Loop", "Duration": 1, "IntensityAmplitude": 1}}})");

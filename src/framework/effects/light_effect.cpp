@@ -9,6 +9,8 @@ ENGINE_REGISTER(LightEffect)
 void LightEffect::Play(bool fadeIn) {
     if (std::exchange(m_IsPlaying, true)) return;
     m_FadingIn = fadeIn;
+    // A new play ends the last one's fade-out. Left to run, it would dim this play from its first frame: an automatic
+    // gun fires while its last muzzle flash still fades, and each flash after the first would show a fraction of it.
     m_FadingOut = false;
     m_Weight = fadeIn ? 0 : 1;
     m_PulseTimer = 0;
