@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "framework/firearms/gun.h"
 #include "framework/gadgets/healing_item.h"
 #include "framework/interface/ui_item_container_interface.h"
 #include "framework/interface/ui_message_displayer.h"
@@ -216,6 +217,25 @@ TEST_F(RangeTest, RespawnsArmedAfterDyingInAReloadOrAHeal) {
         EXPECT_EQ(player->GetComponentsInChildren<EquipmentItem>().size(), 1u);
     }
     EXPECT_EQ(Count("Bandage"), 2);
+}
+
+TEST_F(RangeTest, AReloadCutShortByDeathLeavesTheNextOneWhole) {
+    Gun& shotgun = Draw<Gun>("Shotgun");
+    const std::shared_ptr<Item> item = player->EquippedItem.Get();
+    bool respawned = false;
+    player->Respawn.AddListener(this, [&] { respawned = true; });
+    UseAndWait();
+    ASSERT_TRUE(player->Reload.TryStart());
+    RunSeconds(0.3f);
+    player->ChangeHealth.Try({.Delta = -1000});
+    ASSERT_TRUE(RunUntil([&] { return respawned; }));
+    RunSeconds(0.6f);
+    ASSERT_TRUE(player->EquipItem.Try(item, false));
+    RunSeconds(0.6f);
+    const int loaded = shotgun.CurrentAmmoInfo.Get().CurrentInMagazine;
+    ASSERT_TRUE(player->Reload.TryStart());
+    RunSeconds(0.15f);
+    EXPECT_EQ(shotgun.CurrentAmmoInfo.Get().CurrentInMagazine, loaded) << "its first shell comes after its start";
 }
 
 TEST_F(RangeTest, TakesTheWeaponAtOnceWhenNothingIsHeld) {

@@ -18,7 +18,7 @@ void PlayerEquipmentController::OnCreate() {
     using Self = PlayerEquipmentController;
     Player* player = GetPlayer();
     if (!player) return SetEnabled(false);
-    m_ActiveEHandler = m_EquipmentHandlers.at(0);
+    SetActiveEHandler(*m_EquipmentHandlers.at(0));
     player->EquipItem.SetTryer({this, &Self::TryChangeItem});
     player->SwapItem.SetTryer({this, &Self::TrySwapItems});
     player->DestroyEquippedItem.SetTryer({this, &Self::TryDestroyHeldItem});
@@ -62,6 +62,8 @@ bool PlayerEquipmentController::TryChangeItem(std::shared_ptr<Item> item, bool i
 
 void PlayerEquipmentController::ChangeItem(std::shared_ptr<Item> item, bool instantly) {
     m_WaitingToEquip = true;
+    // Before the first equip and after a death nothing is attached, nor in view: there is nothing to put away, and
+    // waiting for the bare hands' unequip time would only hold back the item for an animation that never plays.
     if (EquipmentHandler& handler = ActiveEHandler(); handler.HasAttachedItem()) {
         handler.StopUsing();
         StopAimAndReload();
@@ -72,8 +74,8 @@ void PlayerEquipmentController::ChangeItem(std::shared_ptr<Item> item, bool inst
 }
 
 void PlayerEquipmentController::Equip(std::shared_ptr<Item> item) {
+    if (EquipmentHandler* handler = item ? HandlerOf(*item) : nullptr) SetActiveEHandler(*handler);
     StopAimAndReload();
-    if (EquipmentHandler* handler = item ? HandlerOf(*item) : nullptr) m_ActiveEHandler = handler;
     ActiveEHandler().EquipItem(std::move(item));
     const Ref<EquipmentItem> equipment = ActiveEHandler().GetEquipmentItem();
     GetPlayer()->ActiveEquipmentItem.Set(equipment);
@@ -83,6 +85,8 @@ void PlayerEquipmentController::Equip(std::shared_ptr<Item> item) {
 bool PlayerEquipmentController::TrySwapItems(std::shared_ptr<Item> item) {
     Player& player = *GetPlayer();
     const std::shared_ptr<Item> held = player.EquippedItem.Get();
+    // A heal keeps its item in hand (see TryChangeItem): the bandage would be dropped while it heals, the swap's own
+    // equip refused, and the heal would end by using up another bandage.
     if (!held || !item || !ContainsEquipmentItem(*item) || player.Healing.Active()) return false;
     const Ref<ItemSlot> slot = player.GetInventory()->GetItemSlot(*held);
     if (!player.DropItem.Try(held)) return false;
@@ -95,6 +99,8 @@ bool PlayerEquipmentController::TrySwapItems(std::shared_ptr<Item> item) {
 bool PlayerEquipmentController::TryDestroyHeldItem() {
     Player& player = *GetPlayer();
     const std::shared_ptr<Item> held = player.EquippedItem.Get();
+    // During a heal the bandage in hand would go and the equip below be refused; the heal would end by using up
+    // another bandage.
     if (!held || player.Healing.Active()) return false;
     player.GetInventory()->RemoveItem(*held);
     player.EquipItem.Try(nullptr, true);
@@ -153,6 +159,8 @@ void PlayerEquipmentController::OnChanged_ObjectInProximity(Ref<Collider> collid
 void PlayerEquipmentController::OnDeath() {
     m_WaitingToEquip = false;
     m_NextTimeCanAutoReload = m_NextTimeToEquip = 0;
+    // While the item is still attached, so that it hears its aim and its reload end: after the reset nothing would
+    // tell it, and a shotgun whose reload was cut short would load its next one's shells at once, without waiting.
     StopAimAndReload();
     ActiveEHandler().Reset();
     // Nothing is held any more, so that the respawn's selection equips the holster's first item again, even the one

@@ -14,6 +14,7 @@ class EquipmentHandler;
 class PlayerEquipmentController final : public PlayerComponent {
 public:
     EquipmentHandler& ActiveEHandler() const { return *m_ActiveEHandler; }
+    void SetActiveEHandler(EquipmentHandler& handler) { m_ActiveEHandler = handler; }
     bool ContainsEquipmentItem(const Item& item) const { return HandlerOf(item); }
 
     void Validate() const override { Require(!m_EquipmentHandlers.empty(), "m_EquipmentHandlers must not be empty"); }
