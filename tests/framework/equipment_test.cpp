@@ -44,6 +44,17 @@ TEST_F(RangeTest, BurstsThenEmptiesTheMagazineInOneUseAndReloads) {
     EXPECT_EQ(pistol.CurrentAmmoInfo.Get(), (AmmoInfo{8, 12}));
 }
 
+TEST_F(RangeTest, AReserveThatGoesDuringAReloadLoadsNothing) {
+    Gun& pistol = Held<Gun>();
+    UseAndWait();
+    const AmmoInfo before = pistol.CurrentAmmoInfo.Get();
+    ASSERT_TRUE(player->Reload.TryStart());
+    RunSeconds(0.2f);
+    player->GetInventory()->RemoveItemsWithName("Ammo", before.CurrentInStorage, ItemContainerFlags::Storage);
+    ASSERT_TRUE(RunUntil([this] { return !player->Reload.Active(); }));
+    EXPECT_EQ(pistol.CurrentAmmoInfo.Get(), (AmmoInfo{before.CurrentInMagazine, 0}));
+}
+
 TEST_F(RangeTest, LoadsAShotgunShellByShellUntilItIsFired) {
     Gun& shotgun = Draw<Gun>("Shotgun");
     ASSERT_TRUE(player->Reload.TryStart());

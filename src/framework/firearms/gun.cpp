@@ -13,7 +13,8 @@ using player::FireMode;
 
 constexpr float MODE_CHANGE_SECONDS = 0.3f;
 constexpr float MISS_DISTANCE = 10;
-constexpr int MODE_COUNT = 4;
+/// How many candidates the search for the next fire mode tries before it keeps the current one.
+constexpr int MAX_MODE_CANDIDATES = 21;
 
 } // namespace
 
@@ -68,7 +69,7 @@ void Gun::SelectFireMode(FireMode mode) {
 
 FireMode Gun::GetNextFireModeIndex(FireMode current) const {
     FireMode candidate = current;
-    for (int step = 0; step < MODE_COUNT; ++step) {
+    for (int step = 0; step < MAX_MODE_CANDIDATES; ++step) {
         candidate =
             candidate == FireMode::FullAuto ? FireMode::Safety : static_cast<FireMode>(static_cast<int>(candidate) * 2);
         if (candidate > FireMode::FullAuto) break;

@@ -231,6 +231,8 @@ void ProjectileWeapon::LoadNextCartridge() {
     if (m_EndReload) m_ReloadLoopEndTime = PlayReloadEnd();
 }
 
+// The magazine gains what the inventory gave, not what was asked for: a reserve that shrank during the reload
+// would otherwise make rounds out of nothing.
 void ProjectileWeapon::Load(int count) {
     m_AmmoToAdd -= count;
     AddToMagazine(GetAmmoFromInventory(count));
