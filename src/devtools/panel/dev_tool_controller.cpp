@@ -21,6 +21,8 @@ DevToolController::DevToolController(DevToolConfig& config, DevToolModel& model,
 
 void DevToolController::Initialize() {
     _view->OnGUICallback.Add(this, &DevToolController::OnGUIHandler);
+    // A phone's screen keeps its size, so measuring once would do there; a desktop window can be resized, and the
+    // panel would keep the scale and safe area of the window it was opened in.
     Screen::Resized().Add(this, &DevToolController::FitScreen);
     _model.IsUseSafeArea = _config.UseSafeArea();
     _model.FullPanelArea = Rect::FromMinMax(Vector2(0), _config.TargetScreenSize());
