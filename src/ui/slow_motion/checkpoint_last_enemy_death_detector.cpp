@@ -77,7 +77,7 @@ void CheckpointLastEnemyDeathDetector::OnDamagePlanned(player::IDamageable& dama
     const float total = _plannedDamages[zombie] += damage.DamageAmount;
     if (!WillBeZombieKilled(*zombie, total) || IsZombieReadyToDieAlready(*zombie)) return;
 
-    _lastDamage = damage;
+    SetLastDamage(damage);
     _readyToDie.emplace_back(zombie);
     zombie->Died.Add(this, &CheckpointLastEnemyDeathDetector::OnZombieDied);
     EnemyAboutToBeKilled(*zombie, *part, damage);

@@ -43,6 +43,7 @@ public:
     bool IsZombieReadyToDieAlready(const enemies::Zombie& zombie) const;
     /// The hit that doomed the latest zombie.
     const player::Damage& LastDamage() const { return _lastDamage; }
+    void SetLastDamage(const player::Damage& damage) { _lastDamage = damage; }
 
 private:
     void OnSegmentLoaded(game::LevelSegment& segment);

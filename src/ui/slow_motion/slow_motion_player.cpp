@@ -51,14 +51,14 @@ void SlowMotionPlayer::Dispose() {
     Stop();
 }
 
-void SlowMotionPlayer::OnEnemyAboutToBeKilled(enemies::Zombie&, enemies::ZombiePart& part,
+void SlowMotionPlayer::OnEnemyAboutToBeKilled(enemies::Zombie& zombie, enemies::ZombiePart& part,
                                               const player::Damage& damage) {
-    if (_config->IsStartOnEveryEnemyDeath()) TryPlay(part, damage);
+    if (_config->IsStartOnEveryEnemyDeath()) TryPlay(zombie, part, damage);
 }
 
-void SlowMotionPlayer::OnLastEnemyAboutToBeKilled(enemies::Zombie&, enemies::ZombiePart& part,
+void SlowMotionPlayer::OnLastEnemyAboutToBeKilled(enemies::Zombie& zombie, enemies::ZombiePart& part,
                                                   const player::Damage& damage) {
-    if (!_config->IsStartOnEveryEnemyDeath() && _config->IsStartOnCheckpointComplete()) TryPlay(part, damage);
+    if (!_config->IsStartOnEveryEnemyDeath() && _config->IsStartOnCheckpointComplete()) TryPlay(zombie, part, damage);
 }
 
 void SlowMotionPlayer::OnPauseStateChanged(bool isPaused) {
@@ -81,9 +81,14 @@ void SlowMotionPlayer::OnLaunched(Vector3 origin, std::span<const Vector3> direc
     _gunLaunchData.Speed = speed;
 }
 
-void SlowMotionPlayer::TryPlay(enemies::ZombiePart& part, const player::Damage& damage) {
+void SlowMotionPlayer::TryPlay(enemies::Zombie& zombie, enemies::ZombiePart& part, const player::Damage& damage) {
     const auto level = _levelsController->CurrentLevelConfig();
-    if (_isPlaying || !level || level->LevelType() != game::ELevelType::Sniper) return;
+    if (level && level->LevelType() == game::ELevelType::Sniper) Play(zombie, part, damage, *_playerConfig);
+}
+
+void SlowMotionPlayer::Play(enemies::Zombie&, enemies::ZombiePart& part, const player::Damage& damage,
+                            const SlowMotionPlayerConfig& playerConfig) {
+    if (_isPlaying) return;
     // A hit that is already due would need time to stand still, and with it the steps on which the sequence runs.
     const float flightLeft = damage.DamageTime - Time::Now();
     if (flightLeft <= 0 || _gunLaunchData.Directions.empty() || !_player.Gun()) return;
@@ -92,13 +97,13 @@ void SlowMotionPlayer::TryPlay(enemies::ZombiePart& part, const player::Damage& 
     PlayingStateChanged(true);
     Tween::Complete(this);
     Tween::Kill(this);
-    _timeScale = flightLeft / _playerConfig->BulletFlyDuration;
+    _timeScale = flightLeft / playerConfig.BulletFlyDuration;
     _cameraController->RestoreFov();
     _timeScaleManager->ChangeTimeScale(_timeScale);
-    PlayFlight(part, flightLeft);
+    PlayFlight(part, flightLeft, playerConfig.EffectDuration);
 }
 
-void SlowMotionPlayer::PlayFlight(Ref<enemies::ZombiePart> part, float duration) {
+void SlowMotionPlayer::PlayFlight(Ref<enemies::ZombiePart> part, float duration, float effectDuration) {
     const Vector3 direction = Math::Normalized(_gunLaunchData.Directions.front());
     const Vector3 hitPoint = _gunLaunchData.Origin + direction * _gunLaunchData.Speed * duration;
     const Vector3 muzzle = _player.Gun()->FirePoint()->Position();
@@ -107,11 +112,10 @@ void SlowMotionPlayer::PlayFlight(Ref<enemies::ZombiePart> part, float duration)
     _bulletController->AppendMovementTweens(_playSequence, muzzle, Math::LookRotation(hitPoint - muzzle), hitPoint,
                                             duration);
     _cameraController->JoinMovementTweens(_playSequence, hitPoint, duration, _config->HasCameraOffset());
-    _playSequence.OnComplete([this, part] { PlayAfterHit(part); });
+    _playSequence.OnComplete([this, part, effectDuration] { PlayAfterHit(part, effectDuration); });
 }
 
-void SlowMotionPlayer::PlayAfterHit(Ref<enemies::ZombiePart> part) {
-    const float duration = _playerConfig->EffectDuration;
+void SlowMotionPlayer::PlayAfterHit(Ref<enemies::ZombiePart> part, float duration) {
     _playSequence = Tween::Sequence(this).Clock(ETweenClock::Physics);
     _bulletController->AppendAfterHitMovementTweens(_playSequence, duration);
     _playSequence.Join(_timeScaleManager->RestoreTimeScale(duration))

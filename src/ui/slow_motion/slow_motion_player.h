@@ -53,6 +53,9 @@ public:
     void Dispose() override;
 
     bool IsPlaying() const { return _isPlaying; }
+    /// Rides along with the hit, unless a slow motion is playing already.
+    void Play(enemies::Zombie& zombie, enemies::ZombiePart& part, const player::Damage& damage,
+              const SlowMotionPlayerConfig& playerConfig);
     /// Time, the bullet and the camera are put back at once.
     void Stop();
 
@@ -63,9 +66,10 @@ private:
     void OnGunChanged(Ref<player::Weapon> previous);
     void OnLaunched(Vector3 origin, std::span<const Vector3> directions, float speed);
 
-    void TryPlay(enemies::ZombiePart& part, const player::Damage& damage);
-    void PlayFlight(Ref<enemies::ZombiePart> part, float duration);
-    void PlayAfterHit(Ref<enemies::ZombiePart> part);
+    void TryPlay(enemies::Zombie& zombie, enemies::ZombiePart& part, const player::Damage& damage);
+    /// Game seconds, both.
+    void PlayFlight(Ref<enemies::ZombiePart> part, float duration, float effectDuration);
+    void PlayAfterHit(Ref<enemies::ZombiePart> part, float duration);
     void EndEffect();
 
     Ref<foundation::GlobalTimeScaleManager> _timeScaleManager;
