@@ -18,9 +18,17 @@ void SkinsAlertActiveStates::Initialize() {
 }
 
 bool SkinsAlertActiveStates::IsNeedToAlert(const ISkin& skin) const {
-    if (_skinState.IsCurrent(skin) || _skinState.IsAvailable(skin)) return false;
-    return _skinState.IsUnlocked(skin) && !_skinState.IsSeen(skin) && IsAlertLevelNumberAchieved(skin);
+    if (IsSkinCurrent(skin) || IsSkinAvailable(skin)) return false;
+    return IsUnlocked(skin) && !IsSeen(skin) && IsAlertLevelNumberAchieved(skin);
 }
+
+bool SkinsAlertActiveStates::IsSkinCurrent(const ISkin& skin) const { return _skinState.IsCurrent(skin); }
+
+bool SkinsAlertActiveStates::IsSkinAvailable(const ISkin& skin) const { return _skinState.IsAvailable(skin); }
+
+bool SkinsAlertActiveStates::IsUnlocked(const ISkin& skin) const { return _skinState.IsUnlocked(skin); }
+
+bool SkinsAlertActiveStates::IsSeen(const ISkin& skin) const { return _skinState.IsSeen(skin); }
 
 bool SkinsAlertActiveStates::IsAlertLevelNumberAchieved(const ISkin& skin) const {
     return _skinsLevelConfig.TryGetLevelNumber(skin) >= _skinsAlertConfig.MinLevelNumberForAlert();

@@ -35,7 +35,12 @@ public:
           _skinsAlertConfig(config) {}
 
     void Initialize() override;
+    /// Neither current nor available, unlocked by level, not seen, and of a level that alerts.
     bool IsNeedToAlert(const ISkin& skin) const;
+    bool IsSkinCurrent(const ISkin& skin) const;
+    bool IsSkinAvailable(const ISkin& skin) const;
+    bool IsUnlocked(const ISkin& skin) const;
+    bool IsSeen(const ISkin& skin) const;
     bool IsAlertLevelNumberAchieved(const ISkin& skin) const;
     void RaiseActiveStateChanged(ISkin& skin) { Changed(skin); }
 

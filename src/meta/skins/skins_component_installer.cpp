@@ -50,9 +50,9 @@ void SkinsComponentInstaller::Validate() const {
     std::vector<std::string> lists;
     for (const Ref<Catalog>& catalog : _catalogs) lists.push_back(catalog->Path());
     for (const SkinLevelNumber& entry : _skinsLevelConfig->Skins()) {
-        Require(ids.contains(entry._skin->Id()),
+        Require(ids.contains(entry.Skin()->Id()),
                 fmt::format("{} unlocks {} at level {}, and no catalog lists that skin: add it to the _skins of {}",
-                            _skinsLevelConfig->Path(), entry._skin->Path(), entry._levelNumber, Join(lists, " or ")));
+                            _skinsLevelConfig->Path(), entry.Skin()->Path(), entry._levelNumber, Join(lists, " or ")));
     }
 }
 

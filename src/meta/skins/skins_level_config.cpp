@@ -23,30 +23,30 @@ void SkinsLevelConfig::Validate() const {
                 fmt::format("_skinsCatalog[{}]._levelNumber: level {} lies {} levels past the gun before it, so that a "
                             "won level would fill the box by less than 1%; the most is {}",
                             index, entry._levelNumber, fill, LONGEST_FILL));
-        Require(entry._skin, "each entry needs a skin");
+        Require(entry.Skin(), "each entry needs a skin");
         Require(entry.LevelNumber() != 0, "the fill box cannot fill towards level 1");
         Require(entry.LevelNumber() > previous,
                 fmt::format("level {} must lie above the one before", entry._levelNumber));
-        Require(TryGetLevelNumber(*entry._skin) == entry.LevelNumber(), "Same skins " + entry._skin->ToString());
+        Require(TryGetLevelNumber(*entry.Skin()) == entry.LevelNumber(), "Same skins " + entry.Skin()->ToString());
         previous = entry.LevelNumber();
     }
 }
 
 std::optional<int> SkinsLevelConfig::TryGetLevelNumber(const ISkin& skin) const {
     for (const SkinLevelNumber& entry : _skinsCatalog) {
-        if (entry._skin == &skin) return entry.LevelNumber();
+        if (entry.Skin() == &skin) return entry.LevelNumber();
     }
     return std::nullopt;
 }
 
 Ref<ISkin> SkinsLevelConfig::TryGetSkin(int levelNumber) const {
     const SkinLevelNumber* entry = FindNext(levelNumber);
-    return entry && entry->LevelNumber() == levelNumber ? entry->_skin : nullptr;
+    return entry && entry->LevelNumber() == levelNumber ? entry->Skin() : nullptr;
 }
 
 Ref<ISkin> SkinsLevelConfig::TryGetNextSkin(int levelNumber) const {
     const SkinLevelNumber* entry = FindNext(levelNumber);
-    return entry ? entry->_skin : nullptr;
+    return entry ? entry->Skin() : nullptr;
 }
 
 int SkinsLevelConfig::GetNextSkinLevelNumber(int levelNumber) const {
@@ -65,7 +65,7 @@ int SkinsLevelConfig::GetPreviousSkinLevelNumber(int levelNumber) const {
 std::vector<Ref<ISkin>> SkinsLevelConfig::GetAllSkins(int levelNumber) const {
     std::vector<Ref<ISkin>> skins;
     for (const SkinLevelNumber& entry : _skinsCatalog) {
-        if (entry.LevelNumber() < levelNumber) skins.emplace_back(entry._skin);
+        if (entry.LevelNumber() < levelNumber) skins.emplace_back(entry.Skin());
     }
     return skins;
 }

@@ -12,6 +12,7 @@ class ISkin;
 
 /// A skin, and the level whose win unlocks it.
 struct SkinLevelNumber {
+    Ref<AssetSkin> Skin() const { return _skin; }
     /// Counted from 0.
     int LevelNumber() const { return _levelNumber - 1; }
 
