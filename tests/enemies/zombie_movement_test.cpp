@@ -86,6 +86,15 @@ TEST_F(ZombieMovementTest, ACrowdTakesTheSlotsStrikesInTurnAndMovesUp) {
     }
 }
 
+using PlacedZombieTest = LevelTest;
+
+// A zombie that its place spawns has its checkpoint before its first frame.
+TEST_F(PlacedZombieTest, ComesUpToThePlayerAndStrikes) {
+    Play(CheckpointAt(2, ZombieAt(0, 6)));
+    const game::Health& health = GameProbe::Actor()->GetHealth();
+    EXPECT_TRUE(RunUntil([&] { return health.CurrentAmount() < health.MaxAmount(); }, 20));
+}
+
 TEST_F(ZombieMovementTest, ARouteIsWalkedInOrderAndItsEndIsReachedAgainAfterAPause) {
     Zombie& zombie = Stand("boy_runner");
     const std::vector route{PointAt({-3, 0, 6}), PointAt({-3, 0, 3}), PointAt({2, 0, 3})};
