@@ -38,7 +38,9 @@ void LoadAssetWithReferenceAsync(const AssetRef<T>& reference,
                    }));
 }
 
-/// Without `activateOnLoad` the scene waits until the returned operation allows its activation.
+/// Without `activateOnLoad` the scene waits until the returned operation allows its activation. The engine's scene
+/// loads take no priority of their own (only the shared background priority, which the launch raises), and its
+/// unloads take no options and leave no operation to release, so neither is passed here.
 std::shared_ptr<SceneOperation> LoadSceneAsync(const SceneRef& reference, ELoadMode mode, bool activateOnLoad,
                                                Callback<Ref<Scene>> onLoaded = {});
 void UnloadSceneAsync(Scene& scene, Callback<> onUnloaded = {});

@@ -25,6 +25,8 @@ void CameraController::StackToCamera(ECameraId baseCameraId) {
     if (!base) return _camerasController->Registered.Add(this, &CameraController::OnCameraRegistered);
     camera.SetRenderType(ECameraRenderType::Overlay);
     std::vector<Ref<Camera>>& stack = base->Stack();
+    // Beyond appending: a base that unregistered and came back keeps its old stack, and would draw this camera twice;
+    // an overlay destroyed with its scene would stay on it as a dead entry.
     std::erase_if(stack, [&](const Camera* overlay) { return !overlay || overlay == &camera; });
     stack.emplace_back(camera);
     std::ranges::stable_sort(stack, {}, [](const Camera* overlay) { return overlay->Depth(); });

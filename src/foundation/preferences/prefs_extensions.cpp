@@ -20,7 +20,9 @@ static_assert(std::endian::native == std::endian::little);
 static_assert(sizeof(Vector3) == 12 && sizeof(Color) == 16 && offsetof(Quaternion, x) == 0);
 
 constexpr size_t BOOL_HEADER_SIZE = 5;
-/// A boolean array's count may exceed its stored bits by this much, and is then padded with false.
+/// A boolean array's count may exceed its stored bits by this much, and is then padded with false. A count beyond it,
+/// or below zero, reads as damaged: a stored file cut or zeroed in its header would otherwise ask for billions of
+/// elements.
 constexpr int MOST_PADDED_BOOLS = 1 << 16;
 constexpr size_t LONGEST_STRING = 255;
 constexpr char HEADER_END = '|';
@@ -252,6 +254,7 @@ std::vector<std::string> GetStringArray(Key key, const std::vector<std::string>&
 
 void ShowArrayType(Key key) {
     const std::string stored = Preferences::GetString(key);
+    // Only a string array's header is Base64; the text after its "|" is not, and decoding it whole would fail.
     const std::string bytes = BytesOf(stored.substr(0, stored.find(HEADER_END)));
     if (bytes.empty()) return;
     const std::string_view name = EnumName(ArrayType{bytes[0]});
