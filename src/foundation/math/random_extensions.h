@@ -31,10 +31,11 @@ Key RandomElementByWeight(const Map& weights, std::type_identity_t<Key> defaultV
     return defaultValue;
 }
 
-/// A cyclic permutation: of two or more elements, none keeps its place.
+/// A cyclic permutation: of two or more elements, none keeps its place. The first element also takes a draw, of 0,
+/// so that a shuffle of n elements moves the shared generator on by n.
 template <class T>
 std::vector<T> Shuffle(std::vector<T> collection) {
-    for (int index = static_cast<int>(collection.size()) - 1; index > 0; --index) {
+    for (int index = static_cast<int>(collection.size()) - 1; index >= 0; --index) {
         std::swap(collection[index], collection[Random::Range(0, index)]);
     }
     return collection;

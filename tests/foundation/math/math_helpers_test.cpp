@@ -37,6 +37,15 @@ TEST(RandomExtensionsTest, ShuffleMovesEveryElementAndWeightsCount) {
     EXPECT_EQ(RandomExtensions::RandomElement(std::vector<int>(), 7), 7);
 }
 
+TEST(RandomExtensionsTest, AShuffleDrawsOncePerElement) {
+    Random::Seed(7);
+    for (int draw = 0; draw < 3; ++draw) Random::Value();
+    const float afterThreeDraws = Random::Value();
+    Random::Seed(7);
+    RandomExtensions::Shuffle<int>({0, 1, 2});
+    EXPECT_EQ(Random::Value(), afterThreeDraws);
+}
+
 TEST(CollisionDetectionTest, ShapesTurnAnticlockwise) {
     using namespace CollisionDetection;
     const Vector2 origin(0);
