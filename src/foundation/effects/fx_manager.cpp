@@ -65,6 +65,7 @@ bool FXManager::TrySpawnEffect(EEffectType type, Vector3 position, Quaternion ro
     for (const GameObject* original : config->Templates()) {
         GameObject* instance = original ? SpawnLevelEffect(*original, position, rotation, parent) : nullptr;
         if (instance && instances) instances->emplace_back(instance);
+        // The engine's pools log nothing themselves, so a full pool whose config asks for warnings is reported here.
         if (original && !instance && config->EffectPoolConfig()._warnings) {
             Log::Warning("[FXManager] The pool of '{}' is full", original->Name());
         }
@@ -119,6 +120,7 @@ void FXManager::SpawnByReference(const AssetRef<GameObject>& reference, Pose pos
     const auto spawn = [this, pose, parent, instances](Ref<GameObject> original) {
         const Ref<GameObject> instance =
             original ? SpawnLevelEffect(*original, pose.position, pose.rotation, parent) : nullptr;
+        // Nothing holds the load without an instance, so it is given back rather than kept for the whole run.
         if (!instance) return AssetsLoader::UnloadAsset(original);
         AssetPoolableFactory::MarkAsPooledItem(*original, *instance);
         if (instances) instances->push_back(instance);

@@ -80,7 +80,8 @@ private:
     game::LevelsController& _levelsController;
     SFXManager& _sfxManager;
     Instances _spawnedLevelsEffects;
-    /// Renewed when a segment unloads, which drops the effects that were still loading for it.
+    /// Renewed when a segment unloads, which drops the effects that were still loading for it: arriving later, they
+    /// would appear at the old segment's places in the next one.
     std::optional<Object> _loadsOwner{std::in_place};
 };
 

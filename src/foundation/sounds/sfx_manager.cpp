@@ -107,7 +107,10 @@ const Sound* SFXManager::FindInLibrary(std::string_view group) const {
         Log::Warning("SFXManager->TryGetSound->'Audio Library isn't exists'");
         return nullptr;
     }
-    if (library->Sounds().empty()) Log::Warning("SFXManager->TryGetSound->'Audio Library is empty'");
+    if (library->Sounds().empty()) {
+        Log::Warning("SFXManager->TryGetSound->'Audio Library is empty'");
+        return nullptr;
+    }
     return library->Find(group);
 }
 

@@ -13,6 +13,7 @@ void UIWeaponSkinIcon::LoadIcon(const meta::WeaponSkin& weaponSkin) {
 }
 
 void UIWeaponSkinIcon::ResetIcon() {
+    // The default is now the icon asked for last, so a skin's icon still loading must not cover it when it arrives.
     _requestedSkin = nullptr;
     ResetSprite();
 }
