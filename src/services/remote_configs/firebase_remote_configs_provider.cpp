@@ -70,7 +70,9 @@ void FirebaseRemoteConfigsProvider::OnFirebaseInitialized(bool isSuccess) {
 
 Routine FirebaseRemoteConfigsProvider::GiveUpUnlessFirebaseStarts() {
     const FirebaseInitializer& firebase = _firebaseInitializer;
-    // The player may take any time over the consent form; only the service is timed.
+    // A service start-up that never ends (or one that consent refused) would keep the loading screen up for good, so
+    // the game goes on with its cached values. The player may take any time over the consent form; only the service
+    // is timed.
     co_await WaitUntil([&] { return firebase.IsInitializing() || firebase.IsInitialized() || firebase.IsRefused(); });
     co_await WaitUntil([&] { return !firebase.IsInitializing(); }, firebase.InitDelay() + TimeOut());
     if (!firebase.IsInitialized()) SetReadyToUse(true);
@@ -87,6 +89,7 @@ Routine FirebaseRemoteConfigsProvider::LoadRoutine(Callback<bool> callback) {
 
     const bool isSuccess = co_await FetchAndActivate();
     if (IsReadyToUse()) co_return;
+    // A cache write that throws must not leave the provider unready, which would keep the loading screen up.
     if (isSuccess) Guarded([&] { UpdateFromService(service); });
     SetReadyToUse(true);
     callback(isSuccess);
@@ -107,6 +110,7 @@ Task<bool> FirebaseRemoteConfigsProvider::FetchAndActivate() {
 
     LogFetch(*isFetched, service.Info());
     if (service.Info().lastFetchStatus != ELastFetchStatus::Success) co_return false;
+    // Timed too: an activation that never answers is a load that failed, and the game must become ready after it.
     const std::optional<bool> isActivated = co_await WithTimeOut(service.Activate(), TimeOut());
     if (!isActivated) co_return false;
 

@@ -56,6 +56,7 @@ void RemoteConfigsDevTool::Reload() {
 }
 
 void RemoteConfigsDevToolInstaller::InstallBindings(Container& container) {
+    // The shipped game binds nothing here. A testing build has a panel for testers, and so binds the tool too.
     if (devtools::IsTestingBuild()) container.Bind<RemoteConfigsDevTool>().AsInterfaces().Eager();
 }
 

@@ -27,7 +27,8 @@ bool TryTake(std::optional<T> parsed, const std::string& text, T& value) {
 
 bool TryParse(const std::string& text, bool& value) { return TryTake(ParseBool(text), text, value); }
 bool TryParse(const std::string& text, int& value) { return TryTake(ParseInt(text), text, value); }
-// Thousands separators are refused: a remote "1,5" meant as one and a half must not become fifteen.
+// Thousands separators are refused: a remote "1,5" meant as one and a half must not become fifteen. So are "NaN" and
+// the infinities, which no tuning value can mean and which would stop every comparison made with them.
 bool TryParse(const std::string& text, float& value) { return TryTake(ParseFloat(text), text, value); }
 bool TryParse(const std::string& text, std::string& value) { return TryTake(std::optional(text), text, value); }
 

@@ -10,6 +10,7 @@ using platform::IDevToDev;
 
 namespace {
 
+// Held within the 32 bits the service takes: a balance beyond them would otherwise wrap to a negative amount.
 int WholeTotal(const analytics::CurrencyAnalyticsEventData& currency) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(currency.Total, Limits::min(), Limits::max()));

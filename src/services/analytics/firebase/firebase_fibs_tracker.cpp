@@ -17,6 +17,7 @@ struct FibData {
     const char* currency;
 };
 
+// Held as doubles, so that the service is told 0.01 and 0.05 and not what a float makes of them (0.0099999998).
 constexpr FibData FIBS[] = {{"fib_low_value_0_01", 0.01, "USD"}, {"fib_low_value_0_05", 0.05, "USD"}};
 
 } // namespace
