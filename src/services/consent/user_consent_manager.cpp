@@ -123,7 +123,7 @@ Routine UserConsentManager::CMP() {
         co_return LogFormError(*error);
     }
     if (const std::optional<FormError> error = co_await _service.LoadAndShowConsentFormIfRequired()) {
-        _ignoreCMPBecauseOfError = error->code > LAST_BLOCKING_ERROR;
+        if (error->code > LAST_BLOCKING_ERROR) _ignoreCMPBecauseOfError = true;
         LogFormError(*error);
     }
 }

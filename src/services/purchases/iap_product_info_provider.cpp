@@ -11,7 +11,8 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> CURRENCIES_SYMBOLS[] = {
     {"USD", "$"}, {"EUR", "€"}, {"JPY", "¥"}, {"GBP", "£"}};
 
-/// These write a decimal comma, and the symbol after the number.
+/// These write a decimal comma, and the symbol after the number. The engine has no culture data, so the device's
+/// language stands in for the current culture's currency pattern.
 constexpr std::string_view SYMBOL_LAST_LANGUAGES[] = {"cs", "da", "de", "el", "es", "fi", "fr", "hu", "it",
                                                       "pl", "pt", "ro", "ru", "sk", "sv", "uk", "vi"};
 

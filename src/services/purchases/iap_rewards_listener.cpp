@@ -96,6 +96,7 @@ void IapRewardsListener::GrantCurrency(const Payout& payout, const std::string& 
     foundation::CurrencyController* currency = _currencies.GetCurrency(payout.subtype);
     if (!currency) return;
     const auto amount = static_cast<float>(payout.quantity);
+    // Coins that the balance refused are not reported as earned: analytics would count what the player never got.
     if (!currency->TryEarn(amount)) {
         return Log::Error("The purchase of '{}' did not pay its {} {}", productId, ToText(amount), payout.subtype);
     }
