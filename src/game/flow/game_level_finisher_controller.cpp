@@ -62,6 +62,7 @@ void GameLevelFinisherController::StopWithLose() {
 }
 
 void GameLevelFinisherController::StopWithState(StateId state) {
+    // A win still waiting for its slow motion belongs to this run: left waiting, it would end the next run as won.
     StopWaitingForSlowMotion();
     if (LevelSegment* segment = _levelsController.CurrentLevelSegment()) segment->SetActive(false);
     _gameLevelDataController.SaveCurrentLevelData(state);

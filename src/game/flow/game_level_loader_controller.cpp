@@ -70,6 +70,7 @@ void GameLevelLoaderController::Dispose() {
 }
 
 void GameLevelLoaderController::LoadCurrentLevel(Callback<> callback) {
+    // A second request while one loads is dropped: two routines would build the level twice and each report it.
     if (_loadRoutine) return;
     _currentLevelConfig = nullptr;
     SetGameReady(false);

@@ -40,6 +40,7 @@ void GamePauseController::OnPauseSignalReceived(const ViewCommand& command) {
     });
     if (view == std::end(PAUSE_VIEWS)) return;
     bool& holdsPause = _holdsPause[view - PAUSE_VIEWS];
+    // This view manager gives no reverse commands, so a show or an instant show pauses and the rest unpause.
     if (command.IsShow()) {
         OnPauseMenuShow(holdsPause);
     } else {

@@ -60,7 +60,8 @@ private:
     GameLevelDataController& _gameLevelDataController;
     foundation::LifecycleEventsHandler& _lifecycleEventsHandler;
     foundation::GlobalTimeScaleManager& _globalTimeScaleManager;
-    /// For each of PAUSE_VIEWS.
+    /// For each of PAUSE_VIEWS: whether its screen holds a pause. A screen gives back only the pause it took, also when
+    /// it closes after its run ended, so the counted pause cannot stay unbalanced and freeze the next run.
     std::array<bool, std::size(PAUSE_VIEWS)> _holdsPause{};
     bool _wasAnalyticSavedButNotSent = false;
 };

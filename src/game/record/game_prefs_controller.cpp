@@ -22,6 +22,7 @@ bool GamePrefsController::TryLoadLevelData() {
     try {
         FieldReader reader = FieldReader::Tolerant();
         ReadValue(Json::Parse(Preferences::GetString(LAST_LEVEL_DATA)), _lastLevel, reader);
+        // Held within a million: a damaged record's count would overflow when the next start adds one to it.
         for (int* count : {&_lastLevel.AbsoluteTryNum, &_lastLevel.LevelNumber, &_lastLevel.LevelTry}) {
             *count = Preferences::LimitCount(*count);
         }
