@@ -24,6 +24,7 @@ void LevelDynamicPartsController::Dispose() {
 }
 
 void LevelDynamicPartsController::SpawnTemplate(const GameObject& original, const Request& request) {
+    // A template without one is a content mistake, which is reported rather than taken down with the level.
     if (!original.GetComponent<DynamicPart>())
         return Log::Error("The template \"{}\" has no DynamicPart", original.Name());
     GameObject* instance =
@@ -55,6 +56,8 @@ Routine LevelDynamicPartsController::LoadAndCreateRoutine(AssetRef<GameObject> r
     co_await WaitUntil([load] { return !load || load->IsDone(); });
     // A failed load has been logged. Forgetting it lets a later request try again.
     if (load && !load->Loaded()) _loadedTemplates.erase(reference);
+    // A prop that asked and is gone by now (its level unloaded, or it was destroyed) would get a part nobody owns,
+    // floating where the prop was or under the root in the next level.
     const bool isRequesterGone = request.callback.IsOrphaned() || (hadParent && !request.parent);
     if (load && !isRequesterGone) SpawnTemplate(*load->Loaded(), request);
 }
@@ -75,7 +78,7 @@ void LevelDynamicPartsController::DespawnSpawnedItem(DynamicPart& part) {
 }
 
 // Giving one part back also gives back those that hang under it, which leave the list as they finish: hence the copy,
-// and the second look.
+// and the second look. Parts still loading are dropped too, or they would appear in the next level.
 void LevelDynamicPartsController::DespawnSpawnedItems() {
     Routines::StopAll(this);
     for (DynamicPart* part : std::vector(_spawnedItems)) {

@@ -38,6 +38,8 @@ void LevelsPreloaderByTemplates::PreloadLevel(const LevelConfig& levelConfig, Ca
     }
     const Callback<Ref<GameObject>> onLoaded(
         this, [this, &levelConfig, callback] { OnLoadedByTemplate(levelConfig, callback); });
+    // Entered at the request rather than at the first arrival, so that a level left before its templates arrive
+    // still has them released, and a second request does not load them twice.
     for (const auto& segment : levelConfig.Segments())
         _preLoadedLevels[&levelConfig].emplace_back(segment.LevelObjectReference, onLoaded);
 }

@@ -10,6 +10,7 @@ ENGINE_REGISTER(PropsPart)
 void PropsPart::Validate() const { Require(GetComponentInParent<Props>(), "a part belongs under a prop"); }
 
 void PropsPart::Hit(const player::Damage& damage) {
+    // As for the prop: the rest of a volley can land after the part was switched off.
     if (!CanTakeDamage()) return;
     if (HasDifferentDamageEffect) {
         PlayHitEffects(damage, GetTransform());

@@ -46,6 +46,7 @@ void SlotsController::SetActive(bool isActive) {
 
 void SlotsController::AddZombie(Ref<Zombie> zombie) {
     if (!zombie) return Log::Warning("SlotsController->AddNotAttackingZombie->zombie=[]");
+    // Registered once: a second entry would meet itself in a pass, for which the pairing has no rule.
     if (std::ranges::count(_notAttackingZombies, zombie.Get(), &Ref<Zombie>::Get) > 0) return;
     // A pooled zombie may still be linked from its former life.
     if (Slot* oldSlot = TryGetSlotByZombie(*zombie)) UnconnectSlotFromZombie(*oldSlot);
@@ -164,15 +165,17 @@ void SlotsController::FindZombieSlotPairs(Purpose purpose, Vector3 targetPositio
     }
 }
 
-/// The leftovers are the candidates that the waiting pass could not place.
+/// The leftovers are the zombies that no pass could place, each sent towards a waiting slot drawn in the list's order.
 void SlotsController::SendLeftoversToWaitingSlots() {
     _offeredSlots.clear();
     for (Slot* slot : _slots) {
         if (slot->Purpose() == Purpose::Waiting) _offeredSlots.push_back(slot);
     }
     if (_offeredSlots.empty()) return;
-    for (Zombie* zombie : _candidates)
+    for (Zombie* zombie : _notAttackingZombies) {
+        if (IsZombieConnectedToSlot(*zombie)) continue;
         zombie->SetLastFollowPoint(foundation::RandomExtensions::RandomElement(_offeredSlots)->GetFollowPoint());
+    }
 }
 
 void SlotsController::SetZombieSlotPair(Zombie& zombie, Slot& slot) {

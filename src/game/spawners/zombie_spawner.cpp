@@ -33,6 +33,8 @@ void ZombieSpawner::SetActive(bool isActive) {
 bool ZombieSpawner::TrySpawnZombies(int zombieCount) {
     if (!_isActive || IsReachLimit()) return false;
     _zombieToSpawn = std::min(_zombieToSpawn + zombieCount, _maxZombieSpawn - _spawnedZombieCount);
+    // One spawning routine at a time, started whenever none runs rather than whenever the queue was empty: a routine in
+    // its last frame would otherwise run beside a new one, and a queue left by a switch-off would never be spawned.
     if (!_queueRoutine) _queueRoutine = StartRoutine(TrySpawnZombiesRoutine());
     return true;
 }

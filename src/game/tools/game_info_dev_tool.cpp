@@ -26,6 +26,8 @@ void GameInfoDevTool::OnGameActiveChanged(bool isActive) {
     if (isActive) _activeGameTime = Time::Now();
 }
 
+// Reads the level, segment and checkpoint as they are now, rather than copies taken at the level events: a copied
+// checkpoint index would show the last segment's final checkpoint until the new segment's first change.
 void GameInfoDevTool::OnGUIHandler() {
     const LevelSegment* segment = _levelsController.CurrentLevelSegment();
     std::string line = fmt::format("{}_{}_{}", _levelsController.CurrentLevelNumber(), segment ? segment->Name() : "",
