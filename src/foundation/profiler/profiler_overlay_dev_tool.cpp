@@ -16,6 +16,7 @@ void ProfilerOverlayDevTool::DrawGUI() {
 }
 
 void ProfilerOverlayComponentInstaller::InstallBindings(Container& container) {
+    // The shipped game binds nothing here. A testing build has a panel for testers, and so binds the tab too.
     if (!devtools::IsTestingBuild()) return;
     container.Bind<ProfilerOverlay>().OnNewObject();
     container.Bind<ProfilerOverlayDevTool>().AsInterfaces().Eager();

@@ -26,9 +26,12 @@ void GameComponentInstaller::InstallBindings(Container& container) {
     container.Bind<GameLevelDataController>().AsInterfacesAndSelf().Eager();
     container.Bind<GamePrefsController>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelAnalyticsController>().Eager();
+    // Owes a win's reward from the frame that raises the level number, so that a kill before the win screen pays it
+    // cannot lose it; a launch pays what an earlier one still owed.
     container.Bind<UnpaidLevelReward>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelLoaderController>().AsInterfacesAndSelf().Eager();
     container.Bind<GameLevelStarterController>().AsInterfaces().Eager();
+    // The levels leave it to the game to activate a segment after the first; without this its wave would never wake.
     container.Bind<LaterSegmentsActivator>().AsInterfaces().Eager();
     container.Bind<GameLevelFinisherController>().AsInterfacesAndSelf().Eager();
     container.Bind<GamePauseController>().AsInterfacesAndSelf().Eager();
