@@ -40,6 +40,7 @@ const std::string& PrettyVersion() {
 
 void Boostrap() { Global<Label>().formattedVersion = FormatVersion(); }
 
+// Among the build's generated files, which stand in for an application's resources folder on this engine.
 std::string FullBuildVersionInfoFilePath() {
     return fmt::format("{}/{}", Application::GeneratedFolder(), BUILD_INFO_FILE_NAME);
 }
