@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/graphics/sprite.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "meta/meta_test.h"
 #include "meta/store/ui_store_item.h"
 #include "meta/tutorial/tutorial_system.h"
@@ -104,6 +105,20 @@ TEST_F(StoreTest, ADoubleTapUnlocksOnceAndALaterTapUpgrades) {
     Press("Close");
     EXPECT_FALSE(Inspector::FindVisible("Store/Badge"));
     EXPECT_FALSE(Resolve<Store>().SelectedSkin());
+}
+
+TEST_F(StoreTest, AnUpgradeShowsTheGunsNewStepAtOnce) {
+    LaunchPastTheTutorial(5000);
+    OpenStoreOn("MP5");
+    Press("Unlock");
+    const Slider& steps = *Inspector::FindVisible("Deal/Bar")->GetComponent<Slider>();
+    const float before = steps.Value();
+    Inspector::Tap("Upgrade");
+    RunFrames(2);
+    const float shown = steps.Value();
+    RunSeconds(2);
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(steps.Value(), shown);
 }
 
 TEST_F(StoreTest, ABalanceTooLargeToPayAPriceExactlyBuysNothing) {

@@ -122,8 +122,7 @@ void UIWeaponConfigStoreView::OnSelectionChanged(ISkin& skin) {
 }
 
 void UIWeaponConfigStoreView::OnSkinUpdated(Catalog&, ISkin& skin) {
-    // Showing the same thing again would cut an upgrade's animation short.
-    if (&skin == _currentSkin && _skinState->IsAvailable(skin) != _isAvailable) ChangeWeaponSkin(*_currentSkin);
+    if (&skin == _currentSkin) ChangeWeaponSkin(*_currentSkin);
 }
 
 void UIWeaponConfigStoreView::OnUpgraded(player::GunUpgradesController& controller, int, const std::string&,

@@ -63,6 +63,8 @@ bool UIWeaponStoreButton::IsPlayerHasSoft(int price) const {
 bool UIUnlockWeaponStoreButton::Setup(const player::GunUpgradesController& controller) {
     const auto* level = controller.GetCurrentUpgrade();
     if (!level) return false;
+    // A free step that no video unlocks either is sold for 0$: leaving the pair as it was would show the price of the
+    // gun on display before, and sell this one for it.
     const int price = std::max(level->Price(), 0);
     _buttonAnimation->SetActive(price > 0);
     if (price == 0 && level->AvailableByAds()) {
@@ -81,6 +83,8 @@ bool UIUpgradeWeaponStoreButton::Setup(const player::GunUpgradesController& cont
         SwitchToSoftButton(std::nullopt, false);
         return true;
     }
+    // Every case writes every part of the pair, the free step that no video unlocks included (sold for 0$), so that
+    // nothing of the gun on display before stays on it.
     const int price = std::max(next->Price(), 0);
     const bool isAffordable = IsPlayerHasSoft(price);
     if (next->AvailableByAds() && (price == 0 || !isAffordable)) {
