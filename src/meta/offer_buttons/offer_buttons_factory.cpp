@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/pools.h"
+#include "foundation/pools/pool_extensions.h"
 #include "meta/offer_buttons/ui_offer_button.h"
 
 namespace meta {
@@ -22,8 +23,10 @@ const UIOfferButton& OfferButtonsTemplatesConfig::GetTemplate(std::string_view t
 }
 
 UIOfferButton& OfferButtonsFactory::Spawn(const std::string& type) {
-    UIOfferButton& button = *Pools::Spawn(_config.GetTemplate(type));
-    _container.Inject(button.GetObject());
+    const UIOfferButton& original = _config.GetTemplate(type);
+    const bool isReused = foundation::PoolExtensions::HasDespawnedByTemplate(&original);
+    UIOfferButton& button = *Pools::Spawn(original);
+    if (!isReused) _container.Inject(button.GetObject());
     button.Setup(type);
     Spawned(button);
     return button;
