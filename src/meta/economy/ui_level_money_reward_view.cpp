@@ -9,6 +9,7 @@ namespace meta {
 ENGINE_REGISTER(UILevelMoneyRewardView)
 
 void UILevelMoneyRewardView::Show(int reward) {
+    // A count still running from the screen's last showing would write its old figures over this one.
     Tween::Kill(this);
     ChangeRewardActive(true);
     ChangeRewards(ToText(reward));

@@ -23,6 +23,7 @@ void UIMoneyView::OnCreate() {
     _viewEventsHandler.emplace(*_view);
     _viewEventsHandler->ShowStarted.Add(this, &UIMoneyView::OnShowStarted);
     _viewEventsHandler->HideStarted.Add(this, &UIMoneyView::OnHideStarted);
+    _changeAmountPanel->SetActive(true);
     _changeAmountCanvasGroup->SetAlpha(0);
 }
 
