@@ -28,6 +28,7 @@ void UIGameMenu::OnCreate() {
 
 void UIGameMenu::OnTransitionActiveStateChanged(bool isActive) {
     if (isActive) {
+        _view->StopAllRoutines();
         _view->InstantHide();
     } else {
         _view->Show();
