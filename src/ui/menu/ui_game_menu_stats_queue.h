@@ -35,6 +35,8 @@ public:
 
 private:
     void OnCreate() override;
+    // More than the handler goes: a panel switched off while shown loses its routine with it, and an upgrade it
+    // still heard would queue texts that nothing shows.
     void OnDisable() override { StopFollowing(); }
     void OnShowStarted();
     void StopFollowing();

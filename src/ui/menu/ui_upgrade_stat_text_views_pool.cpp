@@ -12,12 +12,14 @@ void UIUpgradeStatTextViewsPool::Spawn(std::string_view statText, Transform& par
         Pools::Spawn(_statViewTemplate, {parent.Position(), parent.Rotation(), &parent});
     view->SetEnabled(true);
     _activeObjects.push_back(view);
+    // The pool has no timed return: the text's own animation, AnimationDuration long, hands it back at its end.
     view->Show(statText, {this, &UIUpgradeStatTextViewsPool::Despawn});
 }
 
 void UIUpgradeStatTextViewsPool::DespawnAllActiveObjects() {
-    for (const auto& view : std::exchange(_activeObjects, {})) {
-        if (view) Pools::Despawn(view->GetObject());
+    const auto views = std::exchange(_activeObjects, {});
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (*view) Pools::Despawn((*view)->GetObject());
     }
 }
 
