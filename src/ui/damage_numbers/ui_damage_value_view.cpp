@@ -62,8 +62,9 @@ void UIDamageValueView::FollowPoint() {
     if (onScreen.z > 0) KeepOnScreen();
 }
 
-// A number over a point near the edge, or drifting past it, is moved in just far enough to be read whole. One whose
-// point is so far out of sight that it would not be seen there at all stays with its point.
+// A number over a point near the edge, or drifting past it, is moved in just far enough to be read whole: cut by the
+// edge, 125 would read as 12. One whose point is so far out of sight that it would not be seen there at all stays
+// with its point.
 void UIDamageValueView::KeepOnScreen() {
     const RectTransform& box = _valueText->GetRectTransform();
     const Rect bounds = box.WorldBounds();

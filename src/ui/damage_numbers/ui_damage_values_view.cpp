@@ -53,7 +53,8 @@ void UIDamageValuesView::OnGunChanged() {
 
 void UIDamageValuesView::OnDamaged(const DamageValueModel& model) {
     // The game camera comes with the player's actor, which spawns after this view is enabled, so it is looked up at
-    // each hit rather than kept from the enabling.
+    // each hit rather than kept from the enabling. A hit before there is a camera, or with no gun in hand to pace the
+    // numbers, is not drawn.
     const Ref<Camera> camera = _camerasController->TryGetCamera(foundation::ECameraId::GAME);
     if (!camera || !_damageValuesBehaviorConfig) return;
     UIDamageValueView& view = _damageValuesViewsSpawner->Spawn(*_config.ItemViewTemplate, *_viewsParent);

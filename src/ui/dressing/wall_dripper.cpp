@@ -45,6 +45,7 @@ void WallDripper::DryAndFade(Material& material) {
     if (fadeAmount < 1) {
         fadeAmount += fadeSpeed * Time::Delta();
     } else {
+        // A drip placed at the top of a scene has no parent to take with it, and goes alone.
         const Transform* parent = GetTransform().Parent();
         (parent ? parent->GetObject() : GetObject()).Destroy();
     }

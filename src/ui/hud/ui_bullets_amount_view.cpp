@@ -16,6 +16,8 @@ void UIBulletsAmountView::Validate() const { Require(_object && _amountText, "_o
 
 void UIBulletsAmountView::OnStart() {
     _player.GunChanged.Add(this, &UIBulletsAmountView::OnGunChanged);
+    // The gun already in the actor's hands is counted at once: waiting for the next change would leave the counter
+    // wrong for the whole of a level that is played with one gun.
     _player.Start(*_playerSpawner);
 }
 

@@ -28,7 +28,8 @@ void UILevelModeViewsController::Dispose() {
     _levelsController.LevelLoaded.RemoveAll(this);
 }
 
-// Behind the loading screen.
+// The engine uploads a large picture on its first draw, which would show the scope blank for its first frames; it
+// is readied here, behind the loading screen, instead.
 void UILevelModeViewsController::OnLevelLoaded(const game::LevelConfig& level) {
     if (level.LevelType() == game::ELevelType::Sniper) _uiGameSniperView->ReadyScope();
 }
@@ -38,7 +39,8 @@ void UILevelModeViewsController::OnGameActiveChanged(bool isActive) {
     if (!level) return;
     if (level->LevelType() == game::ELevelType::None) throw std::out_of_range("the level has no type");
     const bool isSniper = level->LevelType() == game::ELevelType::Sniper;
-    // A sniper aims with the finger: the button would zoom in with neither gun nor scope to be seen.
+    // A sniper aims with the finger: the aim button would zoom in with neither gun nor scope to be seen, so it is
+    // left out on sniper levels.
     _weaponView->ShowAimButton(!isSniper);
     if (!isSniper) return;
     if (isActive) {

@@ -87,6 +87,7 @@ void UILevelLoseView::PayPrize() {
     const int prize = _economyController->GetLevelLoseWithAdReward(_levelNumber);
     const bool isPaid = _currencyController->TryEarn(prize);
     _moneyView->AnimateRewards(0, prize);
+    // Coins the balance refused are not reported as earned.
     if (!isPaid) return Log::Error("UILevelLoseView: the balance did not take the video's {} coins", prize);
     analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "ads_r", PLACEMENT, prize, false);
     analytics::CollectorAnalytics::TrackItemReceive("extra_currency", "extra_currency", 1, analytics::ECostType::ADS,

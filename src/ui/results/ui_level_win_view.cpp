@@ -108,6 +108,7 @@ void UILevelWinView::OnShowStarted() {
 }
 
 void UILevelWinView::OnHideStarted() {
+    // A screen that hides before its show finished (a quick tap, the store) would otherwise never pay the level.
     PayLevelRewardOnce();
     _advertisement->RewardedLoaded.Remove(this, &UILevelWinView::UpdateAdsButtonsInteractable);
 }
@@ -156,6 +157,7 @@ void UILevelWinView::PayMultipliedReward() {
     const int extra = _economyController->GetLevelWinWithAdReward(_levelNumber);
     const bool isPaid = _currencyController->TryEarn(extra);
     _levelMoneyView->AnimateRewards(reward, reward + extra);
+    // Coins the balance refused are not reported as earned.
     if (isPaid) {
         analytics::CurrenciesAnalytics::TrackCurrencyEarn(*_currencyController, "ads_r", PLACEMENT, extra, false);
         analytics::CollectorAnalytics::TrackItemReceive("soft_mult", "soft_mult", 1, analytics::ECostType::ADS,
@@ -193,6 +195,8 @@ void UILevelWinView::ShowRewarded(const std::string& placement, Callback<> succe
         if (isWatched) {
             successCallback();
         } else {
+            // The failed video may have been the last one loaded: the claim that needs one must not stay the only
+            // way off the screen.
             UpdateUnlockButtons(OfferedClaim());
         }
         UpdateAdsButtonsInteractable();

@@ -39,6 +39,8 @@ void SlowMotionPlayer::Initialize() {
     _levelsController->LevelSegmentUnloaded.Add(this, &SlowMotionPlayer::Stop);
     _pauseController->PauseStateChanged.Add(this, &SlowMotionPlayer::OnPauseStateChanged);
     _player.GunChanged.Add(this, &SlowMotionPlayer::OnGunChanged);
+    // An actor that is there already is followed too (at the game's start none is: it spawns later), since the shots
+    // of an actor nobody follows could never be slowed.
     _player.Start(*_playerSpawner);
 }
 
@@ -89,7 +91,8 @@ void SlowMotionPlayer::TryPlay(enemies::Zombie& zombie, enemies::ZombiePart& par
 void SlowMotionPlayer::Play(enemies::Zombie&, enemies::ZombiePart& part, const player::Damage& damage,
                             const SlowMotionPlayerConfig& playerConfig) {
     if (_isPlaying) return;
-    // A hit that is already due would need time to stand still, and with it the steps on which the sequence runs.
+    // A hit that is already due would need time to stand still, and with it the steps on which the sequence runs; a
+    // kill before the gun has launched anything has no flight to follow. Neither starts.
     const float flightLeft = damage.DamageTime - Time::Now();
     if (flightLeft <= 0 || _gunLaunchData.Directions.empty() || !_player.Gun()) return;
 

@@ -21,6 +21,8 @@ void UIAnimatedButton::OnCreate() {
     _animator->SetPlayOnEnable(false);
     _animator->Played.Add(this, [this] { _button->SetInteractable(false); });
     _animator->Finished.Add(this, [this] { _button->SetInteractable(true); });
+    // An animator that button animation switched off keeps the end look it was given, else the button would stand at
+    // its start look (often invisible) for good.
     if (_animator->IsEnabled()) _animator->SetProgress(0);
 }
 
