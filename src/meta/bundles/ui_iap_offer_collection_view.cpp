@@ -43,6 +43,7 @@ void UIIapOfferCollectionView::Show(const std::string& skinId, bool isNoAds, Cal
     const Ref<ISkin> skin = _skinSystem->GetSkinById(skinId);
     if (WeaponSkin* weapon = skin ? skin->Cast<WeaponSkin>() : nullptr) _weaponSkinIcon->LoadIcon(*weapon);
     _noAdsContainer->GetObject().SetActive(isNoAds);
+    // The badge's last flight left it on the no-ads button: it starts from its own place again.
     _noAdsContainer->SetAnchoredPosition(_noAdsPosition);
     _weaponIconContainer->SetAnchoredPosition({_weaponX, isNoAds ? _bundleWeaponYPosition : _monoWeaponYPosition});
     _canvas->SetEnabled(true);

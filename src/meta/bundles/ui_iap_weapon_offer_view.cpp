@@ -72,6 +72,8 @@ void UIBaseIapWeaponOfferView::SetOfferEnabled(bool isEnabled) {
     if (!isEnabled) return;
     _mainViewCanvas->SetEnabled(true);
     _collectionView->Hide();
+    // A purchase under way is not forgotten: a deferred payment that goes through later must still make the gun
+    // current, hand it over and report its revenue, and a second tap must not order the pending bundle again.
 }
 
 void UIBaseIapWeaponOfferView::OnBuyClicked() {
@@ -105,6 +107,7 @@ void UIBaseIapWeaponOfferView::HandOver(const platform::ProductDefinition& bundl
     if (skin) {
         _skinState->SetCurrent(*skin, true, true);
     } else {
+        // Logged rather than thrown from inside the store's callback; the rewards have been granted all the same.
         Log::Warning("The bundle '{}' holds no known skin", bundle.id);
     }
     // A purchase that the store finishes after the screen has gone, or one without a gun to hand over, has nothing to

@@ -19,6 +19,7 @@ std::optional<FillboxConfig::Place> FillboxConfig::TryGetChapter(int levelNumber
     int remaining = levelNumber;
     for (size_t index = 0;; index = (index + 1) % _chapters.size()) {
         const Chapter& chapter = _chapters[index];
+        // A chapter without steps would never end the walk; the content check refuses one, and the look-up fails.
         if (chapter.StepsCount <= 0) return std::nullopt;
         if (chapter.RepeatType == ERepeatType::Infinitely || remaining < chapter.StepsCount) {
             return Place{chapter, remaining % chapter.StepsCount};

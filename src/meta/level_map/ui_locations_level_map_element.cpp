@@ -28,6 +28,8 @@ Vector3 UILocationsLevelMapElement::Position() const { return {_root->WorldBound
 Tween UILocationsLevelMapElement::SetState(EElementState state, float duration) {
     const auto current = ContainerOf(_currentState);
     const auto target = ContainerOf(state);
+    // A look morphing into itself would fade in and out at once and could end unseen: a point that already has the
+    // state stays as it is.
     if (!current || !target || current == target) return {};
     target->ResetSetup();
     target->SetAlpha(0);

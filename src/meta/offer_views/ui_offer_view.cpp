@@ -11,6 +11,7 @@ void UIOfferView::Initialize() {
     foundation::UIButtonsExtensions::SubscribeButtonClick(_closeButtons, this, &UIOfferView::CloseView);
     _viewEventsHandler.emplace(*_view);
     _viewEventsHandler->ShowStarted.Add(this, [this] {
+        // A screen turned round while hiding never finishes hiding, and would close itself in its new showing.
         _closeViewRoutine.Stop();
         SetOfferEnabled(true);
     });
@@ -30,6 +31,8 @@ void UIOfferView::ShowView(Callback<> closedCallback) {
 }
 
 void UIOfferView::CloseView() {
+    // Closed by hand while the delayed close waits, the screen must not close a second time, which would fire the
+    // back signal once more.
     _closeViewRoutine.Stop();
     Closed();
     std::exchange(_closedCallback, nullptr)();

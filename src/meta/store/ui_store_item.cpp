@@ -42,6 +42,8 @@ void UIStoreItem::UpdateItemState(const SkinData& data) {
     _button->SetInteractable(isOpen);
     _icon->SetColor(isOpen ? Color::White : Color::Black);
     for (const Ref<GameObject>& panel : {_lockedBackPanel, _lockPanel, _levelPanel}) panel->SetActive(!isOpen);
+    // A skin with no unlock level has no level to name: "LVL" and the largest int plus one would be a wrapped
+    // negative number.
     _levelText->SetText(data.LevelNumber ? Format("LVL {0}", *data.LevelNumber + 1) : "");
 }
 

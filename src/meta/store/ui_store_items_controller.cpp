@@ -82,6 +82,7 @@ Routine UIStoreItemsController::ScrollRoutine(bool instant) {
         _itemsGrid->Rebuild();
         co_await NextFrame();
     }
+    // A list still coasting from the player's fling would carry on past the item once the scroll has placed it.
     _scrollRect->StopMovement();
     Transform& content = _scrollRect->Content().GetTransform();
     const Vector3 start = content.LocalPosition();
