@@ -14,6 +14,8 @@ void CurrenciesAnalyticsHandler::Initialize() {
 
 void CurrenciesAnalyticsHandler::Dispose() {
     _currenciesController.Created.RemoveAll(this);
+    // The currencies outlive the scene whose container holds this handler, which is freed with it: a change after
+    // that must not reach it.
     for (const std::string& type : _currenciesController.Currencies()) {
         _currenciesController.GetCurrency(type, false)->Changed.RemoveAll(this);
     }

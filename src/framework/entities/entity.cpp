@@ -7,6 +7,7 @@ namespace framework {
 ENGINE_REGISTER(Entity)
 
 void Entity::OnStart() {
+    // Each on its own: one component that fails to wire itself is logged, and leaves those after it wired.
     for (EntityComponent* component : GetComponentsInChildren<EntityComponent>(EInactive::Include))
         Guarded([component] { component->OnEntityStart(); });
 }
