@@ -38,6 +38,10 @@ void PlayerCamera::OnLateUpdate() {
 }
 
 void PlayerCamera::MoveView(Vector2 lookInput) {
+    if (!m_Raw && Time::Delta() > 0) {
+        m_SmoothSteps = Math::Clamp(m_SmoothSteps, 1, player::LookSmoother::MAX_STEPS);
+        m_SmoothWeight = Math::Clamp01(m_SmoothWeight);
+    }
     if (!m_Raw) lookInput = m_Smoother.Smooth(lookInput, Time::Delta(), m_SmoothSteps, m_SmoothWeight);
     m_LookAngles += Vector2(m_Invert ? lookInput.y : -lookInput.y, lookInput.x) * m_CurrentSensitivity;
     m_LookAngles.x = ClampAngle(m_LookAngles.x, m_DefaultLookLimits.x, m_DefaultLookLimits.y);
