@@ -18,6 +18,8 @@ void WidgetWrapper::SetIsOnMain(bool isOnMain) {
     _toggle->SetOnSilently(isOnMain);
 }
 
+// The widget comes back from the bar, or from a full view scaled to nothing, whose world pose is no pose to keep: it is
+// laid over its cell instead, which is where local position zero and scale one put it.
 void WidgetWrapper::Set() {
     _widget->GetTransform().SetParent(&_parent->GetTransform(), EKeep::LocalPose);
     _widget->GetComponent<RectTransform>()->Cover(_parent->LocalRect());

@@ -41,8 +41,10 @@ Ref<EquipmentItem> EquipmentHandler::GetEquipmentItem(int itemId) const {
 }
 
 void EquipmentHandler::Reset() {
+    // A use under way ends with its item: with nothing attached no frame would end it, and UsingItem stayed on.
     StopUsing();
     UnequipItem();
+    // The item's object goes out with the reference, or the next equip could not switch it off and two would show.
     if (EquipmentItem* attached = std::exchange(m_AttachedEquipmentItem, nullptr))
         attached->GetObject().SetActive(false);
     m_NextTimeCanUseItem = -1;

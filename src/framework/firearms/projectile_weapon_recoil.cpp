@@ -43,6 +43,8 @@ void ProjectileWeaponRecoil::Validate() const {
 }
 
 void ProjectileWeaponRecoil::OnDisable() {
+    // Put away while firing, the weapon would hear no end of the use: taken up again, the camera would climb the
+    // pattern with no shot fired.
     m_AdditiveRecoilActive = m_RecoilControlActive = false;
     if (!m_Weapon || !GetPlayer()) return;
     m_Weapon->EHandler().UsingItem.RemoveListeners(this);

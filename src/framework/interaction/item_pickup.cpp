@@ -42,6 +42,7 @@ void ItemPickup::OnCreate() {
 }
 
 void ItemPickup::TryPickUp(Humanoid& humanoid, float) {
+    // Picked up already this frame (a second touch before the pickup is gone): the item must not be given twice.
     if (GetObject().IsDestroyed()) return;
     if (!m_ItemInstance) return Log::Error("Item Instance is null, can't pick up anything.");
     if (!humanoid.GetInventory()->AddItem(m_ItemInstance, m_TargetContainers))

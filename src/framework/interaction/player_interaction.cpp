@@ -28,6 +28,7 @@ void PlayerInteraction::OnStart() {
     if (GetPlayer()) GetPlayer()->Death.AddListener(this, &PlayerInteraction::StopAllRoutines);
 }
 
+// The enable that follows listens again, so the listener goes here: each change of Interact is heard once.
 void PlayerInteraction::OnDisable() {
     StopAllRoutines();
     if (GetPlayer()) GetPlayer()->Interact.RemoveChangeListener(this, &PlayerInteraction::OnInteractChanged);

@@ -44,6 +44,8 @@ bool ItemContainer::AllowsItem(const Item& item) const {
 }
 
 int ItemContainer::AddItem(const ItemInfo* info, int amount, std::span<const ItemProperty> customProperties) {
+    // Nothing to add adds nothing: an empty slot would otherwise be given a new item of one, and every empty slot
+    // after it another.
     if (!info || amount <= 0 || !AllowsItem(*info)) return 0;
     if (m_Rules.m_OneStackPerItem) {
         const auto stack =

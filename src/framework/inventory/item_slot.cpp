@@ -27,6 +27,7 @@ int ItemSlot::AddToStack(int amount) {
 }
 
 int ItemSlot::RemoveFromStack(int amount) {
+    // Removing nothing or less removes nothing, rather than leaving an empty stack or growing it.
     if (!m_Item || amount <= 0) return 0;
     const int size = m_Item->CurrentStackSize();
     if (amount >= size) {

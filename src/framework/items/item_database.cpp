@@ -128,6 +128,7 @@ void ItemDatabase::BuildIndexes() {
     m_ItemsByName.clear();
     for (ItemCategory& category : m_Categories) {
         for (ItemInfo& item : category.m_Items) {
+            // No authoring tool validates the asset here, which would keep each category name in step; this does.
             item.m_Category = category.m_Name;
             m_Items.push_back(&item);
             m_ItemsById.emplace(item.m_Id, &item);

@@ -84,6 +84,7 @@ void PlayerDeath::RestoreHead() {
 }
 
 void PlayerDeath::Respawn() {
+    // A scene without a game manager has no spawn point to give nor scene to reload: the player rises where it fell.
     if (GameManager* manager = GameManager::Instance()) {
         if (m_RestartSceneOnRespawn) return manager->StartGame(-1);
         manager->SetPlayerPosition();
