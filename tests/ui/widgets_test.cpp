@@ -41,6 +41,18 @@ TEST_F(WidgetsTest, AStatTextThatIsReusedGetsItsWholeTime) {
     EXPECT_EQ(pool.SpawnedCount(), 0);
 }
 
+TEST_F(WidgetsTest, AStatTextFadesFromTheStartOfItsRise) {
+    UIUpgradeStatTextView& original =
+        *DefineTemplate("stat", R"({"extends": "ui/menu/stat_text", "UIUpgradeStatTextView": {"_moveUpDuration": 1}})")
+             .GetComponent<UIUpgradeStatTextView>();
+    UIUpgradeStatTextViewsPool texts(original);
+    Transform& parent = Spawn(R"({"extends": "ui/kit/canvas"})").GetTransform();
+    texts.Spawn("+5 DAMAGE", parent);
+    RunSeconds(0.5f);
+    // Halfway, the fade of the tweens' usual ease has taken three quarters of the text away.
+    EXPECT_NEAR(parent.GetObject().GetComponentInChildren<Text>()->GetColor().a, 0.25f, 0.05f);
+}
+
 TEST_F(WidgetsTest, ATextIsColouredByTheSignOfItsNumber) {
     Text& text = *Spawn(R"({"Text": {}, "UINumberTextColoring": {}})").GetComponent<Text>();
     const std::pair<const char*, bool> cases[]{{"+50$", true}, {"-0.2s RELOAD", false}, {"0", true},

@@ -24,7 +24,7 @@ void UIUpgradeStatTextView::Show(std::string_view statText, Callback<UIUpgradeSt
     _statText->GetTransform().SetLocalPosition(_originStatTextLocalPosition);
     Tween::Sequence(this)
         .Append(Tween::LocalY(_statText->GetTransform(), _moveUpAmount, _moveUpDuration))
-        .Join(UITweens::Fade(_statText, 0, _moveUpDuration).Ease(Ease::InCubic))
+        .Join(UITweens::Fade(_statText, 0, _moveUpDuration))
         .OnComplete([this, callback] { callback(*this); });
 }
 
