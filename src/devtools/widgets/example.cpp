@@ -28,6 +28,7 @@ void Example::OnStart() {
 }
 
 void Example::AddColorButton(std::string description, Color color, bool isOnMain) {
+    // The engine's materials take their tint as "_BaseColor"; a "_Color" would reach no shader.
     const auto paint = [this, color] {
         _cube->GetObject().GetComponentInChildren<Renderer>()->OwnMaterial().SetColor("_BaseColor", color);
     };
