@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/volume.h"
 #include "engine/tween/tween.h"
+#include "foundation/routines/routines_runner.h"
 #include "game/flow/game_controller.h"
 #include "game/loading/levels_controller.h"
 #include "game/segments/level_segment.h"
@@ -25,12 +26,13 @@ bool GlitchesRemoteConfig::PlayOnCheckpointChange() const {
 
 GlitchesPlayer::GlitchesPlayer(const GlitchesConfig& config, GlitchesRemoteConfig& remoteConfig, Volume* glitchVolume,
                                game::GameController& gameController, game::LevelsController& levelsController,
-                               SlowMotionPlayer* slowMotionPlayer)
+                               foundation::SceneRoutinesRunner& routinesRunner, SlowMotionPlayer* slowMotionPlayer)
     : _config(config),
       _remoteConfig(remoteConfig),
       _glitchVolume(glitchVolume),
       _gameController(gameController),
       _levelsController(levelsController),
+      _routinesRunner(routinesRunner),
       _slowMotionPlayer(slowMotionPlayer) {}
 
 void GlitchesPlayer::Initialize() {
@@ -76,7 +78,7 @@ void GlitchesPlayer::StopGlitch(bool reset) {
 
 void GlitchesPlayer::OnGameActiveChanged(bool isActive) {
     if (isActive && _remoteConfig.PlayByRandom()) {
-        if (!_glitchesRoutine) _glitchesRoutine = Routines::Start(RandomGlitchesRoutine());
+        if (!_glitchesRoutine) _glitchesRoutine = _routinesRunner.StartRoutine(RandomGlitchesRoutine());
     } else {
         _glitchesRoutine.Stop();
         StopGlitch(true);
@@ -94,7 +96,7 @@ void GlitchesPlayer::OnCheckpointChanged() {
     PlayGlitch();
     if (!_glitchesRoutine) return;
     _glitchesRoutine.Stop();
-    _glitchesRoutine = Routines::Start(RandomGlitchesRoutine());
+    _glitchesRoutine = _routinesRunner.StartRoutine(RandomGlitchesRoutine());
 }
 
 void GlitchesPlayer::OnSlowMotionChanged(bool isPlaying) {

@@ -10,6 +10,10 @@ namespace services {
 class RemoteConfigStorageManager;
 } // namespace services
 
+namespace foundation {
+class SceneRoutinesRunner;
+} // namespace foundation
+
 namespace game {
 class GameController;
 class LevelSegment;
@@ -59,7 +63,7 @@ class GlitchesPlayer final : public Object, public IInitializable, public IDispo
 public:
     GlitchesPlayer(const GlitchesConfig& config, GlitchesRemoteConfig& remoteConfig, Volume* glitchVolume,
                    game::GameController& gameController, game::LevelsController& levelsController,
-                   SlowMotionPlayer* slowMotionPlayer);
+                   foundation::SceneRoutinesRunner& routinesRunner, SlowMotionPlayer* slowMotionPlayer);
 
     void Initialize() override;
     void Dispose() override;
@@ -82,6 +86,7 @@ private:
     Ref<Volume> _glitchVolume;
     game::GameController& _gameController;
     game::LevelsController& _levelsController;
+    foundation::SceneRoutinesRunner& _routinesRunner;
     Ref<SlowMotionPlayer> _slowMotionPlayer;
     RoutineHandle _glitchesRoutine;
 };
