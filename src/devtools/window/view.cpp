@@ -19,6 +19,7 @@ Routine View::AnimationRoutine(std::function<void(float)> apply) {
         apply(elapsed / _animationDuration);
         co_await NextFrame();
     }
+    // Also after no time at all: an animation of no length lands on its target rather than staying where it began.
     apply(1);
 }
 
