@@ -27,6 +27,10 @@ namespace {
 
 /// For a game started while another one runs on its data folder.
 constexpr const char* ALREADY_RUNNING_MESSAGE = "The game is already running.\nClose it before starting it again.";
+/// For a game that could run on its data folder only by putting the save at risk, followed by why.
+constexpr const char* UNUSABLE_FOLDER_MESSAGE =
+    "The game cannot start without putting your progress at risk, and has "
+    "left it as it is:\n{}.";
 
 Application* current = nullptr;
 std::atomic<std::thread::id> mainThread;
@@ -52,6 +56,9 @@ Application::Application(const Options& options) : _dataFolder(options.dataFolde
     } catch (const DataFolderInUse&) {
         // A player who starts the game twice sees no window of the second one, so the system tells them why.
         ShowSystemMessage(ProjectSettings::Get().productName, ALREADY_RUNNING_MESSAGE);
+        throw;
+    } catch (const DataFolderUnusable& unusable) {
+        ShowSystemMessage(ProjectSettings::Get().productName, fmt::format(UNUSABLE_FOLDER_MESSAGE, unusable.what()));
         throw;
     }
     current = this;

@@ -25,7 +25,8 @@ public:
         uint64_t seed = 0;
     };
 
-    /// Throws DataFolderInUse when another game holds the data folder, once the system's box has told the player.
+    /// Throws DataFolderInUse when another game holds the data folder, and DataFolderUnusable when the save in it
+    /// cannot be read or the folder locked, once the system's box has told the player.
     explicit Application(const Options& options);
     ~Application();
 

@@ -12,10 +12,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -28,6 +26,8 @@ constexpr std::string_view INCOMING = "preferences.incoming.json";
 constexpr std::string_view PARTIAL = "preferences.partial.json";
 /// A second name of the incoming file, kept while it is synced and renamed into place.
 constexpr std::string_view SYNCING = "preferences.syncing.json";
+/// Locked while a game runs on the folder, beside the folder itself, which can be written without being listed.
+constexpr std::string_view LOCK = "preferences.lock";
 /// In the order of PreferenceValue's alternatives.
 constexpr const char* SECTIONS[] = {"ints", "floats", "strings"};
 
@@ -46,6 +46,15 @@ std::optional<PreferenceValue> ReadValue(std::string_view section, const nlohman
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+/// A free name beside the file for what is set aside of it.
+std::string AsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    return aside;
+}
+
+std::string Reason(int error) { return std::generic_category().message(error); }
+
 /// In the kernel's hands, which a kill does not take it out of, but not synced.
 bool WriteWhole(const std::string& path, const std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -61,7 +70,17 @@ bool Sync(const std::string& path) {
     return close(file) == 0 && isSynced;
 }
 
-bool RemoveIfThere(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+/// Whatever stands under the name, a folder too, which is moved aside whole, with what it holds, and said once.
+bool RemoveIfThere(const std::string& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    struct stat file{};
+    if (lstat(path.c_str(), &file) != 0 || !S_ISDIR(file.st_mode)) return false;
+    const std::string aside = AsideName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) return false;
+    TellPlayer(fmt::format("{} is a folder where the save keeps a file, and was moved aside as {}", path, aside));
+    return true;
+}
 
 bool IsSameFile(const std::string& path, const std::string& other) {
     struct stat file{}, otherFile{};
@@ -69,11 +88,40 @@ bool IsSameFile(const std::string& path, const std::string& other) {
            file.st_ino == otherFile.st_ino;
 }
 
+/// None when there is no such file, and also when it cannot be read, with `error` saying why. A file that is there but
+/// cannot be read, for its permissions or a failing disk, is not a damaged one: nothing is known of what it holds.
+std::optional<std::string> ReadText(const std::string& path, int& error) {
+    error = 0;
+    // Not blocked by a pipe under the name, which reads as empty.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    std::string text;
+    ssize_t count = file < 0 ? -1 : 0;
+    for (char buffer[1 << 14]; file >= 0 && (count = read(file, buffer, sizeof buffer)) != 0;) {
+        if (count > 0)
+            text.append(buffer, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            break;
+    }
+    if (count < 0) error = errno;
+    if (file >= 0) close(file);
+    if (error) return std::nullopt;
+    return text;
+}
+
+/// Throws when the file is there but cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
-    if (!Exists(path)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return std::move(text).str();
+    int error = 0;
+    std::optional<std::string> text = ReadText(path, error);
+    if (error)
+        throw DataFolderUnusable(
+            fmt::format("the save {} is there but cannot be read ({}); it was left as it is", path, Reason(error)));
+    return text;
+}
+
+/// Whether the save reads whole and undamaged, so that it may be kept as the previous one.
+bool IsUndamaged(const SavedPreferences& save) {
+    return save.isWhole && save.damaged.empty() && save.damagedSections.empty();
 }
 
 /// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
@@ -358,22 +406,47 @@ std::string PrintPreferences(const PreferenceValues& values) {
     return root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-// The lock is on the folder itself, so it needs no write access and ends with the process.
+// The lock ends with the process. It is on the folder, as it always was, and on a file in it, since a folder that can
+// be written but not listed cannot be opened; a folder that cannot be written, such as one on read-only storage, has
+// only the former. A game that can lock neither is refused, rather than run beside another one.
 PreferencesFile::PreferencesFile(std::string folder) : _folder(std::move(folder)) {
     std::filesystem::create_directories(_folder, _folderError);
     _folderDescriptor = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_folderDescriptor < 0 && !_folderError) _folderError.assign(errno, std::generic_category());
-    if (flock(_folderDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(_folderDescriptor);
-        throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", _folder));
+    _lockDescriptor = open(PathOf(LOCK).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (_lockDescriptor < 0) _lockDescriptor = open(PathOf(LOCK).c_str(), O_RDONLY | O_CLOEXEC);
+    // Why the lock file cannot be opened or locked, when it cannot.
+    int error = errno;
+    bool isLocked = false;
+    bool isInUse = false;
+    for (const int descriptor : {_folderDescriptor, _lockDescriptor}) {
+        if (descriptor < 0) continue;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            isLocked = true;
+        } else {
+            error = errno;
+            isInUse = isInUse || errno == EWOULDBLOCK;
+        }
     }
+    // A folder that cannot be made holds no one's save, and every write fails for the folder's reason.
+    if (!isInUse && (isLocked || _folderError)) return;
+    for (const int descriptor : {_folderDescriptor, _lockDescriptor})
+        if (descriptor >= 0) close(descriptor);
+    if (isInUse) throw DataFolderInUse(fmt::format("another game is already running on the data folder {}", _folder));
+    throw DataFolderUnusable(
+        fmt::format("the data folder {} cannot be locked against a second game ({})", _folder, Reason(error)));
 }
 
 PreferencesFile::~PreferencesFile() {
     if (_folderDescriptor >= 0) close(_folderDescriptor);
+    if (_lockDescriptor >= 0) close(_lockDescriptor);
 }
 
 PreferenceValues PreferencesFile::Read() {
+    ClearTheWay();
+    // Whether the current file may become the previous one when the incoming file is put in place depends on it.
+    _current = Judged(ReadText(PathOf(CURRENT)));
+    // Needed when the current file is not whole; one that cannot be read stops the launch before anything is set aside.
+    if (_current != ECurrent::Whole) ReadText(PathOf(PREVIOUS));
     std::optional<SavedPreferences> save = ReadIncoming();
     if (!save) save = ReadOrSetAside(CURRENT);
     if (!save) {
@@ -382,9 +455,9 @@ PreferenceValues PreferencesFile::Read() {
         TellPlayer(fmt::format("continuing from the previous save, {}", PathOf(PREVIOUS)));
         return MendSave(std::move(*previous), nullptr);
     }
-    if (save->damaged.empty() && save->damagedSections.empty()) return std::move(save->values);
+    if (IsUndamaged(*save)) return std::move(save->values);
     // What damage took from the newest save is taken from the one before it, which the next write keeps.
-    _isCurrentDamaged = true;
+    _current = ECurrent::Damaged;
     const std::optional<std::string> text = ReadText(PathOf(PREVIOUS));
     const std::optional<SavedPreferences> previous = text ? ReadSave(*text) : std::nullopt;
     return MendSave(std::move(*save), previous ? &previous->values : nullptr);
@@ -438,11 +511,23 @@ std::optional<SavedPreferences> PreferencesFile::ReadOrSetAside(std::string_view
     std::optional<SavedPreferences> save = ReadSave(*text);
     if (save && save->isWhole) return save;
 
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    const std::string aside = AsideName(path);
     const bool isSetAside = save ? WriteWhole(aside, *text) : std::rename(path.c_str(), aside.c_str()) == 0;
     TellPlayer(fmt::format("{} is damaged{}", path, isSetAside ? " and was set aside as " + aside : ""));
     return save;
+}
+
+PreferencesFile::ECurrent PreferencesFile::Judged(const std::optional<std::string>& text) {
+    if (!text) return ECurrent::Missing;
+    const std::optional<SavedPreferences> save = ReadSave(*text);
+    return save && IsUndamaged(*save) ? ECurrent::Whole : ECurrent::Damaged;
+}
+
+void PreferencesFile::ClearTheWay() const {
+    for (const std::string_view name : {CURRENT, PREVIOUS, INCOMING, PARTIAL, SYNCING}) {
+        struct stat file{};
+        if (stat(PathOf(name).c_str(), &file) == 0 && S_ISDIR(file.st_mode)) RemoveIfThere(PathOf(name));
+    }
 }
 
 // The incoming file is only ever newer than the current one. Cut short, it is what a kill or a power cut left of a
@@ -474,13 +559,28 @@ std::optional<SavedPreferences> PreferencesFile::ReadIncoming() {
 // synced first, and the folder is synced after.
 bool PreferencesFile::PutInPlace(std::string_view name) {
     const std::string current = PathOf(CURRENT), previous = PathOf(PREVIOUS);
-    // A damaged current file, or none, is no previous save: the one there stays.
-    if (!_isCurrentDamaged && Exists(current)) {
-        if (!RemoveIfThere(previous)) return false;
-        if (link(current.c_str(), previous.c_str()) != 0 && errno != ENOENT) return false;
+    // A damaged current file, or none, is no previous save: the one there stays. A file that is there but cannot be
+    // read is never replaced.
+    if (_current == ECurrent::Unread) {
+        int error = 0;
+        const std::optional<std::string> text = ReadText(current, error);
+        if (error) {
+            errno = error;
+            return false;
+        }
+        _current = Judged(text);
+    }
+    if (_current == ECurrent::Whole) {
+        // A previous file that cannot be replaced costs the save only its previous version, not every write after.
+        const bool isKept =
+            RemoveIfThere(previous) && (link(current.c_str(), previous.c_str()) == 0 || errno == ENOENT);
+        if (!isKept && !_isPreviousFailing)
+            TellPlayer(
+                fmt::format("cannot keep the save before in {} ({}); saving without it", previous, Reason(errno)));
+        _isPreviousFailing = !isKept;
     }
     if (std::rename(PathOf(name).c_str(), current.c_str()) != 0) return false;
-    _isCurrentDamaged = false;
+    _current = ECurrent::Whole;
     // Some file systems cannot sync a folder; the renames are then as safe as they can be made.
     return fsync(_folderDescriptor) == 0 || errno != EIO;
 }
@@ -488,8 +588,7 @@ bool PreferencesFile::PutInPlace(std::string_view name) {
 bool PreferencesFile::Check(bool isDone, bool& isFailing) {
     if (!isDone && !isFailing) {
         // Without its folder every write fails for the folder's reason, not for the file's.
-        const std::string reason =
-            _folderDescriptor < 0 ? _folderError.message() : std::generic_category().message(errno);
+        const std::string reason = _folderError ? _folderError.message() : Reason(errno);
         TellPlayer(fmt::format("cannot save progress in {} ({}); the game keeps trying", _folder, reason));
     }
     isFailing = !isDone;

@@ -58,14 +58,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// preferences.json and its previous good version, in a data folder that stays locked while this lives.
+/// Thrown when the game could run on the data folder only by putting the save at risk: a file of the save is there but
+/// cannot be read, or the folder cannot be locked against a second game. Nothing of the save was changed.
+class DataFolderUnusable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// preferences.json and its previous good version, in a data folder that stays locked while this lives. A folder that
+/// stands under one of the save's names is moved aside with what it holds, and saving goes on without a previous
+/// version where that one cannot be replaced.
 ///
 /// A write has two steps, which may run on two threads at once. `Stage` puts the whole text in the kernel's hands under
 /// the incoming name, where a kill cannot lose it and the next `Read` finds it first; `Install` syncs the newest staged
 /// text and only then renames it over the current file, so that after a power cut the current file is whole too.
 class PreferencesFile {
 public:
-    /// Throws when another game holds the folder.
+    /// Throws DataFolderInUse when another game holds the folder, and DataFolderUnusable when it cannot be locked.
     explicit PreferencesFile(std::string folder);
     ~PreferencesFile();
     PreferencesFile(const PreferencesFile&) = delete;
@@ -73,10 +82,11 @@ public:
 
     /// The newest save: the incoming one when it is whole, which is put in place, then the current one, then the
     /// previous one. Sets a damaged current or previous file aside, and takes what damage cost the newest one from the
-    /// one before it.
+    /// one before it. Throws DataFolderUnusable, and changes nothing, when a file that it needs is there but cannot be
+    /// read: it is not damaged, and the game must not start over on it.
     PreferenceValues Read();
     /// The current file is damaged, and the next write replaces it and keeps the previous one.
-    bool IsCurrentDamaged() const { return _isCurrentDamaged; }
+    bool IsCurrentDamaged() const { return _current == ECurrent::Damaged; }
     /// Stages and installs at once. Wherever this is interrupted, Read finds either the old values or the new.
     bool Write(const PreferenceValues& values);
 
@@ -87,18 +97,26 @@ public:
     std::optional<std::uint64_t> Install();
 
 private:
+    /// What the current file holds, as far as keeping it as the previous one goes.
+    enum class ECurrent { Unread, Missing, Whole, Damaged };
+
+    /// Of the current file's text, or of none.
+    static ECurrent Judged(const std::optional<std::string>& text);
     std::string PathOf(std::string_view name) const;
+    /// Moves aside each folder that stands under a name of the save.
+    void ClearTheWay() const;
     std::optional<SavedPreferences> ReadOrSetAside(std::string_view name) const;
     std::optional<SavedPreferences> ReadIncoming();
     /// Puts the synced file of `name` in place of the current one, keeping that as the previous one unless it is
-    /// damaged or missing.
+    /// damaged or missing, which it reads first if that is not known yet.
     bool PutInPlace(std::string_view name);
     /// Reports a step that begins to fail, once until it works again.
     bool Check(bool isDone, bool& isFailing);
 
     std::string _folder;
     int _folderDescriptor = -1;
-    /// Why the folder could not be made or opened, when it could not.
+    int _lockDescriptor = -1;
+    /// Why the folder could not be made, when it could not.
     std::error_code _folderError;
     /// Held while the incoming name changes hands.
     std::mutex _names;
@@ -106,7 +124,8 @@ private:
     std::optional<std::uint64_t> _installed;
     bool _isStageFailing = false;
     bool _isInstallFailing = false;
-    bool _isCurrentDamaged = false;
+    bool _isPreviousFailing = false;
+    ECurrent _current = ECurrent::Unread;
 };
 
 } // namespace engine

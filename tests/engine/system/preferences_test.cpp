@@ -9,6 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -26,9 +31,51 @@ fs::path MakeFolder() {
     return mkdtemp(pattern.data());
 }
 
-PreferenceValues SavedIn(const fs::path& file) {
+std::string TextOf(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    return ParsePreferences(std::string(std::istreambuf_iterator<char>(stream), {})).value_or(PreferenceValues());
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+PreferenceValues SavedIn(const fs::path& file) { return ParsePreferences(TextOf(file)).value_or(PreferenceValues()); }
+
+/// While it lives, the process's files are a player's who is not the superuser, to whom permission bits apply: `nobody`
+/// when the test runs as root, which no permission stops, and the test's own user otherwise.
+class AsPlayer {
+public:
+    static constexpr uid_t NOBODY = 65534;
+
+    AsPlayer() : _isRoot(geteuid() == 0) {
+        if (_isRoot && (setegid(NOBODY) != 0 || seteuid(NOBODY) != 0)) throw std::runtime_error("cannot become nobody");
+    }
+    ~AsPlayer() {
+        if (_isRoot && (seteuid(0) != 0 || setegid(0) != 0)) std::abort();
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+    /// Makes the folder and all in it the player's, with the mode given to the folder.
+    static void Give(const fs::path& folder, fs::perms mode) {
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (lchown(entry.path().c_str(), NOBODY, NOBODY) != 0) throw std::runtime_error("cannot chown");
+            if (chown(folder.c_str(), NOBODY, NOBODY) != 0) throw std::runtime_error("cannot chown");
+        }
+        fs::permissions(folder, mode);
+    }
+
+private:
+    bool _isRoot;
+};
+
+/// Sets or clears the flag that lets nobody, the superuser neither, replace, remove or rename a file.
+bool SetImmutable(const fs::path& file, bool isImmutable) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool isSet = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isSet = isSet && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return isSet;
 }
 
 class PreferencesTest : public testing::Test {
@@ -307,6 +354,175 @@ TEST_F(PreferencesTest, AnIncomingFileThatIsTheCurrentOneIsOnlyUnnamed) {
     EXPECT_EQ(SavedIn(_folder / "preferences.previous.json"), (PreferenceValues{{"level", 1}}));
 }
 
+// A kill while a save synced slowly can leave a damaged current file beside the good one before it and a whole
+// incoming one.
+TEST_F(PreferencesTest, TheIncomingSavePutInPlaceKeepsTheGoodSaveBeforeWhenTheCurrentOneIsDamaged) {
+    _store.reset();
+    {
+        PreferencesFile file(_folder);
+        file.Write({{"level", 3}});
+        file.Write({{"level", 4}});
+    }
+    const std::string good = TextOf(_folder / "preferences.previous.json");
+    fs::resize_file(_folder / "preferences.json", 20);
+    std::ofstream(_folder / "preferences.incoming.json") << PrintPreferences({{"level", 5}});
+    Restart();
+    EXPECT_EQ(GetInt("level"), 5);
+    EXPECT_EQ(TextOf(_folder / "preferences.previous.json"), good);
+    // The save before is what a later damage falls back on.
+    _store.reset();
+    fs::resize_file(_folder / "preferences.json", 0);
+    testing::internal::CaptureStderr();
+    Restart();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetInt("level"), 3);
+}
+
+// The intact save of a player whom the folder's permissions, a failing disk or a file that cannot be read for a moment
+// keep from it: the game must not start over, nor set it aside as damaged.
+TEST_F(PreferencesTest, ASaveThatIsThereButCannotBeReadIsLeftAsItIsAndTheGameDoesNotStartOnIt) {
+    const struct {
+        const char* unreadable;
+        bool isCurrentDamaged;
+    } cases[] = {{"preferences.json", false},
+                 {"preferences.incoming.json", false},
+                 // Needed only to mend the current one.
+                 {"preferences.previous.json", true}};
+    for (const auto& [unreadable, isCurrentDamaged] : cases) {
+        SCOPED_TRACE(unreadable);
+        _store.reset();
+        fs::remove_all(_folder);
+        {
+            PreferencesFile file(_folder);
+            file.Write({{"level", 3}});
+            file.Write({{"level", 4}});
+        }
+        if (std::string_view(unreadable) == "preferences.incoming.json")
+            std::ofstream(_folder / unreadable) << PrintPreferences({{"level", 5}});
+        if (isCurrentDamaged) fs::resize_file(_folder / "preferences.json", 20);
+        std::map<std::string, std::string> before;
+        for (const auto& entry : fs::directory_iterator(_folder))
+            if (entry.path().filename() != "preferences.lock") before[entry.path().filename()] = TextOf(entry.path());
+        AsPlayer::Give(_folder, fs::perms::owner_all);
+        fs::permissions(_folder / unreadable, fs::perms::none);
+        {
+            const AsPlayer player;
+            EXPECT_THAT([&] { PreferencesStore store(_folder); },
+                        testing::ThrowsMessage<DataFolderUnusable>(
+                            testing::AllOf(testing::HasSubstr(unreadable), testing::HasSubstr(std::strerror(EACCES)))));
+        }
+        std::error_code moved;
+        fs::permissions(_folder / unreadable, fs::perms::owner_read | fs::perms::owner_write, moved);
+        std::map<std::string, std::string> after;
+        for (const auto& entry : fs::directory_iterator(_folder))
+            if (entry.path().filename() != "preferences.lock") after[entry.path().filename()] = TextOf(entry.path());
+        EXPECT_EQ(after, before);
+    }
+}
+
+// Reading the start of the process's own memory fails with an I/O error, as a failing disk's read does.
+TEST_F(PreferencesTest, AnInputOutputErrorIsNotTakenForDamage) {
+    SetInt("level", 3);
+    Restart();
+    _store.reset();
+    fs::remove(_folder / "preferences.json");
+    fs::create_symlink("/proc/self/mem", _folder / "preferences.json");
+    EXPECT_THAT([&] { PreferencesStore store(_folder); },
+                testing::ThrowsMessage<DataFolderUnusable>(testing::HasSubstr(std::strerror(EIO))));
+    EXPECT_EQ(fs::read_symlink(_folder / "preferences.json"), "/proc/self/mem");
+    EXPECT_FALSE(fs::exists(_folder / "preferences.json.damaged"));
+}
+
+TEST_F(PreferencesTest, ASaveBeforeThatCannotBeReadCostsNothingWhileTheCurrentOneIsWhole) {
+    SetInt("level", 3);
+    Restart();
+    SetInt("level", 4);
+    Restart();
+    _store.reset();
+    AsPlayer::Give(_folder, fs::perms::owner_all);
+    fs::permissions(_folder / "preferences.previous.json", fs::perms::none);
+    const AsPlayer player;
+    Restart();
+    EXPECT_EQ(GetInt("level"), 4);
+}
+
+// Opening such a folder for reading fails, and a lock on the folder itself was then no lock at all.
+TEST_F(PreferencesTest, ASecondGameIsRefusedAlsoOnAFolderThatCannotBeListed) {
+    SetInt("level", 3);
+    Restart();
+    _store.reset();
+    AsPlayer::Give(_folder, fs::perms::owner_write | fs::perms::owner_exec);
+    {
+        const AsPlayer player;
+        Restart();
+        EXPECT_EQ(GetInt("level"), 3);
+        EXPECT_THROW(PreferencesStore second(_folder), DataFolderInUse);
+        SetInt("level", 4);
+        Restart();
+        EXPECT_EQ(GetInt("level"), 4);
+        _store.reset();
+    }
+    fs::permissions(_folder, fs::perms::owner_all);
+}
+
+// Whatever made them so, a save must not fail at every launch for good because of one name.
+TEST_F(PreferencesTest, AFolderUnderANameOfTheSaveIsMovedAsideOnceAndTheGameSavesOn) {
+    for (const char* name : {"preferences.previous.json", "preferences.json", "preferences.incoming.json",
+                             "preferences.partial.json", "preferences.syncing.json"}) {
+        SCOPED_TRACE(name);
+        _store.reset();
+        fs::remove_all(_folder);
+        {
+            PreferencesFile file(_folder);
+            file.Write({{"level", 3}});
+            file.Write({{"level", 4}});
+        }
+        fs::remove(_folder / name);
+        fs::create_directories(_folder / name / "inside");
+        testing::internal::CaptureStderr();
+        Restart();
+        EXPECT_EQ(GetInt("level"), std::string_view(name) == "preferences.json" ? 3 : 4);
+        for (const int level : {5, 6}) {
+            SetInt("level", level);
+            const SaveTicket ticket = Save();
+            EndFrame(level);
+            EXPECT_TRUE(IsOnDisk(ticket)) << level;
+        }
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::exists(fs::path(_folder / name) += ".damaged/inside"));
+        const std::string path = (_folder / name).string();
+        EXPECT_THAT(report, testing::HasSubstr(path + " is"));
+        EXPECT_EQ(report.find(path + " is"), report.rfind(path + " is")) << report;
+        EXPECT_THAT(report, testing::Not(testing::HasSubstr("cannot save")));
+        Crash();
+        EXPECT_EQ(GetInt("level"), 6);
+        EXPECT_EQ(SavedIn(_folder / "preferences.previous.json"), (PreferenceValues{{"level", 5}}));
+    }
+}
+
+// A save before that cannot be replaced, as one made immutable.
+TEST_F(PreferencesTest, ASaveBeforeThatCannotBeReplacedIsDoneWithoutAndToldOnce) {
+    SetInt("level", 3);
+    Restart();
+    SetInt("level", 4);
+    Restart();
+    if (!SetImmutable(_folder / "preferences.previous.json", true)) GTEST_SKIP() << "no immutable files here";
+    testing::internal::CaptureStderr();
+    for (const int level : {5, 6}) {
+        SetInt("level", level);
+        const SaveTicket ticket = Save();
+        EndFrame(level);
+        EXPECT_TRUE(IsOnDisk(ticket)) << level;
+    }
+    const std::string report = testing::internal::GetCapturedStderr();
+    SetImmutable(_folder / "preferences.previous.json", false);
+    EXPECT_THAT(report, testing::HasSubstr("without"));
+    EXPECT_EQ(report.find("without"), report.rfind("without")) << report;
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("cannot save")));
+    EXPECT_EQ(SavedIn(_folder / "preferences.json"), (PreferenceValues{{"level", 6}}));
+    EXPECT_EQ(SavedIn(_folder / "preferences.previous.json"), (PreferenceValues{{"level", 3}}));
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedWithItsCause) {
     // The name of the folder is taken by a link to nowhere: making it fails, and then so does every file in it.
     fs::create_directory_symlink(_folder / "nowhere" / "holdout", _folder / "holdout");
@@ -335,6 +551,19 @@ TEST_F(SecondGameTest, IsToldInTheSystemsBoxThatTheGameIsRunningAlready) {
     Restart({.dataFolder = _folder});
     EXPECT_THROW(Application second({.dataFolder = _folder}), DataFolderInUse);
     EXPECT_THAT(SystemMessages(), testing::ElementsAre(testing::HasSubstr("already running")));
+}
+
+// Its box is the only place where the player can read why the game does not start.
+TEST_F(SecondGameTest, IsToldInTheSystemsBoxWhyTheSaveCannotBeRead) {
+    Restart({.dataFolder = _folder});
+    SetInt("level", 3);
+    application.reset();
+    AsPlayer::Give(_folder, fs::perms::owner_all);
+    fs::permissions(_folder / "preferences.json", fs::perms::none);
+    const AsPlayer player;
+    EXPECT_THROW(Restart({.dataFolder = _folder}), DataFolderUnusable);
+    EXPECT_THAT(SystemMessages(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("preferences.json"),
+                                                                      testing::HasSubstr(std::strerror(EACCES)))));
 }
 
 TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
