@@ -28,6 +28,8 @@ TEST_F(EventsTest, AnEventCarriesTheSavedLevelAndSurvivesADamagedRecord) {
                                                false);
     Preferences::SetString("analytics_event_data.level_weapon", "{broken");
     CollectorAnalytics::TrackItemPreview("akm", "", "");
+    // Heard once what was saved is staged, at the frame's end.
+    Wait(FRAME);
 
     const std::string level = R"("game_type":"normal","level_number":3,"level_name":"metro_1","level_try":2})";
     EXPECT_THAT(Calls("Firebase", "item_preview"), ElementsAre(R"({"id":"akm","type":"",)" + level));
@@ -41,6 +43,7 @@ TEST_F(EventsTest, AnEventCarriesTheSavedLevelAndSurvivesADamagedRecord) {
                                                false);
     CollectorAnalytics::TrackItemPreview("akm", "", "");
     CollectorAnalytics::TrackItemPreview("mp5", "", "");
+    Wait(FRAME);
     const std::string next = R"("level_number":4,"level_name":"metro_2","level_try":1,)"
                              R"("weapon_name":"mp5","weapon_upgrade_level":2})";
     EXPECT_THAT(Calls("Firebase", "item_preview"), ElementsAre(_, HasSubstr(next), HasSubstr(next)));
@@ -86,6 +89,7 @@ TEST_F(EventsTest, ThirtyAdRevenuesMakeOneFacebookPurchase) {
     const AdRevenueData revenue{
         .adFormat = EAdType::REWARDED, .revenue = platform::Decimal::FromDouble(0.5), .currency = "USD"};
     for (int count = 0; count < 59; ++count) AdAnalytics::TrackAdvRevenue(revenue);
+    Wait(FRAME);
     EXPECT_THAT(Calls("Facebook", "fb_mobile_purchase"), ElementsAre(HasSubstr(R"("value_to_sum":15)")));
 }
 

@@ -57,6 +57,8 @@ TEST_F(PlaythroughTest, OnlyALockedGunIsPreviewedInTheStore) {
     const engine::Ref<meta::ISkin> locked = skins.GetSkins(meta::EAvailability::NotAvailable).front();
     Resolve<meta::Store>().SelectSkin(skins.GetSkins(meta::EAvailability::Available).front());
     Resolve<meta::Store>().SelectSkin(locked);
+    // Heard at the frame's end, once what the store changed is staged.
+    RunFrames();
 
     const auto& gun = dynamic_cast<const meta::WeaponSkin&>(*locked);
     EXPECT_THAT(previews, ElementsAre(HasSubstr(fmt::format(R"("id":"{}","type":"weapon","placement":"store_view")",

@@ -9,6 +9,7 @@
 #include "meta/skins/skin_state.h"
 #include "meta/skins/skin_system.h"
 #include "meta/store/store.h"
+#include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "player/upgrades/guns_upgrades_controller.h"
 #include "services/advertising/advertisement.h"
@@ -119,6 +120,26 @@ TEST_F(KilledVideoTest, AKillJustAfterTheWinsVideoKeepsItsCoins) {
         KillAfter(secondsAfter);
         EXPECT_EQ(CoinsSaved(), balance) << secondsAfter;
     }
+}
+
+// Analytics counts what it hears at once, so a kill just after that must not take back the coins that it counted.
+TEST_F(KilledVideoTest, AKillAtOnceAfterAnalyticsHearsOfAVideosCoinsKeepsThem) {
+    LaunchWithThousandCoins();
+    StartRun();
+    RunSeconds(0.2f);
+    Resolve<game::GameLevelFinisherController>().StopWithWin();
+    RunSeconds(3);
+    std::vector<float> heard;
+    platform::ServiceJournal::Recorded().Add(this, [&](const Json& line) {
+        const Json& parameters = *line.Find("parameters");
+        const Json* reason = parameters.Find("reason");
+        if (line.Find("name")->AsString() != "currency_earn" || !reason || reason->AsString() != "ads_r") return;
+        const PreferenceValues saved = SavedAfterKillNow();
+        heard.push_back(std::get<float>(saved.at("Currency_Soft")));
+        EXPECT_EQ(heard.back(), Coins().Amount()) << "killed as " << line.Find("service")->AsString() << " heard";
+    });
+    WatchVideo("Multiply");
+    EXPECT_THAT(heard, testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(KilledVideoTest, AKillJustAfterTheLossesVideoKeepsItsPrize) {

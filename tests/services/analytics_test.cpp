@@ -82,11 +82,14 @@ TEST_F(AnalyticsTest, FacebookHearsSmallAdRevenuesAsOnePurchaseOfTheirSum) {
 
     Preferences::SetInt("facebook_ads_cumulative_amount", 28);
     Preferences::SetFloat("facebook_ads_cumulative_revenue", 0.5f);
+    // What Facebook hears of the sums it changes leaves once they are staged, at the frame's end.
     Analytic::TrackAdvRevenue(revenue, EAnalytic::FACEBOOK);
+    Wait(FRAME);
     EXPECT_EQ(Preferences::GetInt("facebook_ads_cumulative_amount"), 29);
     EXPECT_THAT(Calls("Facebook", "fb_mobile_purchase"), IsEmpty());
 
     Analytic::TrackAdvRevenue(revenue, EAnalytic::FACEBOOK);
+    Wait(FRAME);
     EXPECT_THAT(Calls("Facebook", "ad_revenue_max"), SizeIs(2));
     EXPECT_THAT(Calls("Facebook", "fb_mobile_purchase"),
                 ElementsAre(AllOf(HasSubstr(R"("fb_num_items":30)"), HasSubstr(R"("fb_content_type":"ad_revenue")"))));

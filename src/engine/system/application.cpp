@@ -74,6 +74,9 @@ Application::~Application() {
     World::Get().SendQuit();
     Scenes::UnloadAll();
     Routines::StopEverything();
+    // The last values are staged, and what was reported of them is sent, while the reports' receivers still exist.
+    _preferences->RequestSave();
+    _preferences->EndFrame(Time::RealNow());
     ResetGlobals();
     MainThreadDispatcher::DropWaiting();
     _preferences.reset();

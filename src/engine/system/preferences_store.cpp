@@ -1,5 +1,7 @@
 #include "engine/system/preferences_store.h"
 
+#include "engine/system/application.h"
+
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -148,7 +150,8 @@ std::uint64_t PreferencesStore::SavedRevision() const {
 std::optional<std::error_code> PreferencesStore::SaveFault() const { return _writer ? _writer->Fault() : std::nullopt; }
 
 void PreferencesStore::EndFrame(double realSeconds) {
-    const bool isRequested = std::exchange(_isSaveRequested, false);
+    // Reports leave in the frame that made them, so what they tell of is staged now.
+    const bool isRequested = std::exchange(_isSaveRequested, false) || !_reports.empty();
     if (!NeedsWrite()) return;
     if (!_writeTime) _writeTime = realSeconds + WRITE_DELAY;
     if (isRequested || realSeconds >= *_writeTime) StartWrite();
@@ -162,10 +165,33 @@ bool PreferencesStore::NeedsWrite() const {
     return !_isAbandoned && (_revision != _submittedRevision || (_writer && _writer->hasFailed));
 }
 
+bool PreferencesStore::MustReportsWait() {
+    return current && Application::IsMainThread() &&
+           (!current->_reports.empty() || current->_revision != current->_submittedRevision);
+}
+
+void PreferencesStore::ReportAfterStaging(std::function<void()> report) {
+    if (!MustReportsWait()) return report();
+    current->_reports.emplace_back(current->_revision, std::move(report));
+}
+
+// A write that fails to stage sends them too: the game keeps trying to save, and the reports would otherwise wait for
+// as long as the disk is full, piling up.
 void PreferencesStore::StartWrite() {
     if (_writer) _writer->Submit(_values, _revision);
     _submittedRevision = _revision;
     _writeTime.reset();
+    SendReports();
+}
+
+void PreferencesStore::SendReports() {
+    // A report may make another, which goes after it; one of a change made meanwhile waits for that change's write.
+    size_t sent = 0;
+    while (sent < _reports.size() && _reports[sent].first <= _submittedRevision) {
+        const std::function<void()> report = std::move(_reports[sent++].second);
+        report();
+    }
+    _reports.erase(_reports.begin(), _reports.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
 } // namespace engine

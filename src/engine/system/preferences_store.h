@@ -3,9 +3,12 @@
 #include "engine/system/preferences_file.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -41,11 +44,21 @@ public:
     /// Writes nothing more, as if the process had been killed.
     void Abandon() { _isAbandoned = true; }
 
+    /// Whether a report to the world outside, such as analytics, that is made now must wait for ReportAfterStaging: on
+    /// the main thread of a running store, while a change made before it is not staged yet, or an earlier report waits.
+    static bool MustReportsWait();
+    /// Sends what the game tells the world outside of its changes only once they are staged, so that nothing is counted
+    /// that a kill can take back: `report` runs at once when nothing must wait, else right after the frame's end has
+    /// staged what was changed before it, in the order of the calls. A kill drops it with the change.
+    static void ReportAfterStaging(std::function<void()> report);
+
 private:
     class Writer;
 
     bool NeedsWrite() const;
     void StartWrite();
+    /// Runs the reports whose changes are staged.
+    void SendReports();
 
     PreferenceValues _values;
     std::unique_ptr<Writer> _writer;
@@ -53,6 +66,8 @@ private:
     std::uint64_t _submittedRevision = 0;
     std::uint64_t _requestedRevision = 0;
     std::optional<double> _writeTime;
+    /// Each with the revision that has to be staged before it is sent.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _reports;
     bool _isSaveRequested = false;
     bool _isAbandoned = false;
 };

@@ -16,12 +16,15 @@ protected:
     static Task<bool> Answer(ServiceBehaviour behaviour);
 
     void Record(std::string_view call, std::string_view name = {}, const EventParameters& parameters = {}) const;
+    std::string_view Service() const { return _service; }
 
 private:
     std::string_view _service;
 };
 
-/// A stand-in for an analytics service, which takes reports also before it has started.
+/// A stand-in for an analytics service, which takes reports also before it has started. The service counts what it
+/// hears at once, so all of it leaves only once what the game changed before it is staged (PreferencesStore::
+/// ReportAfterStaging), and a kill cannot take back what it counted.
 class AnalyticsStandIn : public StandIn {
 public:
     /// How the message of a report that throws begins.
@@ -34,6 +37,8 @@ protected:
     const AnalyticsBehaviour& Behaviour() const { return _behaviour; }
     /// Throws when the settings say so.
     void Report(std::string_view call, std::string_view name = {}, const EventParameters& parameters = {}) const;
+    /// In place of StandIn's, so that the service hears everything in the order of the calls.
+    void Record(std::string_view call, std::string_view name = {}, const EventParameters& parameters = {}) const;
 
 private:
     const AnalyticsBehaviour& _behaviour;

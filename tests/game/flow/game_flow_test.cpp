@@ -64,8 +64,10 @@ protected:
     GamePrefsController::LastLevelData Record() { return Resolve<GamePrefsController>().LastLevel(); }
     GameLevelFinisherController& Finisher() { return Resolve<GameLevelFinisherController>(); }
 
-    /// Checks the given keys of the latest "level_finish".
+    /// Checks the given keys of the latest "level_finish", which leaves at the end of its frame, once what the finish
+    /// changed is staged.
     void ExpectFinish(const std::string& expected) {
+        RunFrames();
         ASSERT_FALSE(finishes.empty());
         const Json wanted = Json::Parse(expected);
         for (const auto& [key, value] : wanted.AsObject()) {
