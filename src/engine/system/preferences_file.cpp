@@ -413,9 +413,10 @@ PreferencesFile::PreferencesFile(std::string folder) : _folder(std::move(folder)
     std::filesystem::create_directories(_folder, _folderError);
     _folderDescriptor = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     _lockDescriptor = open(PathOf(LOCK).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (_lockDescriptor < 0) _lockDescriptor = open(PathOf(LOCK).c_str(), O_RDONLY | O_CLOEXEC);
-    // Why the lock file cannot be opened or locked, when it cannot.
+    // Why the lock file cannot be made or locked, when it cannot.
     int error = errno;
+    // On storage that cannot be written, one made before can still be locked.
+    if (_lockDescriptor < 0) _lockDescriptor = open(PathOf(LOCK).c_str(), O_RDONLY | O_CLOEXEC);
     bool isLocked = false;
     bool isInUse = false;
     for (const int descriptor : {_folderDescriptor, _lockDescriptor}) {

@@ -166,7 +166,7 @@ bool PreferencesStore::NeedsWrite() const {
 }
 
 bool PreferencesStore::MustReportsWait() {
-    return current && Application::IsMainThread() &&
+    return Application::IsMainThread() && current &&
            (!current->_reports.empty() || current->_revision != current->_submittedRevision);
 }
 

@@ -465,6 +465,19 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedAlsoOnAFolderThatCannotBeListed) {
     fs::permissions(_folder, fs::perms::owner_all);
 }
 
+TEST_F(PreferencesTest, AFolderThatCanNeitherBeListedNorWrittenIsRefusedWithTheReason) {
+    _store.reset();
+    fs::remove(_folder / "preferences.lock");
+    AsPlayer::Give(_folder, fs::perms::owner_exec);
+    {
+        const AsPlayer player;
+        EXPECT_THAT([&] { PreferencesStore store(_folder); },
+                    testing::ThrowsMessage<DataFolderUnusable>(testing::AllOf(
+                        testing::HasSubstr("cannot be locked"), testing::HasSubstr(std::strerror(EACCES)))));
+    }
+    fs::permissions(_folder, fs::perms::owner_all);
+}
+
 // Whatever made them so, a save must not fail at every launch for good because of one name.
 TEST_F(PreferencesTest, AFolderUnderANameOfTheSaveIsMovedAsideOnceAndTheGameSavesOn) {
     for (const char* name : {"preferences.previous.json", "preferences.json", "preferences.incoming.json",
