@@ -119,7 +119,6 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text;
 }
 
-/// Whether the save reads whole and undamaged, so that it may be kept as the previous one.
 bool IsUndamaged(const SavedPreferences& save) {
     return save.isWhole && save.damaged.empty() && save.damagedSections.empty();
 }
@@ -444,10 +443,11 @@ PreferencesFile::~PreferencesFile() {
 
 PreferenceValues PreferencesFile::Read() {
     ClearTheWay();
-    // Whether the current file may become the previous one when the incoming file is put in place depends on it.
-    _current = Judged(ReadText(PathOf(CURRENT)));
-    // Needed when the current file is not whole; one that cannot be read stops the launch before anything is set aside.
-    if (_current != ECurrent::Whole) ReadText(PathOf(PREVIOUS));
+    // A file that is there but cannot be read stops the launch before anything is changed: the current one, and the
+    // previous one, which is needed where the current one is not whole.
+    const std::optional<std::string> current = ReadText(PathOf(CURRENT));
+    const std::optional<SavedPreferences> currentSave = current ? ReadSave(*current) : std::nullopt;
+    if (!currentSave || !IsUndamaged(*currentSave)) ReadText(PathOf(PREVIOUS));
     std::optional<SavedPreferences> save = ReadIncoming();
     if (!save) save = ReadOrSetAside(CURRENT);
     if (!save) {
@@ -458,7 +458,7 @@ PreferenceValues PreferencesFile::Read() {
     }
     if (IsUndamaged(*save)) return std::move(save->values);
     // What damage took from the newest save is taken from the one before it, which the next write keeps.
-    _current = ECurrent::Damaged;
+    _isCurrentDamaged = true;
     const std::optional<std::string> text = ReadText(PathOf(PREVIOUS));
     const std::optional<SavedPreferences> previous = text ? ReadSave(*text) : std::nullopt;
     return MendSave(std::move(*save), previous ? &previous->values : nullptr);
@@ -518,12 +518,6 @@ std::optional<SavedPreferences> PreferencesFile::ReadOrSetAside(std::string_view
     return save;
 }
 
-PreferencesFile::ECurrent PreferencesFile::Judged(const std::optional<std::string>& text) {
-    if (!text) return ECurrent::Missing;
-    const std::optional<SavedPreferences> save = ReadSave(*text);
-    return save && IsUndamaged(*save) ? ECurrent::Whole : ECurrent::Damaged;
-}
-
 void PreferencesFile::ClearTheWay() const {
     for (const std::string_view name : {CURRENT, PREVIOUS, INCOMING, PARTIAL, SYNCING}) {
         struct stat file{};
@@ -560,18 +554,16 @@ std::optional<SavedPreferences> PreferencesFile::ReadIncoming() {
 // synced first, and the folder is synced after.
 bool PreferencesFile::PutInPlace(std::string_view name) {
     const std::string current = PathOf(CURRENT), previous = PathOf(PREVIOUS);
-    // A damaged current file, or none, is no previous save: the one there stays. A file that is there but cannot be
-    // read is never replaced.
-    if (_current == ECurrent::Unread) {
-        int error = 0;
-        const std::optional<std::string> text = ReadText(current, error);
-        if (error) {
-            errno = error;
-            return false;
-        }
-        _current = Judged(text);
+    // Only a current file that reads whole now becomes the previous one, whatever damaged it since it was last read: a
+    // damaged one, or none, is no previous save, and the one there stays. One that cannot be read is never replaced.
+    int error = 0;
+    const std::optional<std::string> text = ReadText(current, error);
+    if (error) {
+        errno = error;
+        return false;
     }
-    if (_current == ECurrent::Whole) {
+    if (const std::optional<SavedPreferences> save = text ? ReadSave(*text) : std::nullopt;
+        save && IsUndamaged(*save)) {
         // A previous file that cannot be replaced costs the save only its previous version, not every write after.
         const bool isKept =
             RemoveIfThere(previous) && (link(current.c_str(), previous.c_str()) == 0 || errno == ENOENT);
@@ -581,7 +573,7 @@ bool PreferencesFile::PutInPlace(std::string_view name) {
         _isPreviousFailing = !isKept;
     }
     if (std::rename(PathOf(name).c_str(), current.c_str()) != 0) return false;
-    _current = ECurrent::Whole;
+    _isCurrentDamaged = false;
     // Some file systems cannot sync a folder; the renames are then as safe as they can be made.
     return fsync(_folderDescriptor) == 0 || errno != EIO;
 }

@@ -86,7 +86,7 @@ public:
     /// read: it is not damaged, and the game must not start over on it.
     PreferenceValues Read();
     /// The current file is damaged, and the next write replaces it and keeps the previous one.
-    bool IsCurrentDamaged() const { return _current == ECurrent::Damaged; }
+    bool IsCurrentDamaged() const { return _isCurrentDamaged; }
     /// Stages and installs at once. Wherever this is interrupted, Read finds either the old values or the new.
     bool Write(const PreferenceValues& values);
 
@@ -97,18 +97,13 @@ public:
     std::optional<std::uint64_t> Install();
 
 private:
-    /// What the current file holds, as far as keeping it as the previous one goes.
-    enum class ECurrent { Unread, Missing, Whole, Damaged };
-
-    /// Of the current file's text, or of none.
-    static ECurrent Judged(const std::optional<std::string>& text);
     std::string PathOf(std::string_view name) const;
     /// Moves aside each folder that stands under a name of the save.
     void ClearTheWay() const;
     std::optional<SavedPreferences> ReadOrSetAside(std::string_view name) const;
     std::optional<SavedPreferences> ReadIncoming();
-    /// Puts the synced file of `name` in place of the current one, keeping that as the previous one unless it is
-    /// damaged or missing, which it reads first if that is not known yet.
+    /// Puts the synced file of `name` in place of the current one, keeping that as the previous one when it reads whole
+    /// just before.
     bool PutInPlace(std::string_view name);
     /// Reports a step that begins to fail, once until it works again.
     bool Check(bool isDone, bool& isFailing);
@@ -125,7 +120,7 @@ private:
     bool _isStageFailing = false;
     bool _isInstallFailing = false;
     bool _isPreviousFailing = false;
-    ECurrent _current = ECurrent::Unread;
+    bool _isCurrentDamaged = false;
 };
 
 } // namespace engine

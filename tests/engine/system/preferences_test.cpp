@@ -378,6 +378,21 @@ TEST_F(PreferencesTest, TheIncomingSavePutInPlaceKeepsTheGoodSaveBeforeWhenTheCu
     EXPECT_EQ(GetInt("level"), 3);
 }
 
+// The disk may damage the current file after the launch read it whole.
+TEST_F(PreferencesTest, ACurrentFileDamagedWhileTheGameRunsIsNotKeptAsTheSaveBefore) {
+    SetInt("level", 3);
+    Restart();
+    SetInt("level", 4);
+    Restart();
+    const std::string good = TextOf(_folder / "preferences.previous.json");
+    fs::resize_file(_folder / "preferences.json", 20);
+    SetInt("level", 5);
+    const SaveTicket ticket = Save();
+    EndFrame(0);
+    ASSERT_TRUE(IsOnDisk(ticket));
+    EXPECT_EQ(TextOf(_folder / "preferences.previous.json"), good);
+}
+
 // The intact save of a player whom the folder's permissions, a failing disk or a file that cannot be read for a moment
 // keep from it: the game must not start over, nor set it aside as damaged.
 TEST_F(PreferencesTest, ASaveThatIsThereButCannotBeReadIsLeftAsItIsAndTheGameDoesNotStartOnIt) {
