@@ -99,6 +99,25 @@ protected:
         _store->WaitForDisk();
     }
 
+    /// Level 5 and then level 6, each on disk at once.
+    void SaveFiveAndSix() {
+        for (const int level : {5, 6}) {
+            SetInt("level", level);
+            const SaveTicket ticket = Save();
+            EndFrame(level);
+            EXPECT_TRUE(IsOnDisk(ticket)) << level;
+        }
+    }
+
+    /// With no game running, a folder of its own that holds the save of level 4 and, before it, that of level 3.
+    void StartFromTwoSaves() {
+        _store.reset();
+        fs::remove_all(_folder);
+        PreferencesFile file(_folder);
+        file.Write({{"level", 3}});
+        file.Write({{"level", 4}});
+    }
+
     fs::path _folder = MakeFolder();
     std::optional<PreferencesStore> _store{_folder};
 };
@@ -357,12 +376,7 @@ TEST_F(PreferencesTest, AnIncomingFileThatIsTheCurrentOneIsOnlyUnnamed) {
 // A kill while a save synced slowly can leave a damaged current file beside the good one before it and a whole
 // incoming one.
 TEST_F(PreferencesTest, TheIncomingSavePutInPlaceKeepsTheGoodSaveBeforeWhenTheCurrentOneIsDamaged) {
-    _store.reset();
-    {
-        PreferencesFile file(_folder);
-        file.Write({{"level", 3}});
-        file.Write({{"level", 4}});
-    }
+    StartFromTwoSaves();
     const std::string good = TextOf(_folder / "preferences.previous.json");
     fs::resize_file(_folder / "preferences.json", 20);
     std::ofstream(_folder / "preferences.incoming.json") << PrintPreferences({{"level", 5}});
@@ -405,13 +419,7 @@ TEST_F(PreferencesTest, ASaveThatIsThereButCannotBeReadIsLeftAsItIsAndTheGameDoe
                  {"preferences.previous.json", true}};
     for (const auto& [unreadable, isCurrentDamaged] : cases) {
         SCOPED_TRACE(unreadable);
-        _store.reset();
-        fs::remove_all(_folder);
-        {
-            PreferencesFile file(_folder);
-            file.Write({{"level", 3}});
-            file.Write({{"level", 4}});
-        }
+        StartFromTwoSaves();
         if (std::string_view(unreadable) == "preferences.incoming.json")
             std::ofstream(_folder / unreadable) << PrintPreferences({{"level", 5}});
         if (isCurrentDamaged) fs::resize_file(_folder / "preferences.json", 20);
@@ -498,24 +506,13 @@ TEST_F(PreferencesTest, AFolderUnderANameOfTheSaveIsMovedAsideOnceAndTheGameSave
     for (const char* name : {"preferences.previous.json", "preferences.json", "preferences.incoming.json",
                              "preferences.partial.json", "preferences.syncing.json"}) {
         SCOPED_TRACE(name);
-        _store.reset();
-        fs::remove_all(_folder);
-        {
-            PreferencesFile file(_folder);
-            file.Write({{"level", 3}});
-            file.Write({{"level", 4}});
-        }
+        StartFromTwoSaves();
         fs::remove(_folder / name);
         fs::create_directories(_folder / name / "inside");
         testing::internal::CaptureStderr();
         Restart();
         EXPECT_EQ(GetInt("level"), std::string_view(name) == "preferences.json" ? 3 : 4);
-        for (const int level : {5, 6}) {
-            SetInt("level", level);
-            const SaveTicket ticket = Save();
-            EndFrame(level);
-            EXPECT_TRUE(IsOnDisk(ticket)) << level;
-        }
+        SaveFiveAndSix();
         const std::string report = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(fs::exists(fs::path(_folder / name) += ".damaged/inside"));
         const std::string path = (_folder / name).string();
@@ -536,12 +533,7 @@ TEST_F(PreferencesTest, ASaveBeforeThatCannotBeReplacedIsDoneWithoutAndToldOnce)
     Restart();
     if (!SetImmutable(_folder / "preferences.previous.json", true)) GTEST_SKIP() << "no immutable files here";
     testing::internal::CaptureStderr();
-    for (const int level : {5, 6}) {
-        SetInt("level", level);
-        const SaveTicket ticket = Save();
-        EndFrame(level);
-        EXPECT_TRUE(IsOnDisk(ticket)) << level;
-    }
+    SaveFiveAndSix();
     const std::string report = testing::internal::GetCapturedStderr();
     SetImmutable(_folder / "preferences.previous.json", false);
     EXPECT_THAT(report, testing::HasSubstr("without"));
