@@ -28,9 +28,7 @@ namespace {
 /// For a game started while another one runs on its data folder.
 constexpr const char* ALREADY_RUNNING_MESSAGE = "The game is already running.\nClose it before starting it again.";
 /// For a game that could run on its data folder only by putting the save at risk, followed by why.
-constexpr const char* UNUSABLE_FOLDER_MESSAGE =
-    "The game cannot start without putting your progress at risk, and has "
-    "left it as it is:\n{}.";
+constexpr const char* UNUSABLE_FOLDER_MESSAGE = "The game cannot start without putting your progress at risk:\n{}.";
 
 Application* current = nullptr;
 std::atomic<std::thread::id> mainThread;
