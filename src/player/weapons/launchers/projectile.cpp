@@ -20,6 +20,12 @@ void Projectile::Validate() const {
     Require(GetComponent<foundation::SelfDespawner>(), "a projectile that misses must return itself to its pool");
 }
 
+void Projectile::Initialize(const BulletConfig& bulletConfig) {
+    _bulletConfig = bulletConfig;
+    _currentDamage = _bulletConfig.RollDamage();
+    _rigidbody->SetVelocity(GetTransform().Forward() * _bulletConfig.Speed());
+}
+
 void Projectile::Fly(Vector3 position, Quaternion rotation) {
     GetTransform().SetPose(position, rotation);
     _lastPosition = position;

@@ -15,7 +15,7 @@ public:
     void Construct(DamageApplier& damageApplier);
     void Validate() const override;
 
-    void Initialize(const BulletConfig& bulletConfig) { _bulletConfig = bulletConfig; }
+    void Initialize(const BulletConfig& bulletConfig);
     void Fly(Vector3 position, Quaternion rotation);
     bool IsFlying() const { return _isActive; }
 
