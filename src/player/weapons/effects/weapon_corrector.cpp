@@ -6,6 +6,13 @@
 
 namespace player {
 
+namespace {
+
+/// A squared length below which an empty pose's offset counts as none.
+constexpr float NEGLIGIBLE_OFFSET = 1e-10f;
+
+} // namespace
+
 ENGINE_REGISTER(WeaponCorrector)
 
 void WeaponCorrector::Initialize() {
@@ -27,9 +34,10 @@ void WeaponCorrector::Dispose() {
 
 void WeaponCorrector::OnLateUpdate() {
     if (!m_UpdateMovingParts || Time::Now() <= m_CanUpdateMovingPartsTime) return;
+    const auto isOffset = [](Vector3 offset) { return Math::SqrLength(offset) >= NEGLIGIBLE_OFFSET; };
     for (const auto& [part, position, rotation] : m_MovingPartsCorrector.MovingParts) {
-        if (position != Math::Zero) part->SetLocalPosition(part->LocalPosition() + position);
-        if (rotation != Math::Zero) part->SetLocalEulerAngles(part->LocalEulerAngles() + rotation);
+        if (isOffset(position)) part->SetLocalPosition(part->LocalPosition() + position);
+        if (isOffset(rotation)) part->SetLocalEulerAngles(part->LocalEulerAngles() + rotation);
     }
 }
 
