@@ -25,7 +25,11 @@ void UIWeaponInfoView::Validate() const {
 void UIWeaponInfoView::SetAmmoIcon(Ref<Sprite> sprite) {
     foundation::AssetsLoader::UnloadAsset(_loadedAmmoSprite);
     _loadedAmmoSprite = sprite;
-    for (Image* image : _bulletImages) image->SetSprite(sprite);
+    const int size = _gun ? Math::Min(_gun->Clip().MagazineSize(), static_cast<int>(std::ssize(_bulletImages))) : 0;
+    for (int index = 0; index < size; ++index) {
+        _bulletImages[index]->SetSprite(sprite);
+        _bulletImages[index]->GetObject().SetActive(true);
+    }
 }
 
 void UIWeaponInfoView::OnStart() {
@@ -39,6 +43,8 @@ void UIWeaponInfoView::OnActorSpawned(ArmsActor& actor) {
     if (_actor) _actor->GunChanged.RemoveAll(this);
     _actor = actor;
     actor.GunChanged.Add(this, &UIWeaponInfoView::OnGunChanged);
+    // An actor that was given its gun before this view listened has raised GunChanged already: without showing that
+    // gun now, the display would stay empty until the next change.
     if (Weapon* gun = actor.Gun()) OnGunChanged(*gun);
 }
 
