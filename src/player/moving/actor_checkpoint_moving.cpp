@@ -16,14 +16,12 @@ namespace {
 /// The next leg begins this near a point, which cuts the corner.
 constexpr float CORNER_RADIUS = 1;
 
-/// Each point faces the next; the last faces as it was authored.
+/// Turns each point of the level to face the next; the last faces as it was authored.
 std::vector<Pose> PathThrough(const std::vector<Ref<Transform>>& points) {
+    for (size_t index = 0; index + 1 < points.size(); ++index)
+        points[index]->SetForward(Math::Normalized(points[index + 1]->Position() - points[index]->Position()));
     std::vector<Pose> path;
-    for (const Ref<Transform>& point : points) {
-        if (!path.empty())
-            path.back().rotation = Math::LookRotation(Math::Normalized(point->Position() - path.back().position));
-        path.push_back({point->Position(), point->Rotation()});
-    }
+    for (const Ref<Transform>& point : points) path.push_back({point->Position(), point->Rotation()});
     return path;
 }
 
@@ -83,6 +81,8 @@ void ActorCheckpointMoving::OnLevelSegmentLoaded(game::LevelSegment& segment) {
 void ActorCheckpointMoving::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
     segment.Completed.RemoveAll(this);
     segment.CheckpointChanged.RemoveAll(this);
+    // The walks read the segment's checkpoints and its transition, which go with it: they stop here rather than at
+    // the next level's load, which comes after the level has been cleared.
     StopRoutines();
 }
 
