@@ -57,8 +57,6 @@ bool UIBaseProgressGunUpgradeWidget::TryActivate(bool isAvailable) {
 }
 
 void UIBaseProgressGunUpgradeWidget::CreateItems(int count) {
-    // Markers that stay keep the places that the layout has given them.
-    if (std::ssize(_activeItems) == count) return;
     Clear();
     for (int index = 0; index < count; ++index) _activeItems.push_back(Pools::Spawn(*_itemTemplate, _itemsParent));
 }
