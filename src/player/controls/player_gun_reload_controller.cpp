@@ -14,6 +14,8 @@ PlayerGunReloadController::PlayerGunReloadController(PlayerGunsController& playe
     : _playerGunsController(playerGunsController), _levelsController(levelsController), _weaponView(weaponView) {}
 
 void PlayerGunReloadController::Initialize() {
+    // A gun made before this controller listened raised its GunChanged unheard: without taking it here, the reload
+    // button would do nothing until the next gun.
     _gun = _playerGunsController.CurrentGun();
     _playerGunsController.GunChanged.Add(this, &PlayerGunReloadController::PlayerGunChanged);
     _weaponView.ReloadButtonClicked.Add(this, &PlayerGunReloadController::OnReloadClick);

@@ -22,6 +22,7 @@ void ExplosionsSystem::OnDamagePlanned(IDamageable& damageable, const Damage& da
     explosive->MarkExploded();
 
     const auto newProcess = [&] {
+        // Components carry no ids of their own: the explosive's object, which holds one explosive, stands for it.
         return ExplosionProcess(_damageApplier, explosive->Config(), explosive->GetObject().InstanceId(),
                                 damage.DamageTime, damage.HitPoint);
     };

@@ -88,6 +88,8 @@ void SniperShootController::ChangeGun(Ref<Weapon> gun) {
     gun->Emitter().ShootingEnded.Add(this, &SniperShootController::TryStartShooting);
 }
 
+// Our interface canvases are laid out in screen pixels, so the aim area is tested without the interface camera that
+// the test would otherwise project through, and none is looked up.
 bool SniperShootController::IsCurrentTouchInAimingArea() const {
     const PlayerSingleTouchChecker& checker = SingleTouchChecker();
     return checker.HasTouchData() && _gameSniperView.IsPointInAimingArea(checker.TouchData()->TouchPosition);

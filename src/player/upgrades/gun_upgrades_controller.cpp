@@ -5,7 +5,8 @@
 namespace player {
 
 // A stored step past the table, as after an update that gave a gun fewer steps, stands for the last one: falling back
-// to the base values would take away upgrades that the player paid for.
+// to the base values would take away upgrades that the player paid for. One below -1, which no upgrade stores, stands
+// for the base values, or the next upgrades bought would name no step and change nothing.
 GunUpgradesController::GunUpgradesController(WeaponConfig& gunConfig, int currentUpgradeIndex)
     : _gunConfig(gunConfig), _currentUpgradeIndex(Math::Clamp(currentUpgradeIndex, -1, UpgradesCount() - 1)) {
     gunConfig.ResetUpgrade();

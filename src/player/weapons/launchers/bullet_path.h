@@ -25,6 +25,8 @@ private:
     int _damagerId;
     EDamageType _type;
     BulletsRaycastsProcessor _bulletsRaycastsProcessor;
+    // Kept and reused from pellet to pellet in place of a list borrowed from a shared pool: the engine has no such
+    // pool, and a list of one's own allocates no more once it has grown.
     std::vector<IDamageable*> _damageables;
 };
 
