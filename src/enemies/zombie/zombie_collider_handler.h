@@ -17,6 +17,7 @@ public:
     void SetCrawlColliderActive() { Activate(_crawlCollider); }
 
 private:
+    void OnStart() override { SetWalkColliderActive(); }
     void OnDied() { Activate(nullptr); }
     void Activate(GameObject* collider);
 
