@@ -35,6 +35,8 @@ void Activator::OnLevelSegmentLoaded(game::LevelSegment& segment) {
 
 void Activator::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
     segment.CheckpointChanged.RemoveAll(this);
+    // The boss goes with its level: kept, it would be presented at the next level's first presentation point, though
+    // it is back in its pool or serves another level as someone else.
     _targetZombie = nullptr;
 }
 

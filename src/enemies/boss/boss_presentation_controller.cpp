@@ -43,6 +43,9 @@ void BossPresentationController::OnLevelSegmentLoaded(game::LevelSegment& segmen
 void BossPresentationController::OnLevelSegmentUnloaded(game::LevelSegment& segment) {
     segment.CheckpointChanged.RemoveAll(this);
     SetTarget(nullptr);
+    // The checkpoint's zombies go with the level, and a presentation cut short by it must still give the camera back
+    // and end: the sequence would otherwise stir zombies that are back in their pools, and fly a camera the next
+    // level needs.
     _activeZombies.clear();
     if (!_sequence) return;
     _sequence.Kill();
@@ -72,6 +75,7 @@ void BossPresentationController::OnActivated(Zombie& target, BossPresentationPoi
 
     const BossPresentationMovementConfig& movement = point.MovementConfig() ? *point.MovementConfig() : _movementConfig;
     PrepareCameraAndPath(point, movement);
+    // One presentation at a time: two sequences would fly the one camera at once.
     _sequence.Kill();
     _sequence = Tween::Sequence(this);
     _sequence.AppendInterval(movement.DelayBeforeActivate()).AppendCallback([this] { Begin(); });

@@ -16,12 +16,15 @@ ENGINE_REGISTER(ShapeEmissionAnimator)
 
 float BaseEmissionAnimator::TickValue(float value, bool& isReverse, float speed, float deltaTime) {
     const float step = speed * deltaTime;
+    // A frame of stopped time leaves the direction alone: flipping it at an end would send the next step out of range.
     if (step == 0) return value;
     value += isReverse ? -step : step;
     if (value <= 0 || value >= 1) isReverse = !isReverse;
     return Math::Clamp01(value);
 }
 
+// Heard from injection on, in place of a start at the first frame: the factory's rebirth of a new zombie comes before
+// that frame, and starts the pulse itself.
 void BaseEmissionAnimator::Construct(Zombie& zombie) {
     zombie.Reborn.Add(this, &BaseEmissionAnimator::RunAnimationRoutine);
     zombie.Died.Add(this, &BaseEmissionAnimator::StopAnimationRoutine);

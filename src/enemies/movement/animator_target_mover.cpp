@@ -30,6 +30,8 @@ void AnimatorTargetMovementConfig::Validate() const {
 
 void AnimatorTargetMover::Construct(Zombie& zombie) {
     _zombie = zombie;
+    // Heard from injection on, not only from the first frame: a new zombie is reborn by its factory before its first
+    // frame, and would walk its first life without its drawn speed and turn.
     zombie.Reborn.Add(this, &AnimatorTargetMover::OnZombieReborn);
     zombie.Fell.Add(this, &AnimatorTargetMover::OnZombieFell);
 }
@@ -73,6 +75,9 @@ void AnimatorTargetMover::ApplyConfig(const AnimatorTargetMovementConfig& config
 
 void AnimatorTargetMover::OnZombieFell() { _turnSpeed = _config->GetTurnSpeed(false); }
 
+// Level, where the target lies along the full line: our physics moves a body to a position without holding its frozen
+// height, so the step is kept level as the frozen axis would keep it, and the turn faces the level heading that the
+// frozen pitch and roll leave of a full look.
 Vector3 AnimatorTargetMover::ToTarget() const {
     return Math::ProjectOnPlane(CurrentTargetPosition() - _zombie->CurrentPosition(), Math::Up);
 }

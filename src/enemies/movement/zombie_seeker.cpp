@@ -22,6 +22,8 @@ void ZombieSeeker::Construct(Zombie& zombie, ZombieStuckChecker& zombieStuckChec
     _zombie = zombie;
     _zombieStuckChecker = zombieStuckChecker;
     _pathFinderManager = pathFinderManager;
+    // Heard from injection on, not only from the first frame: a zombie given its target before the scan, whose scan
+    // ends before its first frame, would otherwise never ask for its path and stand for good.
     pathFinderManager.ScanCompleted.Add(this, &ZombieSeeker::OnPathScanned);
 }
 
@@ -53,6 +55,7 @@ void ZombieSeeker::OnCreate() {
 void ZombieSeeker::OnDisable() {
     _isTargetSet = false;
     _doCheckPathDistance = false;
+    // The path of a past life goes with it: the next life would otherwise walk it until its own path came.
     _currentPath.clear();
     _armTimes.clear();
 }
@@ -78,6 +81,7 @@ void ZombieSeeker::OnPathComplete(const Path& path) {
     if (path.HasError()) return Log::Write(ELogLevel::Info, path.error);
     if (path.points.empty()) return Log::Write(ELogLevel::Info, "The path has no points");
     _currentPath = path.points;
+    // A path of its start alone, as when the zombie already stands at its target, has no second point to read.
     _currentPathIndex = std::min<size_t>(1, _currentPath.size() - 1);
     _isPathBegun = false;
     GoToNextPathPoint();

@@ -22,6 +22,8 @@ ENGINE_REGISTER(Zombie)
 void Zombie::Construct(foundation::FXManager& fxManager, ZombieHealth& zombieHealth) {
     _fxManager = fxManager;
     _zombieHealth = zombieHealth;
+    // The pool is filled here rather than at the first frame: a zombie can be spawned, reborn and hit within the frame
+    // that makes it, and filling it later would heal those hits.
     _currentHealth = zombieHealth.EntireHealth();
 }
 
