@@ -38,6 +38,8 @@ private:
     Zombie& _zombie;
     ZombiePartsController& _zombiePartsController;
     ZombieRendererMaterialsPool& _zombieRendererMaterialsPool;
+    /// Kept and refilled at each step in place of a list borrowed from a shared pool, which the engine does not have:
+    /// once grown, it allocates nothing.
     RendererList _renderers;
 };
 

@@ -31,6 +31,7 @@ private:
     int _damagerId;
     float _damageTime;
     Vector3 _position;
+    // The process's own, in place of a list borrowed from a shared pool, which the engine does not have.
     std::vector<const IDamageable*> _alreadyDamaged;
 };
 
