@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/tween/tween.h"
 #include "foundation/pools/parent_for_pooled_objects.h"
 #include "game/dynamic_parts/random_awake_element.h"
 #include "player/explosions/explosion_apply_damage_process.h"
@@ -137,6 +138,8 @@ void ZombiePart::OnCreate() {
 void ZombiePart::OnDisable() {
     ResetForce();
     GetTransform().SetLocalPose(_model.DefaultPosition, _model.DefaultRotation);
+    Tween::Kill(this);
+    StopAllRoutines();
 }
 
 void ZombiePart::SetColliderState(bool isEnabled) {
