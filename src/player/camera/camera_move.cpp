@@ -58,8 +58,10 @@ void CameraMove::MoveView(float pitchInput, float yawInput, float deltaTime) {
 }
 
 Vector2 CameraMove::RecalculateSmoothLookInput(Vector2 sample, float deltaTime) {
-    _smoothSteps = Math::Clamp(_smoothSteps, 1, LookSmoother::MAX_STEPS);
-    _smoothWeight = Math::Clamp01(_smoothWeight);
+    if (deltaTime > 0) {
+        _smoothSteps = Math::Clamp(_smoothSteps, 1, LookSmoother::MAX_STEPS);
+        _smoothWeight = Math::Clamp01(_smoothWeight);
+    }
     return _smoother.Smooth(sample, deltaTime, _smoothSteps, _smoothWeight);
 }
 
