@@ -168,6 +168,27 @@ TEST_F(RangeTest, AHighlightedCopyIsOfTheMaterialsOfItsOwnObject) {
     }
 }
 
+// A copy shares the original's own material, which goes with the original while the copy's changer lives on; the
+// next changer forgets the setups of freed materials, and the copy's changer must still switch.
+TEST_F(RangeTest, AChangerSwitchesOnAfterOneOfItsMaterialsIsFreed) {
+    GameObject& original = Spawn(R"({"MaterialChanger": {"m_EnableHighlight": true},
+        "MeshRenderer": {"_mesh": "Quad", "_materials": [{}]}})");
+    original.GetComponent<MeshRenderer>()->OwnMaterial().SetColor("_BaseColor", Color::Red);
+    GameObject& copy = Instantiate(original);
+    original.Destroy();
+    RunFrames();
+    Spawn(R"({"extends": "props/shapes/crate", "MaterialChanger": {"m_EnableHighlight": true}})");
+
+    auto& changer = *copy.GetComponent<MaterialChanger>();
+    changer.SetMaterialWithEffects();
+    const Material* shown = copy.GetComponent<MeshRenderer>()->SharedMaterial();
+    ASSERT_TRUE(shown) << "the highlighted copy lives with the changer that shows it";
+    EXPECT_EQ(shown->GetColor("_BaseColor"), Color::Red);
+    EXPECT_EQ(shown->GetFloat("_LineTransparency"), 1);
+    changer.SetDefaultMaterial();
+    EXPECT_FALSE(copy.GetComponent<MeshRenderer>()->SharedMaterial()) << "its plain material is gone";
+}
+
 TEST_F(RangeTest, ScrollingSkipsEmptySlotsAndTheCompassPointsNorth) {
     Transform& rose = *Draw<EquipmentItem>("Compass").GetTransform().Find("Rose");
     LookAt({10, 1.6f, 0});

@@ -18,7 +18,7 @@ void MaterialChanger::SetMaterials(bool withEffects) {
 
 void MaterialChanger::OnCreate() {
     for (MeshRenderer* renderer : GetComponentsInChildren<MeshRenderer>(EInactive::Include))
-        m_Renderers.push_back({renderer, &SetupFor(renderer->SharedMaterials())});
+        m_Renderers.push_back({renderer, SetupFor(renderer->SharedMaterials())});
     SetDefaultMaterial();
 }
 
@@ -31,13 +31,14 @@ using SetupKey = std::tuple<std::vector<const Material*>, bool, bool, float, std
 
 } // namespace
 
-const MaterialChanger::MaterialSetup& MaterialChanger::SetupFor(const Materials& materials) const {
-    auto& setups = Global<std::map<SetupKey, MaterialSetup>>();
-    // A freed material leaves its address to the next one, so the setups of materials that are gone go with them.
+std::shared_ptr<const MaterialChanger::MaterialSetup> MaterialChanger::SetupFor(const Materials& materials) const {
+    auto& setups = Global<std::map<SetupKey, std::shared_ptr<MaterialSetup>>>();
+    // A freed material leaves its address to the next one, so the map forgets the setups of materials that are gone;
+    // the changers that hold such a setup keep it.
     std::erase_if(setups, [](const auto& entry) {
         const auto& [key, setup] = entry;
-        for (size_t i = 0; i < setup.DefaultMaterials.size(); ++i) {
-            if (std::get<0>(key)[i] && !setup.DefaultMaterials[i]) return true;
+        for (size_t i = 0; i < setup->DefaultMaterials.size(); ++i) {
+            if (std::get<0>(key)[i] && !setup->DefaultMaterials[i]) return true;
         }
         return false;
     });
@@ -47,13 +48,14 @@ const MaterialChanger::MaterialSetup& MaterialChanger::SetupFor(const Materials&
                                                     m_OutlineWidth,
                                                     m_OutlineWidthProperty,
                                                     m_HighlightStrengthProperty});
-    MaterialSetup& setup = entry->second;
     if (isNew) {
-        setup.DefaultMaterials = materials;
+        auto setup = std::make_shared<MaterialSetup>();
+        setup->DefaultMaterials = materials;
         for (const Ref<Material> material : materials)
-            setup.MaterialsWithEffects.push_back(WithEffects(material, setup));
+            setup->MaterialsWithEffects.push_back(WithEffects(material, *setup));
+        entry->second = std::move(setup);
     }
-    return setup;
+    return entry->second;
 }
 
 Ref<Material> MaterialChanger::WithEffects(Ref<Material> material, MaterialSetup& setup) const {

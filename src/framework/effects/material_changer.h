@@ -33,11 +33,13 @@ private:
 
     struct RendererSetup {
         Ref<MeshRenderer> Renderer;
-        const MaterialSetup* Setup;
+        /// Held with the other changers of the same materials, so that it lives as long as this changer, also once
+        /// the shared map has let go of it.
+        std::shared_ptr<const MaterialSetup> Setup;
     };
 
     void OnCreate() override;
-    const MaterialSetup& SetupFor(const Materials& materials) const;
+    std::shared_ptr<const MaterialSetup> SetupFor(const Materials& materials) const;
     Ref<Material> WithEffects(Ref<Material> material, MaterialSetup& setup) const;
 
     bool m_EnableOutline = false;
