@@ -64,6 +64,16 @@ TEST_F(AuthoredContentTest, ANameThatContentLacksIsReportedWithItsFileAndField) 
          "configs/ui/flow_graph.json: _nodes[1].views[1]: no template has a UIView of the _id \"Game/Manu\""},
         {{"templates/ui/offers/bundle.json", "\"_storeButtonId\": \"store_button\"", "\"_storeButtonId\": \"store\""},
          "UIIapOfferCollectionView._storeButtonId: no template has a UIAnimationTarget of the _id \"store\""},
+        // A button is known by its object's name, in its letter case, and only the views that the transition leaves
+        // hold the one that takes it.
+        {{"configs/ui/flow_graph.json", "{\"button\": \"Store\", \"to\": \"Store\"}",
+          "{\"button\": \"store\", \"to\": \"Store\"}"},
+         "configs/ui/flow_graph.json: _nodes[1].transitions[1].button: the views of the node Menu have no button "
+         "\"store\"; their buttons are "},
+        {{"configs/ui/flow_graph.json", "{\"button\": \"Legal\", \"to\": \"Privacy\"}",
+          "{\"button\": \"Store\", \"to\": \"Privacy\"}"},
+         "configs/ui/flow_graph.json: _nodes[10].transitions[0].button: the views of the node Settings have no button "
+         "\"Store\""},
     };
     ExpectEachFault(cases);
 }
@@ -96,6 +106,18 @@ TEST_F(AuthoredContentTest, AValueThatCannotBeMeantIsReportedWithItsFileAndField
         {{"templates/ui/game_menu.json", "\"_button\": \".\", \"_canvasGroup\": \".\"",
           "\"_button\": \".\", \"_button\": \".\", \"_canvasGroup\": \".\""},
          "templates/ui/game_menu.json: line 80: \"_button\" is written twice in one object"},
+        // A boss scaled to nothing is not drawn and neither walks nor attacks.
+        {{"templates/zombies/zombie_fat.json", "\"scale\": 1.3", "\"scale\": 0"},
+         "templates/zombies/zombie_fat.json: zombie_fat/Model: scale: is 0, and must be above 0 on every axis"},
+        {{"templates/zombies/base.json", "\"scale\": 1.4,", "\"scale\": [1.4, -1.4, 1.4],"},
+         "templates/zombies/base.json: police/WalkShadow: scale: is [1.4,-1.4,1.4], and must be above 0"},
+        // 4.96 s written without its point: the player would wait 8 minutes for zombies that do not come.
+        {{"templates/levels/hospital/quarantine.json", "\"_activationDelay\": 4.96", "\"_activationDelay\": 496"},
+         "templates/levels/hospital/quarantine.json over templates/levels/parts/checkpoint.json: "
+         "quarantine/checkpoint[1]: Checkpoint._activationDelay: a wait of a level in seconds is 496, outside 0 to 30"},
+        {{"templates/levels/hospital/quarantine.json", "\"_activationDelay\": 4\n", "\"_activationDelay\": -4\n"},
+         "quarantine/checkpoint/spawner: ZombieTimeSpawner._activationDelay: a wait of a level in seconds is -4, "
+         "outside 0 to 30"},
     };
     ExpectEachFault(cases);
 }
@@ -111,6 +133,19 @@ TEST_F(AuthoredContentTest, AMessageNamesTheFileAndFieldToEdit) {
          "templates/zombies/police.json: police/rig: model: there is no file \"models/zombies/polic.glb\""},
         {{"configs/guns/akm.json", "\"extends\": \"configs/guns/base\"", "\"extends\": \"configs/guns/bas\""},
          "configs/guns/akm.json: extends: there is no file \"configs/guns/bas.json\""},
+        // The skin that gives another's id, not the catalog in which they meet.
+        {{"configs/skins/guns/akm.json", "\"_overrideId\": \"AKM\"", "\"_overrideId\": \"MP5\""},
+         "configs/skins/guns/akm.json: _overrideId: \"MP5\" is the id of configs/skins/guns/mp5.json too, in the "
+         "catalog configs/skins/weapons.json"},
+        // A sprite named without its folder and ending.
+        {{"templates/ui/hud/sniper_view.json", "\"_sprite\": \"aim_zone\"", "\"_sprite\": \"aim_zon\""},
+         "templates/ui/hud/sniper_view.json: sniper_view/Content/Mode/Hint/Container/Zone: Image._sprite: there is no "
+         "file \"textures/ui/aim_zon.png\""},
+        // The pattern serves every location, and is what is short.
+        {{"configs/locations/map_patterns.json", "[-0.45, 0.35, -0.25, 0.5, -0.4, 0.1]",
+          "[-0.45, 0.35, -0.25, 0.5, -0.4]"},
+         "configs/locations/map_patterns.json: _deltaXPatterns[0]._pattern has 5 offsets, and "
+         "configs/locations/harbour.json has 6 levels"},
         {{"configs/skins/weapons.json", "\"configs/skins/guns/mp5\",", ""},
          "configs/skins/unlock_levels.json unlocks configs/skins/guns/mp5.json at level 2, and no catalog lists that "
          "skin: add it to the _skins of configs/skins/weapons.json or configs/skins/sniper_weapons.json"},

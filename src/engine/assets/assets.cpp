@@ -99,8 +99,12 @@ Json Flatten(const Json& json, int depth = 0) {
 
 /// `slot` is filled before the fields are read, so that content may refer back to what is being loaded.
 Asset& ReadConfig(const Json& json, const std::type_info* fallbackType, FieldReader& reader, Asset*& slot) {
+    if (const Json* base = json.Find("extends"); base && Content::IsChecking())
+        Content::NoteChecked("config", reader.File(), reader.Path(), *base);
     const Json fields = Flatten(json);
     const Json* typeName = fields.Find("$type");
+    if (const Json* own = json.Find("$type"); own && Content::IsChecking())
+        Content::NoteChecked("config type", reader.File(), reader.Path(), *own);
     Require(typeName || fallbackType, "\"$type\" is missing");
     const TypeInfo& type = typeName ? TypeRegistry::Get(typeName->AsString()) : TypeRegistry::Get(*fallbackType);
     Require(type.isAsset && type.create, fmt::format("{} is not a config that can be made", type.name));
@@ -204,7 +208,10 @@ Asset& Assets::LoadFile(const std::string& path, TypeId type, std::unique_ptr<As
     AssetStore::LoadedFile& file = Store().files[{path, type}];
     if (!file.asset) {
         const AssetStore::Loading loading(&file);
-        Reporting([&] { FieldReader(path).Run([&] { file.asset = &Store().Own(load(path), path); }); });
+        const auto read = [&] { file.asset = &Store().Own(load(path), path); };
+        // A name that is no file, such as a sprite's, leaves the faults of the files that it stands for to them, and
+        // a missing one to the field that gave the name.
+        Reporting([&] { Content::Exists(path) ? FieldReader(path).Run(read) : read(); });
         Store().fileOf[file.asset] = &file;
         ++Store().readFileCount;
     }

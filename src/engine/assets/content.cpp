@@ -17,7 +17,14 @@ struct Files {
     std::map<std::string, std::string, std::less<>> defined;
     std::unordered_map<std::string, Json> parsed;
     bool isChecking = false;
+    std::string checkedFile;
+    std::vector<CheckedValue> checked;
+    std::map<std::string, int, std::less<>> checkedCounts;
+    std::vector<std::pair<std::string, std::string>> readingAt;
 };
+
+/// Enough to find one of a kind that a test can break where it stands.
+constexpr int NOTED_OF_A_KIND = 8;
 
 bool StaysInside(const fs::path& path) {
     return path.is_relative() && std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
@@ -100,11 +107,15 @@ std::vector<std::string> Content::List(std::string_view folder) {
     return {paths.begin(), paths.end()};
 }
 
-std::vector<std::string> Content::Check() {
-    Global<Files>().isChecking = true;
+std::vector<std::string> Content::Check(const std::vector<std::string>& files) {
+    Files& state = Global<Files>();
+    state.isChecking = true;
+    state.checked.clear();
+    state.checkedCounts.clear();
     std::set<std::string> faults;
-    for (const std::string& path : List("")) {
+    for (const std::string& path : files.empty() ? List("") : files) {
         if (!path.ends_with(".json") || path.find('/') == path.npos) continue;
+        state.checkedFile = path;
         try {
             CheckFile(path);
         } catch (const ContentError& error) {
@@ -114,10 +125,33 @@ std::vector<std::string> Content::Check() {
         }
         Scenes::EndFrame();
     }
-    Global<Files>().isChecking = false;
+    state.isChecking = false;
     return {faults.begin(), faults.end()};
 }
 
 bool Content::IsChecking() { return Global<Files>().isChecking; }
+
+void Content::NoteChecked(std::string_view kind, std::string files, std::string path, const Json& value, Json refused) {
+    Files& state = Global<Files>();
+    if (!state.isChecking) return;
+    int& count = state.checkedCounts.try_emplace(std::string(kind)).first->second;
+    if (count == NOTED_OF_A_KIND) return;
+    ++count;
+    if (files.empty() && !state.readingAt.empty()) {
+        const auto& [readFiles, readPath] = state.readingAt.back();
+        files = readFiles;
+        path = readPath.empty() ? path : readPath + ": " + path;
+    }
+    state.checked.push_back(
+        {std::string(kind), state.checkedFile, std::move(files), std::move(path), value, std::move(refused)});
+}
+
+const std::vector<CheckedValue>& Content::Checked() { return Global<Files>().checked; }
+
+Content::ReadingAt::ReadingAt(std::string files, std::string path) {
+    Global<Files>().readingAt.emplace_back(std::move(files), std::move(path));
+}
+
+Content::ReadingAt::~ReadingAt() { Global<Files>().readingAt.pop_back(); }
 
 } // namespace engine

@@ -22,9 +22,11 @@ public:
     operator std::string_view() const { return _name; }
     bool operator==(const ContentName&) const = default;
 
-    void Read(const Json& json, FieldReader&) {
+    void Read(const Json& json, FieldReader& reader) {
         _name = json.AsString();
-        if (Content::IsChecking()) Kind::Resolve(_name);
+        if (!Content::IsChecking()) return;
+        if (!_name.empty() && _name != "[None]") reader.Note(TypeName<Kind>(), json);
+        Kind::Resolve(_name);
     }
 
 private:
@@ -39,9 +41,16 @@ namespace ContentNames {
 bool Add(std::string kind, void (*resolve)(std::string_view name));
 /// Throws for a name that content lacks, saying which field holds it; a kind that has no resolver takes any name.
 void Resolve(std::string_view kind, std::string_view name, std::string_view field);
-/// The texts that the templates give a field of the components of these classes, wherever they stand: the names that
-/// such components define, and other content refers to.
+/// The texts, or lists of texts, that the templates give a field of the components of these classes, wherever they
+/// stand: the names that such components define, and other content refers to.
 std::set<std::string, std::less<>> InTemplates(std::initializer_list<std::string_view> classes, std::string_view field);
+/// The texts that one template's own file gives a field of a component of the class, in their order: for the configs
+/// that a context's installer names, read without building the context, which may be half built while the check reads
+/// it.
+std::vector<std::string> InTemplate(std::string_view name, std::string_view className, std::string_view field);
+/// The templates that give a field of a component of these classes this text.
+std::vector<std::string> TemplatesGiving(std::initializer_list<std::string_view> classes, std::string_view field,
+                                         std::string_view text);
 
 } // namespace ContentNames
 

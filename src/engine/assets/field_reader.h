@@ -20,7 +20,13 @@ public:
     explicit FieldReader(std::string file, GameObject* object = nullptr, std::string path = {});
 
     const std::string& File() const { return _file; }
+    /// Inside the file.
+    const std::string& Path() const { return _path; }
     std::string Location() const;
+    /// While checking, notes a name that is resolved or a number that is bounded here, for tests of the check.
+    void Note(std::string_view kind, const Json& value, Json refused = {}) const {
+        if (Content::IsChecking() && !_isTolerant) Content::NoteChecked(kind, _file, _path, value, std::move(refused));
+    }
     bool IsTolerant() const { return _isTolerant; }
 
     /// Turns whatever the function throws into a ContentError that says where.

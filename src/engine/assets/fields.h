@@ -45,6 +45,7 @@ Enum ReadEnum(const Json& json, FieldReader& reader) {
         for (const Json& flag : json.AsArray()) flags |= static_cast<int64_t>(ReadEnum<Enum>(flag, reader));
         return static_cast<Enum>(flags);
     }
+    reader.Note("enumerator", json);
     const std::optional<Enum> value = ParseEnum<Enum>(json.AsString());
     if (!value) ThrowUnknown("enumerator", json.AsString(), TypeName<Enum>());
     return *value;
@@ -55,9 +56,15 @@ void ReadReference(const Json& json, Ref<T>& value, FieldReader& reader) {
     if (json.IsNull()) {
         value = nullptr;
     } else if constexpr (!std::is_base_of_v<Asset, T>) {
+        reader.Note("object", json);
         const auto fits = [](GameObject& object) -> bool { return PartOf<T>(object); };
         value = PartOf<T>(reader.FindObject(json.AsString(), fits, TypeName<T>()));
     } else if (FileAsset<T> || json.IsString()) {
+        if constexpr (FileAsset<T>) {
+            if (Content::IsChecking()) reader.Note(fmt::format("{} file", TypeName<T>()), json);
+        } else {
+            reader.Note("config", json);
+        }
         value = Assets::Load<T>(json.AsString());
     } else {
         value = dynamic_cast<T*>(&Assets::ReadInlineConfig(json, typeid(T), reader));
@@ -66,14 +73,16 @@ void ReadReference(const Json& json, Ref<T>& value, FieldReader& reader) {
 }
 
 template <class T>
-void ReadReference(const Json& json, Template<T>& value, FieldReader&) {
+void ReadReference(const Json& json, Template<T>& value, FieldReader& reader) {
+    if (!json.IsNull()) reader.Note("template", json);
     value = json.IsNull() ? nullptr : &Assets::Load<T>(json.AsString());
 }
 
 template <class T>
-void ReadReference(const Json& json, AssetRef<T>& value, FieldReader&) {
+void ReadReference(const Json& json, AssetRef<T>& value, FieldReader& reader) {
     value.name = json.IsNull() ? "" : json.AsString();
     if (!value || !Content::IsChecking()) return;
+    reader.Note("loaded on demand", json);
     if constexpr (std::is_base_of_v<Asset, T>) {
         Assets::Load<T>(value.name);
     } else {
@@ -113,7 +122,10 @@ void ReadValue(const Json& json, T& value, FieldReader& reader) {
         static_assert(Described<T>, "Content cannot hold this type: describe it with ENGINE_RECORD");
         ReadFields(json, value, reader);
         if constexpr (requires { value.Validate(); }) {
-            if (Content::IsChecking()) value.Validate();
+            if (Content::IsChecking()) {
+                const Content::ReadingAt place(reader.File(), reader.Path());
+                value.Validate();
+            }
         }
     }
 }

@@ -4,11 +4,20 @@
 
 #include "engine/render/model.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas/rect_transform.h"
+
+#include <ranges>
+#include <set>
 
 namespace engine {
 namespace {
 
 constexpr int DEEPEST_NESTING = 64;
+
+/// An object of the world scaled to nothing is not drawn, and its colliders and root motion shrink to nothing with
+/// it, so that a zombie so scaled neither walks nor attacks; mirrored, its faces and colliders turn inside out. The
+/// interface may start at 0 and grow, and may mirror a picture.
+constexpr float LEAST_WORLD_SCALE = 0;
 
 /// For faults: the object's path, where an object follows siblings of its name with its place among them, counted from
 /// 0: "segment/checkpoint[2]" is the third checkpoint.
@@ -28,6 +37,14 @@ std::string PathOf(const GameObject& object) {
 struct Description {
     const Json* node;
     std::string file;
+};
+
+/// A scale that a description gave, held to its bound once the object is known to be of the world.
+struct GivenScale {
+    Ref<GameObject> object;
+    std::string file;
+    std::string path;
+    Json value;
 };
 
 /// All that the descriptions say of one component.
@@ -63,11 +80,31 @@ public:
     /// Once every component's fields are read.
     void Validate() {
         if (!Content::IsChecking()) return;
+        // The last scale given to an object is the one it has.
+        std::set<const GameObject*> scaled;
+        for (const GivenScale& given : _scales | std::views::reverse) {
+            if (!given.object || !scaled.insert(given.object).second) continue;
+            if (given.object->GetComponent<RectTransform>()) continue;
+            Content::NoteChecked("scale", given.file, given.path, given.value, Json(LEAST_WORLD_SCALE));
+            const Vector3 scale = given.object->GetTransform().LocalScale();
+            if (std::min({scale.x, scale.y, scale.z}) <= LEAST_WORLD_SCALE) {
+                throw ContentError(
+                    fmt::format("{}: {}: is {}, and must be above {} on every axis: an object of the world scaled to "
+                                "nothing is not drawn and neither walks nor hits",
+                                given.file, given.path, given.value.Dump(), LEAST_WORLD_SCALE));
+            }
+        }
         for (PendingFields& pending : _pending)
             RunOn(pending, [](PendingFields& each, FieldReader&) { each.component->Validate(); });
     }
 
 private:
+    /// For tests of the check: a name that a key of the object gives.
+    static void Note(std::string_view kind, const std::string& file, const GameObject& object, std::string_view key,
+                     const Json& value) {
+        if (Content::IsChecking()) Content::NoteChecked(kind, file, fmt::format("{}: {}", PathOf(object), key), value);
+    }
+
     template <class Function>
     static void At(const std::string& file, const GameObject& object, std::string_view key, Function function) {
         try {
@@ -92,6 +129,7 @@ private:
             const Json* bases = node.Find(key);
             if (!bases) continue;
             for (const Json& base : bases->IsArray() ? bases->AsArray() : Json::Array{*bases}) {
+                if (Content::IsChecking()) Content::NoteChecked("template", file, "", base);
                 const std::string baseFile = TemplateFile(base.AsString());
                 Gather(Content::ReadJson(baseFile), baseFile, descriptions, depth + 1);
             }
@@ -104,6 +142,7 @@ private:
         for (auto description = descriptions.rbegin(); description != descriptions.rend(); ++description) {
             const Json* model = description->node->Find("model");
             if (!model) continue;
+            Note("model", description->file, object, "model", *model);
             return At(description->file, object, "model",
                       [&] { Assets::Load<Model>(model->AsString()).AddNodesTo(object); });
         }
@@ -113,12 +152,16 @@ private:
         const auto& [key, value] = member;
         Transform& transform = object.GetTransform();
         if (key.find("::") != key.npos || std::isupper(static_cast<unsigned char>(key[0]))) {
+            // "Class#2" names its class before the mark.
+            if (key.find('#') == key.npos) Note("component", file, object, key, key);
             ApplyComponent(key, value, file, object);
         } else if (key == "name") {
             object.SetName(value.AsString());
         } else if (key == "layer") {
+            Note("layer", file, object, key, value);
             object.SetLayer(Layers::Index(value.AsString()));
         } else if (key == "layerWithChildren") {
+            Note("layer", file, object, key, value);
             object.SetLayerWithChildren(Layers::Index(value.AsString()));
         } else if (key == "active") {
             object.SetActive(value.AsBool());
@@ -128,6 +171,7 @@ private:
             transform.SetLocalEulerAngles(ReadVector(value));
         } else if (key == "scale") {
             transform.SetLocalScale(ReadVector(value));
+            if (Content::IsChecking()) _scales.push_back({object, file, PathOf(object) + ": scale", value});
         } else if (key == "children") {
             const Json::Array& children = value.AsArray();
             for (size_t index = 0; index < children.size(); ++index) {
@@ -199,6 +243,7 @@ private:
     }
 
     std::vector<PendingFields> _pending;
+    std::vector<GivenScale> _scales;
 };
 
 } // namespace

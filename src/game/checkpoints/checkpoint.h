@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/level_wait.h"
 #include "prelude.h"
 
 namespace game {
@@ -50,7 +51,7 @@ private:
     Ref<FollowPoint> _firePlayerPoint;
     Ref<SlotsController> _slotController;
     /// Counted from the moment the player sets off, not from the arrival.
-    float _activationDelay = 0;
+    LevelWait _activationDelay = 0;
 
     Ref<ZombieCounter> _zombieCounter;
     Ref<CheckpointCompleteController> _completeController;

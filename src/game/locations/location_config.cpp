@@ -17,7 +17,13 @@ void LocationConfig::OnLoaded() {
 
 void LocationConfig::Validate() const {
     for (int index = 0; index < PatternsCount(); ++index) {
-        Require(GetDeltaXPattern(index).size() >= _levels.size(), "each map pattern needs an offset for every level");
+        const size_t offsets = GetDeltaXPattern(index).size();
+        if (offsets >= _levels.size()) continue;
+        // The pattern is what is short, and it serves every location.
+        throw ContentError(
+            fmt::format("{}: _deltaXPatterns[{}]._pattern has {} offsets, and {} has {} levels; each map "
+                        "pattern needs an offset for every level of every location",
+                        _patternsConfig->Path(), index, offsets, Path(), _levels.size()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/level_wait.h"
 #include "prelude.h"
 
 namespace enemies {
@@ -48,7 +49,7 @@ private:
 
     Ref<enemies::ZombieLibrary> _zombieLibrary;
     int _maxZombieSpawn = 10;
-    float _activationDelay = 0;
+    LevelWait _activationDelay = 0;
 
     Ref<Checkpoint> _checkpoint;
     Ref<ZombieSpawnArea> _zombieSpawnArea;

@@ -19,7 +19,7 @@ private:
     void OnActive(bool isActive) override;
     Routine SpawnRoutine();
 
-    float _spawnInterval = 5;
+    LevelWait _spawnInterval = 5;
     SpawnAmountType _spawnCount = SpawnAmountType::Exact;
     int _spawnZombieCount = 1;
     /// The upper end is excluded. The size is drawn once, for all batches.

@@ -14,6 +14,24 @@ constexpr std::string_view ACTIVE_SKIN_PREFS = "current_skin";
 constexpr std::string_view AVAILABLE_SKIN_PREFS_SUFFIX = "a_skin_";
 constexpr std::string_view TAGS_PREFS = "tags_a_skin_";
 
+/// Where a skin is written: its own file, or the catalog's where it is written inside it.
+std::string FileOf(const ISkin& skin, const Catalog& catalog) {
+    const auto* asset = dynamic_cast<const Asset*>(&skin);
+    return asset && !asset->Path().empty() ? asset->Path() : catalog.Path();
+}
+
+/// Blames the skin that gives the id by its _overrideId, where one does, since that is the edit to look at.
+[[noreturn]] void ThrowSharedId(const ISkin& earlier, const ISkin& later, const Catalog& catalog) {
+    const bool isLaterToBlame = later.IsOverrideId() || !earlier.IsOverrideId();
+    const ISkin& giver = isLaterToBlame ? later : earlier;
+    const ISkin& other = isLaterToBlame ? earlier : later;
+    throw ContentError(
+        fmt::format("{}: {}: \"{}\" is the id of {} too, in the catalog {}; each skin of a catalog "
+                    "needs an id of its own",
+                    FileOf(giver, catalog), giver.IsOverrideId() ? "_overrideId" : "its name", giver.Id(),
+                    FileOf(other, catalog), catalog.Path()));
+}
+
 } // namespace
 
 void Catalog::Initialize() {
@@ -25,9 +43,11 @@ void Catalog::Initialize() {
 
 void Catalog::Validate() const {
     Require(!_isOverrideId || !_overrideId.empty(), "_isOverrideId is set, so _overrideId must give the id");
-    std::set<std::string> ids;
+    std::map<std::string, Ref<ISkin>> ids;
     for (const Ref<ISkin>& skin : Skins()) {
-        Require(ids.insert(skin->Id()).second, "two skins have the id " + skin->Id());
+        if (const auto [earlier, isNew] = ids.try_emplace(skin->Id(), skin); !isNew) {
+            ThrowSharedId(*earlier->second, *skin, *this);
+        }
         Require(skin->Id() != _defaultSkin || skin->IsAvailableByDefault(),
                 "the default skin must be owned by default");
     }

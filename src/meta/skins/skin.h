@@ -17,6 +17,8 @@ class ISkin {
 public:
     /// The key in its catalog and in the preferences.
     std::string Id() const { return _isOverrideId ? _overrideId : OwnName(); }
+    /// Whether the id is `_overrideId` rather than the skin's own name.
+    bool IsOverrideId() const { return _isOverrideId; }
     bool IsAvailableByDefault() const { return _isAvailableByDefault; }
     /// The stored availability is never read.
     bool IsIgnorePrefs() const { return _isIgnorePrefs; }

@@ -3,13 +3,17 @@
 #include "engine/core/format.h"
 #include "engine/system/project_settings.h"
 #include "meta/skins/catalog.h"
-#include "meta/skins/skins_component_installer.h"
 
 namespace meta {
 namespace {
 
-const std::vector<Ref<Catalog>>& GameCatalogs() {
-    return Assets::Load<SkinsComponentInstaller>(ProjectSettings::Get().projectContext).Catalogs();
+/// Those that the project context's installer lists, read without building the context, which may be half built.
+std::vector<Ref<Catalog>> GameCatalogs() {
+    std::vector<Ref<Catalog>> catalogs;
+    for (const std::string& catalog :
+         ContentNames::InTemplate(ProjectSettings::Get().projectContext, "SkinsComponentInstaller", "_catalogs"))
+        catalogs.push_back(Assets::Load<Catalog>(catalog));
+    return catalogs;
 }
 
 } // namespace

@@ -57,7 +57,9 @@ public:
     void Validate() const override;
 
 private:
-    void ValidateTransition(const FlowTransition& transition) const;
+    /// `views` are those that the transition leaves, `whose` says whose they are.
+    void ValidateTransition(const FlowTransition& transition, const std::string& path, const std::vector<ViewId>& views,
+                            std::string_view whose) const;
 
     std::vector<FlowNodeConfig> _nodes;
     std::vector<FlowTransition> _globalTransitions;
