@@ -68,6 +68,29 @@ TEST_F(FaultTest, ATruncatedSaveFallsBackOnThePreviousOne) {
     EXPECT_TRUE(fs::exists(dataFolder / "preferences.json.damaged"));
 }
 
+TEST_F(FaultTest, ANumberThatNoGameCanHoldIsTakenFromTheSaveBefore) {
+    LaunchToMenu();
+    WinLevel();
+    Quit();
+    application.reset();
+    const PreferenceValues before = SavedIn(dataFolder / "preferences.previous.json");
+    PreferenceValues damaged = SavedIn(dataFolder / "preferences.json");
+    // Written so by a game, or by a hand, and not by the disk: the text reads whole.
+    damaged["Currency_Soft"] = 1e20f;
+    damaged["saved_level_num"] = -1;
+    std::ofstream(dataFolder / "preferences.json") << PrintPreferences(damaged);
+
+    testing::internal::CaptureStderr();
+    Quit();
+    const std::string report = testing::internal::GetCapturedStderr();
+    LaunchToMenu();
+    EXPECT_EQ(Preferences::GetInt("saved_level_num"), std::get<int>(before.at("saved_level_num")));
+    EXPECT_EQ(Preferences::GetFloat("Currency_Soft"), std::get<float>(before.at("Currency_Soft")));
+    for (const char* key : {"saved_level_num", "Currency_Soft"})
+        EXPECT_THAT(report,
+                    HasSubstr(fmt::format("the saved value of {:?} is damaged; the one of the save before", key)));
+}
+
 /// A coin pack that the store holds as paid, with the game's note of where it was bought; the save is cut before the
 /// note or not.
 class PaidPackTest : public FaultTest, public WithParamInterface<bool> {};

@@ -7,7 +7,7 @@ namespace {
 
 /// Progress, and the keys that a level or two of play would not write. The game adds the others.
 constexpr const char* VETERAN = R"({
-    "floats": {"Currency_Soft": 1234, "facebook_ads_cumulative_revenue": 0.25},
+    "floats": {"Currency_Soft": 1234.0, "facebook_ads_cumulative_revenue": 0.25},
     "ints": {
         "saved_level_num": 12, "tutorial_WEAPON_UNLOCK_finished": 1, "BossPresentationData_SLENDER": 1,
         "Weapons_a_skin__MP5": 1, "skin_seen_MP5": 1, "WEAPON_UPGRADE_INDEX_MP5": 2,

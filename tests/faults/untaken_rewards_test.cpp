@@ -18,19 +18,20 @@ protected:
 };
 
 TEST_F(UntakenRewardsTest, ALevelsCoinsThatTheBalanceCannotTakeStayOwedUntilItCan) {
-    // 2e8 plus the level's 750 coins lies between two floats, 16 apart.
-    Preferences::SetFloat("Currency_Soft", 2e8f);
+    // The largest balance that a save may hold less one coin, plus the level's 750 coins, lies between two floats.
+    constexpr float LARGE = 16777215;
+    Preferences::SetFloat("Currency_Soft", LARGE);
     LaunchToMenu();
     const int reward = Resolve<meta::EconomyController>().GetLevelReward(VETERAN_LEVEL);
     WinLevel();
-    EXPECT_EQ(Coins().Amount(), 2e8f);
+    EXPECT_EQ(Coins().Amount(), LARGE);
     EXPECT_EQ(Owed(), reward);
     EXPECT_THAT(TakeErrors(),
                 Contains(HasSubstr(fmt::format("did not take the level's {} coins, so they stay owed", reward))));
 
     Quit();
     LaunchToMenu();
-    EXPECT_EQ(Coins().Amount(), 2e8f);
+    EXPECT_EQ(Coins().Amount(), LARGE);
     EXPECT_EQ(Owed(), reward);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(fmt::format("did not take the {} coins owed", reward))));
 

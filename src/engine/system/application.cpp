@@ -50,7 +50,8 @@ Application::Application(const Options& options) : _dataFolder(options.dataFolde
     folders.push_back(GeneratedFolder());
     Content::SetFolders(std::move(folders));
     try {
-        _preferences = std::make_unique<PreferencesStore>(options.dataFolder);
+        _preferences = std::make_unique<PreferencesStore>(
+            options.dataFolder, options.dataFolder.empty() ? SavedRanges() : ProjectSettings::Get().savedRanges);
     } catch (const DataFolderInUse&) {
         // A player who starts the game twice sees no window of the second one, so the system tells them why.
         ShowSystemMessage(ProjectSettings::Get().productName, ALREADY_RUNNING_MESSAGE);

@@ -31,17 +31,61 @@ constexpr std::string_view LOCK = "preferences.lock";
 /// In the order of PreferenceValue's alternatives.
 constexpr const char* SECTIONS[] = {"ints", "floats", "strings"};
 
+/// The game's saves are a few tens of kilobytes. A text or a line far beyond that is damage, and parsing all of it
+/// could cost a phone more memory than the game has.
+constexpr size_t LARGEST_SAVE = 1 << 20;
+/// A save holds sections of single values, two levels deep. A damaged one may hold a little more, and what lies
+/// deeper than this is read as damage, without a parser's memory and stack for each level.
+constexpr int DEEPEST_SAVE = 16;
+
 template <class T>
 bool Fits(const nlohmann::json& number) {
     using Limits = std::numeric_limits<T>;
     return number.is_number() && number.get<double>() >= Limits::lowest() && number.get<double>() <= Limits::max();
 }
 
-std::optional<PreferenceValue> ReadValue(std::string_view section, const nlohmann::json& value) {
-    if (section == "ints" && value.is_number_integer() && Fits<int>(value)) return value.get<int>();
-    if (section == "floats" && Fits<float>(value)) return value.get<float>();
-    if (section == "strings" && value.is_string()) return value.get<std::string>();
-    return std::nullopt;
+/// The section that a value's literal belongs in: the game writes an int without a point, a float with a point or an
+/// exponent, and a text in quotes.
+std::string_view SectionOf(const nlohmann::json& value) {
+    if (value.is_number_integer()) return "ints";
+    if (value.is_number_float()) return "floats";
+    return value.is_string() ? "strings" : "";
+}
+
+/// A value that its section cannot hold, or that lies outside what the game can hold under its key, is damage.
+std::optional<PreferenceValue> ReadValue(std::string_view section, std::string_view key, const nlohmann::json& value,
+                                         const SavedRanges& ranges) {
+    if (SectionOf(value) != section) return std::nullopt;
+    if (section == "strings") return value.get<std::string>();
+    const bool isHeld = section == "ints" ? Fits<int>(value) : Fits<float>(value);
+    const auto isOutside = [&](const SavedRange& range) {
+        return key.starts_with(range.keys) &&
+               !(value.get<double>() >= range.lowest && value.get<double>() <= range.highest);
+    };
+    if (!isHeld || std::ranges::any_of(ranges, isOutside)) return std::nullopt;
+    if (section == "ints") return value.get<int>();
+    return value.get<float>();
+}
+
+/// Whether no bracket of the text, outside its quoted texts, lies deeper than `depth`. A parser would take memory for
+/// each level of a deeper one.
+bool IsShallow(std::string_view text, int depth) {
+    int level = 0;
+    bool isQuoted = false;
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char byte = text[index];
+        if (isQuoted) {
+            if (byte == '\\') ++index;
+            isQuoted = byte != '"';
+        } else if (byte == '"') {
+            isQuoted = true;
+        } else if ((byte == '{' || byte == '[') && ++level > depth) {
+            return false;
+        } else if (byte == '}' || byte == ']') {
+            --level;
+        }
+    }
+    return true;
 }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -190,17 +234,18 @@ int WrittenRank(std::string_view section) {
 
 /// Keeps each value of the section that reads, and names each one that does not.
 void ReadSection(std::string_view name, const nlohmann::json& section,
-                 const std::set<std::string, std::less<>>& damaged, size_t line, SavedPreferences& save) {
+                 const std::set<std::string, std::less<>>& damaged, const SavedRanges& ranges, size_t line,
+                 SavedPreferences& save) {
     for (const auto& [key, stored] : section.items()) {
         const bool isDamaged =
             damaged.contains(key) || (stored.is_string() && damaged.contains(stored.get<std::string>()));
-        auto value = isDamaged ? std::nullopt : ReadValue(name, stored);
+        auto value = isDamaged ? std::nullopt : ReadValue(name, key, stored, ranges);
         if (!value || !save.values.emplace(key, std::move(*value)).second) save.damaged.push_back({key, line});
     }
 }
 
-std::optional<SavedPreferences> ReadWhole(const nlohmann::json& root,
-                                          const std::set<std::string, std::less<>>& damaged) {
+std::optional<SavedPreferences> ReadWhole(const nlohmann::json& root, const std::set<std::string, std::less<>>& damaged,
+                                          const SavedRanges& ranges) {
     if (!root.is_object()) return std::nullopt;
     const auto isReadable = [&](const char* name) {
         const auto section = root.find(name);
@@ -217,7 +262,7 @@ std::optional<SavedPreferences> ReadWhole(const nlohmann::json& root,
             for (const auto& [key, value] : section.items()) save.damaged.push_back({key});
     }
     for (const char* name : SECTIONS)
-        if (isReadable(name)) ReadSection(name, root.at(name), damaged, 0, save);
+        if (isReadable(name)) ReadSection(name, root.at(name), damaged, ranges, 0, save);
     return save;
 }
 
@@ -236,22 +281,14 @@ std::string KeyOf(std::string_view line) {
 }
 
 /// The game writes a value a line, so a file whose whole does not read still holds every line that does. A line is
-/// read as the value of the section whose header came last; what the lines that do not read held is known only as the
-/// stretch of the written order between the values around them.
-std::optional<SavedPreferences> ReadLines(std::string_view text) {
+/// read as a value of the section whose header came last, which its literal must belong in, or by its literal alone
+/// where no header that reads came before it; what the lines that do not read held is known only as the stretch of
+/// the written order between the values around them.
+std::optional<SavedPreferences> ReadLines(std::string_view text, const SavedRanges& ranges) {
     SavedPreferences save{.isWhole = false};
     // The name of the open section, which is empty when it is not known, or none.
     std::optional<std::string> section;
-    // The sections come in the written order, so one whose header is damaged is the next in it.
-    int nextRank = 0;
-    const auto openSection = [&](std::string_view name) {
-        const auto known = std::ranges::find(SECTIONS, name);
-        const auto next =
-            std::ranges::find_if(SECTIONS, [&](const char* other) { return WrittenRank(other) == nextRank; });
-        const auto opened = known != std::ranges::end(SECTIONS) ? known : next;
-        section = opened != std::ranges::end(SECTIONS) ? *opened : "";
-        if (opened != std::ranges::end(SECTIONS)) nextRank = WrittenRank(*opened) + 1;
-    };
+    const auto openSection = [&](std::string_view name) { section = std::ranges::count(SECTIONS, name) ? name : ""; };
     std::optional<SavedPlace> last;
     // The damaged lines since the last value that read, whose stretch it does not end yet.
     std::vector<size_t> open;
@@ -267,6 +304,14 @@ std::optional<SavedPreferences> ReadLines(std::string_view text) {
     size_t number = 1;
     for (size_t begin = 0; begin <= text.size(); ++number) {
         const size_t end = std::min(text.find('\n', begin), text.size());
+        if (end - begin > LARGEST_SAVE) {
+            const std::string_view line = text.substr(begin, end - begin);
+            lose(KeyOf(line.substr(std::min(line.find_first_not_of(" \t"), line.size()))), number);
+            begin = end + 1;
+            unfinished.reset();
+            isEnded = false;
+            continue;
+        }
         std::set<std::string, std::less<>> damaged;
         const std::string repaired = RepairTexts(text.substr(begin, end - begin), damaged);
         begin = end + 1;
@@ -296,9 +341,14 @@ std::optional<SavedPreferences> ReadLines(std::string_view text) {
             openSection(name);
             continue;
         }
-        const auto member = nlohmann::json::parse(fmt::format("{{{}}}", line), nullptr, false);
+        const auto member = IsShallow(line, DEEPEST_SAVE)
+                                ? nlohmann::json::parse(fmt::format("{{{}}}", line), nullptr, false)
+                                : nlohmann::json();
         if (!member.is_object() || member.size() != 1) {
-            lose(KeyOf(line), number);
+            // A header cut short names no value.
+            std::string key = KeyOf(line);
+            if (std::ranges::count(SECTIONS, key)) key.clear();
+            lose(std::move(key), number);
             continue;
         }
         const std::string& key = member.begin().key();
@@ -307,21 +357,23 @@ std::optional<SavedPreferences> ReadLines(std::string_view text) {
         if (stored.is_object() && std::ranges::count(SECTIONS, key)) {
             readsAny = true;
             section.reset();
-            ReadSection(key, stored, damaged, 0, save);
+            ReadSection(key, stored, damaged, ranges, 0, save);
             continue;
         }
-        // A value before any header: that of the first section is damaged.
-        if (!section) openSection("");
-        const bool isValue = !section->empty() && !damaged.contains(key) &&
-                             !(stored.is_string() && damaged.contains(stored.get<std::string>()));
-        auto value = isValue ? ReadValue(*section, stored) : std::nullopt;
-        if (!value || save.values.contains(key)) {
+        const std::string_view valueSection = section && !section->empty() ? *section : SectionOf(stored);
+        const bool isValue =
+            !damaged.contains(key) && !(stored.is_string() && damaged.contains(stored.get<std::string>()));
+        auto value = isValue ? ReadValue(valueSection, key, stored, ranges) : std::nullopt;
+        const auto kept = save.values.find(key);
+        // A line written twice holds its value still.
+        if (value && kept != save.values.end() && kept->second == *value) continue;
+        if (!value || kept != save.values.end()) {
             lose(key, number);
             continue;
         }
         save.values.emplace(key, std::move(*value));
         if (!isFollowed && stored.is_number()) unfinished.emplace(key, number);
-        beforeUnfinished = std::exchange(last, SavedPlace(WrittenRank(*section), key));
+        beforeUnfinished = std::exchange(last, SavedPlace(WrittenRank(valueSection), key));
         for (const size_t index : open) save.damaged[index].before = last;
         open.clear();
         readsAny = true;
@@ -339,14 +391,15 @@ std::optional<SavedPreferences> ReadLines(std::string_view text) {
 
 } // namespace
 
-std::optional<SavedPreferences> ReadSave(std::string_view text) {
+std::optional<SavedPreferences> ReadSave(std::string_view text, const SavedRanges& ranges) {
+    if (text.size() > LARGEST_SAVE || !IsShallow(text, DEEPEST_SAVE)) return ReadLines(text, ranges);
     std::set<std::string, std::less<>> damaged;
     const auto root = nlohmann::json::parse(RepairTexts(text, damaged), nullptr, false);
-    if (root.is_discarded()) return ReadLines(text);
-    std::optional<SavedPreferences> save = ReadWhole(root, damaged);
+    if (root.is_discarded()) return ReadLines(text, ranges);
+    std::optional<SavedPreferences> save = ReadWhole(root, damaged, ranges);
     // A damaged key no longer says which value it held, but the lines around it tell where that stood.
     if (save && !save->damaged.empty()) {
-        std::optional<SavedPreferences> lines = ReadLines(text);
+        std::optional<SavedPreferences> lines = ReadLines(text, ranges);
         const auto isInLines = [&](const auto& entry) {
             const auto found = lines->values.find(entry.first);
             return found != lines->values.end() && found->second == entry.second;
@@ -381,11 +434,11 @@ PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older) 
             taken.emplace(key, value);
             TellPlayer(fmt::format("the saved value of {:?} is damaged; the one of the save before it was taken", key));
         }
-        if (isTaken) continue;
-        if (damaged.key.empty())
-            TellPlayer(fmt::format("line {} of the save is damaged, and what it held was dropped", damaged.line));
-        else if (reported.insert(damaged.key).second)
+        // The line's own key is lost too when the save before lacks it, whatever else of its stretch it has.
+        if (!damaged.key.empty() && reported.insert(damaged.key).second)
             TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", damaged.key));
+        else if (damaged.key.empty() && !isTaken)
+            TellPlayer(fmt::format("line {} of the save is damaged, and what it held was dropped", damaged.line));
     }
     save.values.merge(taken);
     return std::move(save.values);
@@ -460,7 +513,7 @@ PreferenceValues PreferencesFile::Read() {
     // What damage took from the newest save is taken from the one before it, which the next write keeps.
     _isCurrentDamaged = true;
     const std::optional<std::string> text = ReadText(PathOf(PREVIOUS));
-    const std::optional<SavedPreferences> previous = text ? ReadSave(*text) : std::nullopt;
+    const std::optional<SavedPreferences> previous = text ? ReadSave(*text, _ranges) : std::nullopt;
     return MendSave(std::move(*save), previous ? &previous->values : nullptr);
 }
 
@@ -509,7 +562,7 @@ std::optional<SavedPreferences> PreferencesFile::ReadOrSetAside(std::string_view
     const std::string path = PathOf(name);
     const std::optional<std::string> text = ReadText(path);
     if (!text) return std::nullopt;
-    std::optional<SavedPreferences> save = ReadSave(*text);
+    std::optional<SavedPreferences> save = ReadSave(*text, _ranges);
     if (save && save->isWhole) return save;
 
     const std::string aside = AsideName(path);
@@ -539,7 +592,7 @@ std::optional<SavedPreferences> PreferencesFile::ReadIncoming() {
     }
     const std::optional<std::string> text = ReadText(incoming);
     if (!text) return std::nullopt;
-    std::optional<SavedPreferences> save = ReadSave(*text);
+    std::optional<SavedPreferences> save = ReadSave(*text, _ranges);
     if (!save || !save->isWhole) {
         RemoveIfThere(incoming);
         return std::nullopt;

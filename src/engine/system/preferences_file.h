@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/describe.h"
+
 namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -20,6 +22,17 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 /// A place in the order in which the game writes its values, one a line: by section, then by key.
 using SavedPlace = std::pair<int, std::string>;
+
+/// What the game can hold under the keys that begin with `keys`: a stored number outside it is damage, which the save
+/// before it mends. The game's own list is in configs/project.json.
+struct SavedRange {
+    std::string keys;
+    double lowest = 0;
+    double highest = 0;
+
+    ENGINE_RECORD(SavedRange, (keys, lowest, highest))
+};
+using SavedRanges = std::vector<SavedRange>;
 
 /// A value that damage took, or a line that no longer reads and may have held one.
 struct DamagedValue {
@@ -42,10 +55,11 @@ struct SavedPreferences {
     bool isWhole = true;
 };
 
-/// Empty when nothing of a save reads. A damaged section, or a single value of the wrong kind or size or with a byte
-/// that is not text in its key or its text, is dropped and the rest is kept. A section that is left out holds nothing.
-/// When the text does not read as a whole, every line that still reads as a value of its section is kept.
-std::optional<SavedPreferences> ReadSave(std::string_view text);
+/// Empty when nothing of a save reads. A damaged section, or a single value of the wrong kind or size, outside its
+/// range, or with a byte that is not text in its key or its text, is dropped and the rest is kept. A section that is
+/// left out holds nothing. When the text does not read as a whole, every line that still reads as a value of its
+/// section is kept. What lies beyond the largest save the game writes, in size or in depth, is damage.
+std::optional<SavedPreferences> ReadSave(std::string_view text, const SavedRanges& ranges = {});
 /// The values of the save, with each one that damage took taken from `older` where it has it; reports each one lost.
 PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older);
 /// Reads and mends a save that has nothing older to draw on.
@@ -77,6 +91,8 @@ public:
     /// Throws DataFolderInUse when another game holds the folder, and DataFolderUnusable when it cannot be locked.
     explicit PreferencesFile(std::string folder);
     ~PreferencesFile();
+    /// What the next reads take as damage besides what the text itself shows.
+    void HoldOnly(SavedRanges ranges) { _ranges = std::move(ranges); }
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
 
@@ -109,6 +125,7 @@ private:
     bool Check(bool isDone, bool& isFailing);
 
     std::string _folder;
+    SavedRanges _ranges;
     int _folderDescriptor = -1;
     int _lockDescriptor = -1;
     /// Why the folder could not be made, when it could not.

@@ -97,9 +97,10 @@ private:
     std::thread _installer;
 };
 
-PreferencesStore::PreferencesStore(const std::string& dataFolder) {
+PreferencesStore::PreferencesStore(const std::string& dataFolder, SavedRanges ranges) {
     if (!dataFolder.empty()) {
         _writer = std::make_unique<Writer>(dataFolder);
+        _writer->file.HoldOnly(std::move(ranges));
         _values = _writer->file.Read();
         // What still reads of a damaged save is soon written whole, in place of the damaged file.
         if (_writer->file.IsCurrentDamaged()) ++_revision;

@@ -15,8 +15,9 @@ namespace engine {
 /// The running application's preferences: holds the values and decides when they are written.
 class PreferencesStore {
 public:
-    /// Throws when another game holds the folder. With no folder the values live in memory only.
-    explicit PreferencesStore(const std::string& dataFolder = {});
+    /// Throws when another game holds the folder. With no folder the values live in memory only. A stored number
+    /// outside `ranges` is damage.
+    explicit PreferencesStore(const std::string& dataFolder = {}, SavedRanges ranges = {});
     /// Writes what is unsaved, and waits for it.
     ~PreferencesStore();
 

@@ -12,6 +12,9 @@ const ProjectSettings& ProjectSettings::Get() {
 
 void ProjectSettings::Validate() const {
     Require(!layers.empty() && layers.size() <= Layers::COUNT, "there must be 1 to 32 layers");
+    for (const SavedRange& range : savedRanges)
+        Require(!range.keys.empty() && range.lowest <= range.highest,
+                fmt::format("the saved range of {:?} must name its keys and go upwards", range.keys));
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/system/preferences_file.h"
 
 namespace engine {
 
@@ -24,9 +25,11 @@ public:
     std::string projectContext;
     /// The template shown over everything when a file of the content is missing or damaged.
     std::string damagedInstallScreen;
+    /// What the game can hold of the saved numbers that it counts on. A save that holds more is damaged.
+    SavedRanges savedRanges;
 
     ENGINE_ASSET(ProjectSettings, (),
-                 (productName, identifier, version, layers, scenes, projectContext, damagedInstallScreen))
+                 (productName, identifier, version, layers, scenes, projectContext, damagedInstallScreen, savedRanges))
 };
 
 } // namespace engine

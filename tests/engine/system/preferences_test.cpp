@@ -283,7 +283,7 @@ TEST_F(PreferencesTest, ARefusedWriteIsReportedAndRetried) {
 
 TEST_F(PreferencesTest, ADamagedSectionCostsOnlyItsOwnValues) {
     std::ofstream(_folder / "preferences.json")
-        << R"({"ints": {"saved_level_num": 5}, "floats": {"Currency_Soft": 1000}, "strings": null})";
+        << R"({"ints": {"saved_level_num": 5}, "floats": {"Currency_Soft": 1000.0}, "strings": null})";
     testing::internal::CaptureStderr();
     Restart();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(R"("strings" is damaged)"));
@@ -588,8 +588,8 @@ TEST_F(SecondGameTest, IsToldInTheSystemsBoxWhyTheSaveCannotBeRead) {
 
 TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
     const auto values = ParsePreferences(
-        R"({"ints": {"a": 1, "b": 1.5, "c": 4294967296, "d": "x"}, "floats": {"e": 2, "f": 1e99}, "strings": {"g": 0}})");
-    EXPECT_EQ(values, (PreferenceValues{{"a", 1}, {"e", 2.0f}}));
+        R"({"ints": {"a": 1, "b": 1.5, "c": 4294967296, "d": "x"}, "floats": {"e": 2.0, "f": 1e99, "h": 2e0, "i": 2}, "strings": {"g": 0}})");
+    EXPECT_EQ(values, (PreferenceValues{{"a", 1}, {"e", 2.0f}, {"h", 2.0f}}));
     for (const char* text :
          {"", "[]", "{}", R"({"ints": 3})", R"({"ints": null, "floats": [], "strings": 0})", R"({"intz": {"a": 1}})"})
         EXPECT_FALSE(ParsePreferences(text)) << text;
@@ -597,7 +597,7 @@ TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
 
 TEST(PreferencesFile, AByteThatIsNotTextCostsOnlyTheValueItIsIn) {
     const std::string whole =
-        "{\"ints\": {\"level\": 5, \"consent\": 1}, \"floats\": {\"coins\": 1000}, \"strings\": {\"name\": "
+        "{\"ints\": {\"level\": 5, \"consent\": 1}, \"floats\": {\"coins\": 1000.0}, \"strings\": {\"name\": "
         "\"zo\xC3\xAB\"}}";
     const PreferenceValues kept{{"level", 5}, {"consent", 1}, {"coins", 1000.0f}, {"name", "zo\xC3\xAB"}};
     const struct {
@@ -640,7 +640,7 @@ TEST(PreferencesFile, ADamagedSectionIsDroppedAndReportedAndTheOthersKept) {
         const char* key;
     };
     const Section sections[] = {{"ints", R"({"level": 5})", "level"},
-                                {"floats", R"({"money": 1000})", "money"},
+                                {"floats", R"({"money": 1000.0})", "money"},
                                 {"strings", R"({"name": "x"})", "name"}};
     const PreferenceValues whole{{"level", 5}, {"money", 1000.0f}, {"name", "x"}};
     // Hand-made saves leave out the sections they do not need; every other shape is damage.
