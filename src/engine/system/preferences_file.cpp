@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <limits>
+#include <ranges>
 #include <set>
 
 namespace engine {
@@ -30,6 +33,8 @@ constexpr std::string_view SYNCING = "preferences.syncing.json";
 constexpr std::string_view LOCK = "preferences.lock";
 /// In the order of PreferenceValue's alternatives.
 constexpr const char* SECTIONS[] = {"ints", "floats", "strings"};
+/// In the order written, of their names.
+constexpr std::string_view SECTIONS_IN_ORDER[] = {"floats", "ints", "strings"};
 
 /// The game's saves are a few tens of kilobytes. A text or a line far beyond that is damage, and parsing all of it
 /// could cost a phone more memory than the game has.
@@ -389,9 +394,432 @@ std::optional<SavedPreferences> ReadLines(std::string_view text, const SavedRang
     return save;
 }
 
+/// CRC-32 (IEEE), continued from `crc`. It tells apart any two texts of a line's length that differ in up to three
+/// bits.
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
+    static const auto TABLE = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t index = 0; index < 256; ++index) {
+            std::uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit) value = (value >> 1) ^ ((value & 1) ? 0xEDB88320u : 0);
+            table[index] = value;
+        }
+        return table;
+    }();
+    crc = ~crc;
+    for (const char byte : bytes) crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+/// The check of the keys up to one, from that of the keys before it.
+std::uint32_t ChainKey(std::uint32_t keys, int rank, std::string_view keyText) {
+    return Crc32(fmt::format("{}\x1f{}\n", SECTIONS_IN_ORDER[rank], keyText), keys);
+}
+
+/// A key or a value as the game writes it.
+std::string WrittenForm(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// The start of a value line's checks: `, "#12": "` followed by the check of the keys and that of the line.
+constexpr std::string_view CHECKS = ", \"#";
+/// A check as it is written: eight hexadecimal digits.
+constexpr size_t CHECK_DIGITS = 8;
+
+std::optional<std::uint32_t> ReadCheck(std::string_view digits) {
+    std::uint32_t check = 0;
+    // As written: a digit in capitals is damage too.
+    const auto isWritten = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    if (digits.size() != CHECK_DIGITS || !std::ranges::all_of(digits, isWritten)) return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), check, 16);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return check;
+}
+
+std::optional<size_t> ReadCount(std::string_view digits) {
+    size_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return count;
+}
+
+/// The check of a value line, of its section and of the line up to its check.
+std::uint32_t LineCheck(int rank, std::string_view body) {
+    static const auto SECTION_CHECKS = [] {
+        std::array<std::uint32_t, std::size(SECTIONS_IN_ORDER)> checks{};
+        for (size_t index = 0; index < checks.size(); ++index)
+            checks[index] = Crc32(fmt::format("{}\x1f", SECTIONS_IN_ORDER[index]));
+        return checks;
+    }();
+    return Crc32(body, SECTION_CHECKS[rank]);
+}
+
+/// The check of one key by itself.
+std::uint32_t KeyCheck(int rank, std::string_view keyText) {
+    return Crc32(fmt::format("{}\x1f{}", SECTIONS_IN_ORDER[rank], keyText));
+}
+
+/// What the save writes at its start and its end: the number of values, the check of all their keys, and the check of
+/// each key by itself, so that a value whose line is lost is known by its key.
+struct SavedRecord {
+    size_t count;
+    std::uint32_t keys;
+    std::vector<std::uint32_t> keyChecks;
+};
+
+std::string Record(const SavedRecord& record) {
+    std::string body = fmt::format("{} {:08x} ", record.count, record.keys);
+    for (const std::uint32_t check : record.keyChecks) body += fmt::format("{:08x}", check);
+    return fmt::format("\"#\": \"{} {:08x}\"", body, Crc32("#\x1f" + body));
+}
+
+std::optional<SavedRecord> ReadRecord(std::string_view line) {
+    constexpr std::string_view START = "\"#\": \"";
+    if (!line.starts_with(START) || !line.ends_with('"') || line.size() < START.size() + 2 * CHECK_DIGITS + 4)
+        return std::nullopt;
+    const std::string_view body = line.substr(START.size(), line.size() - START.size() - CHECK_DIGITS - 2);
+    const std::optional<std::uint32_t> check = ReadCheck(line.substr(line.size() - CHECK_DIGITS - 1, CHECK_DIGITS));
+    if (!check || line[line.size() - CHECK_DIGITS - 2] != ' ' || Crc32(fmt::format("#\x1f{}", body)) != *check)
+        return std::nullopt;
+    const size_t space = body.find(' ');
+    const std::optional<size_t> count = ReadCount(body.substr(0, space));
+    if (!count || space == std::string_view::npos || body.size() != space + CHECK_DIGITS + 2 + *count * CHECK_DIGITS)
+        return std::nullopt;
+    const std::optional<std::uint32_t> keys = ReadCheck(body.substr(space + 1, CHECK_DIGITS));
+    if (!keys) return std::nullopt;
+    SavedRecord record{*count, *keys, {}};
+    for (size_t index = space + CHECK_DIGITS + 2; index < body.size(); index += CHECK_DIGITS) {
+        const std::optional<std::uint32_t> keyCheck = ReadCheck(body.substr(index, CHECK_DIGITS));
+        if (!keyCheck) return std::nullopt;
+        record.keyChecks.push_back(*keyCheck);
+    }
+    return record;
+}
+
+/// A value line whose check holds.
+struct CheckedLine {
+    size_t place;
+    int rank;
+    std::string keyText;
+    std::string key;
+    nlohmann::json value;
+    std::uint32_t keys;
+    size_t line;
+};
+
+/// The written form of the key that a line begins with, when it reads as one.
+std::string KeyTextOf(std::string_view line) {
+    if (!line.starts_with('"')) return {};
+    for (size_t end = 1; end < line.size(); ++end) {
+        if (line[end] == '\\') {
+            ++end;
+        } else if (line[end] == '"') {
+            return std::string(line.substr(0, end + 1));
+        }
+    }
+    return {};
+}
+
+std::optional<CheckedLine> ReadCheckedLine(std::string_view line, size_t number) {
+    const size_t checks = line.rfind(CHECKS);
+    // `"#12": "` and the two checks with a space between them.
+    if (checks == std::string_view::npos || !line.ends_with('"') || line.size() < checks + 2 * CHECK_DIGITS + 9)
+        return std::nullopt;
+    const std::string_view body = line.substr(0, line.size() - CHECK_DIGITS - 2);
+    const std::optional<std::uint32_t> check = ReadCheck(line.substr(line.size() - CHECK_DIGITS - 1, CHECK_DIGITS));
+    if (!check || line[line.size() - CHECK_DIGITS - 2] != ' ') return std::nullopt;
+    const auto rank = std::ranges::find_if(std::views::iota(0, 3),
+                                           [&](int candidate) { return LineCheck(candidate, body) == *check; });
+    if (*rank == 3) return std::nullopt;
+    const std::string_view place = body.substr(checks + CHECKS.size());
+    const size_t quote = place.find("\": \"");
+    const std::optional<size_t> written =
+        quote == std::string_view::npos ? std::nullopt : ReadCount(place.substr(0, quote));
+    const std::optional<std::uint32_t> keys = ReadCheck(body.substr(body.size() - CHECK_DIGITS));
+    const std::string_view member = line.substr(0, checks);
+    const auto parsed = IsShallow(member, DEEPEST_SAVE)
+                            ? nlohmann::json::parse(fmt::format("{{{}}}", member), nullptr, false)
+                            : nlohmann::json();
+    if (!written || !keys || !parsed.is_object() || parsed.size() != 1) return std::nullopt;
+    return CheckedLine{*written, *rank, KeyTextOf(member), parsed.begin().key(), parsed.begin().value(), *keys, number};
+}
+
+bool IsStructure(std::string_view line) {
+    static constexpr std::string_view STRUCTURE[] = {"{",
+                                                     "}",
+                                                     R"("floats": {)",
+                                                     R"("floats": {})",
+                                                     R"("ints": {)",
+                                                     R"("ints": {})",
+                                                     R"("strings": {)",
+                                                     R"("strings": {})"};
+    return std::ranges::count(STRUCTURE, line) > 0;
+}
+
+/// What one line of a save whose lines are checked holds: nothing, the structure of the text, the record of its values,
+/// or a value whose check holds.
+using CheckedPart = std::variant<std::monostate, SavedRecord, CheckedLine>;
+
+std::string_view Trimmed(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+}
+
+/// None when the line is damaged.
+std::optional<CheckedPart> ReadPart(std::string_view line, size_t number) {
+    line = Trimmed(line);
+    if (line.empty()) return std::monostate();
+    if (line.ends_with(',')) line.remove_suffix(1);
+    if (IsStructure(line)) return std::monostate();
+    if (line.size() > LARGEST_SAVE) return std::nullopt;
+    if (const std::optional<SavedRecord> record = ReadRecord(line)) return *record;
+    if (std::optional<CheckedLine> checked = ReadCheckedLine(line, number)) return std::move(*checked);
+    return std::nullopt;
+}
+
+bool IsSamePart(const CheckedPart& part, const CheckedPart& other) {
+    const auto* line = std::get_if<CheckedLine>(&part);
+    const auto* otherLine = std::get_if<CheckedLine>(&other);
+    const auto* record = std::get_if<SavedRecord>(&part);
+    const auto* otherRecord = std::get_if<SavedRecord>(&other);
+    if (line && otherLine)
+        return line->place == otherLine->place && line->rank == otherLine->rank &&
+               line->keyText == otherLine->keyText && line->value == otherLine->value;
+    return record && otherRecord && record->count == otherRecord->count && record->keys == otherRecord->keys &&
+           record->keyChecks == otherRecord->keyChecks;
+}
+
+/// The parts of a damaged line in which one bit was flipped, when flipping one bit back, and only one, makes every
+/// part of it read. A flipped line end leaves two lines on one, which this reads as two again.
+std::optional<std::vector<CheckedPart>> MendLine(std::string_view line, size_t number) {
+    // A line of the game's is some tens of bytes; a longer one, such as a cache of remote values, is left as it reads.
+    constexpr size_t LONGEST_MENDED_LINE = 1024;
+    if (line.size() > LONGEST_MENDED_LINE) return std::nullopt;
+    std::optional<std::vector<CheckedPart>> mended;
+    std::string flipped(line);
+    for (size_t index = 0; index < flipped.size(); ++index) {
+        for (int bit = 0; bit < 8; ++bit) {
+            flipped[index] = static_cast<char>(flipped[index] ^ (1 << bit));
+            std::vector<CheckedPart> parts;
+            bool isRead = true;
+            for (size_t begin = 0; isRead && begin <= flipped.size();) {
+                const size_t end = std::min(flipped.find('\n', begin), flipped.size());
+                std::optional<CheckedPart> part =
+                    ReadPart(std::string_view(flipped).substr(begin, end - begin), number);
+                isRead = part.has_value();
+                if (part && !std::holds_alternative<std::monostate>(*part)) parts.push_back(std::move(*part));
+                begin = end + 1;
+            }
+            flipped[index] = line[index];
+            if (!isRead || parts.empty()) continue;
+            // Two ways to mend it that read differently: the damage was not one bit.
+            if (mended && !std::ranges::equal(*mended, parts, IsSamePart)) return std::nullopt;
+            mended = std::move(parts);
+        }
+    }
+    return mended;
+}
+
+/// A save whose lines carry their checks, or none when no line of the text does.
+std::optional<SavedPreferences> ReadChecked(std::string_view text, const SavedRanges& ranges) {
+    std::map<size_t, CheckedLine> lines;
+    std::set<size_t> conflicting;
+    std::optional<SavedRecord> record;
+    // Of the lines that are neither checked nor structure: their numbers, and the keys as they still read.
+    std::vector<std::pair<size_t, std::string>> damagedLines;
+    // Lines mended bit by bit, which the checks of the keys around them must confirm.
+    std::set<size_t> mendedPlaces;
+    // A text cut after its last value is not whole either.
+    bool isEnded = false;
+    // Each mended line costs some thousand readings of it.
+    constexpr size_t MOST_MENDED_LINES = 16;
+    size_t mendings = 0;
+    const auto take = [&](CheckedPart part, bool isMended) {
+        if (const SavedRecord* read = std::get_if<SavedRecord>(&part)) {
+            record = record.value_or(*read);
+        } else if (CheckedLine* checked = std::get_if<CheckedLine>(&part)) {
+            const auto [kept, isNew] = lines.try_emplace(checked->place, std::move(*checked));
+            if (isMended && isNew) mendedPlaces.insert(kept->first);
+            // A line written twice is one line; two lines of one place from two saves are neither.
+            if (!isNew && (kept->second.keyText != checked->keyText || kept->second.value != checked->value ||
+                           kept->second.rank != checked->rank))
+                conflicting.insert(kept->first);
+            return isNew;
+        }
+        return true;
+    };
+    size_t number = 1;
+    for (size_t begin = 0; begin <= text.size(); ++number) {
+        const size_t end = std::min(text.find('\n', begin), text.size());
+        const std::string_view line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (!Trimmed(line).empty()) isEnded = Trimmed(line) == "}";
+        if (std::optional<CheckedPart> part = ReadPart(line, number)) {
+            if (!take(std::move(*part), false)) damagedLines.emplace_back(number, "");
+            continue;
+        }
+        const std::string_view start = Trimmed(line);
+        damagedLines.emplace_back(number, KeyTextOf(start.substr(0, std::min(start.size(), LARGEST_SAVE))));
+        if (mendings == MOST_MENDED_LINES) continue;
+        ++mendings;
+        if (std::optional<std::vector<CheckedPart>> parts = MendLine(line, number))
+            for (CheckedPart& part : *parts) take(std::move(part), true);
+    }
+    // A line is mended only where the check of the keys, which it carries, agrees with a line around it that reads or
+    // is mended so, or with the record.
+    for (bool isConfirming = true; isConfirming;) {
+        isConfirming = false;
+        for (auto place = mendedPlaces.begin(); place != mendedPlaces.end();) {
+            const auto line = lines.find(*place);
+            const auto isConfirmed = [&](size_t other) {
+                return other != *place && lines.contains(other) && !mendedPlaces.contains(other);
+            };
+            const bool fitsBefore =
+                *place == 1 ? ChainKey(0, line->second.rank, line->second.keyText) == line->second.keys
+                            : isConfirmed(*place - 1) && ChainKey(lines.at(*place - 1).keys, line->second.rank,
+                                                                  line->second.keyText) == line->second.keys;
+            const bool fitsAfter =
+                record && *place == record->count
+                    ? record->keys == line->second.keys
+                    : isConfirmed(*place + 1) && ChainKey(line->second.keys, lines.at(*place + 1).rank,
+                                                          lines.at(*place + 1).keyText) == lines.at(*place + 1).keys;
+            if (fitsBefore || fitsAfter) {
+                place = mendedPlaces.erase(place);
+                isConfirming = true;
+            } else {
+                ++place;
+            }
+        }
+    }
+    for (const size_t place : mendedPlaces) lines.erase(place);
+    if (lines.empty() && !record) return std::nullopt;
+    for (const size_t place : conflicting) lines.erase(place);
+
+    SavedPreferences save{.isWhole = damagedLines.empty() && conflicting.empty() && record && isEnded};
+    const size_t count = record ? record->count : (lines.empty() ? 0 : lines.rbegin()->first);
+    std::optional<std::pair<size_t, const CheckedLine*>> last;
+    const auto placeOf = [](const CheckedLine& line) { return SavedPlace(line.rank, line.key); };
+    // The lost values from the one after `last` to the one before `place`.
+    const auto lose = [&](size_t place, const CheckedLine* next) {
+        const size_t from = last ? last->first + 1 : 1;
+        if (place <= from) return;
+        const size_t afterLine = last ? last->second->line : 0, beforeLine = next ? next->line : number;
+        LostStretch stretch{.count = place - from, .keysAfter = last ? last->second->keys : 0};
+        if (record && record->keyChecks.size() == record->count)
+            stretch.keyChecks.assign(record->keyChecks.begin() + static_cast<std::ptrdiff_t>(from - 1),
+                                     record->keyChecks.begin() + static_cast<std::ptrdiff_t>(place - 1));
+        if (next)
+            stretch.keysBefore = next->keys;
+        else if (record)
+            stretch.keysBefore = record->keys;
+        size_t line = afterLine + 1;
+        for (const auto& [damagedLine, keyText] : damagedLines) {
+            if (damagedLine <= afterLine || damagedLine >= beforeLine) continue;
+            if (line == afterLine + 1) line = damagedLine;
+            if (!keyText.empty()) stretch.keysRead.push_back(keyText);
+        }
+        save.damaged.push_back({.line = line,
+                                .after = last ? std::optional(placeOf(*last->second)) : std::nullopt,
+                                .before = next ? std::optional(placeOf(*next)) : std::nullopt,
+                                .stretch = std::move(stretch)});
+        save.isWhole = false;
+    };
+    for (const auto& [place, line] : lines) {
+        if (place == 0 || place > count) continue;
+        lose(place, &line);
+        last.emplace(place, &line);
+        const std::string_view section = SECTIONS_IN_ORDER[line.rank];
+        std::optional<PreferenceValue> value = ReadValue(section, line.key, line.value, ranges);
+        if (!value || !save.values.emplace(line.key, std::move(*value)).second) save.damaged.push_back({line.key});
+    }
+    lose(count + 1, nullptr);
+    // Without the number of values, a tail cut off cannot be told from the end.
+    if (!record) save.damaged.push_back({.line = number - 1, .stretch = LostStretch()});
+    return save;
+}
+
+/// One of the keys that a stretch of lost values may have held.
+struct Candidate {
+    SavedPlace place;
+    std::string keyText;
+    /// The value of the save before it, when it holds the key.
+    const PreferenceValue* older;
+};
+
+/// The keys that the lost values held, in their order, when their check proves them.
+std::optional<std::vector<const Candidate*>> ProveKeys(const LostStretch& stretch,
+                                                       const std::optional<SavedPlace>& before,
+                                                       const std::vector<Candidate>& candidates) {
+    if (!stretch.keysBefore || stretch.count > candidates.size()) return std::nullopt;
+    // Enough for every choice of a handful of keys that the save left out, and bounded for a large stretch.
+    constexpr size_t MOST_STEPS = 100'000;
+    size_t steps = 0;
+    std::vector<const Candidate*> chosen;
+    const std::function<bool(size_t, std::uint32_t)> choose = [&](size_t from, std::uint32_t keys) {
+        if (chosen.size() == stretch.count) {
+            const std::uint32_t end =
+                before ? ChainKey(keys, before->first, WrittenForm(nlohmann::json(before->second))) : keys;
+            return end == *stretch.keysBefore;
+        }
+        for (size_t index = from; candidates.size() - index >= stretch.count - chosen.size(); ++index) {
+            if (++steps > MOST_STEPS) return false;
+            chosen.push_back(&candidates[index]);
+            if (choose(index + 1, ChainKey(keys, candidates[index].place.first, candidates[index].keyText)))
+                return true;
+            chosen.pop_back();
+        }
+        return false;
+    };
+    if (!choose(0, stretch.keysAfter)) return std::nullopt;
+    return chosen;
+}
+
+/// What a stretch may have held: the keys of the save before it that lie there, and those that its damaged lines still
+/// read, or read but for one bit.
+std::vector<Candidate> CandidatesOf(const DamagedValue& damaged, const PreferenceValues& kept,
+                                    const PreferenceValues& older) {
+    std::vector<Candidate> candidates;
+    const auto isInStretch = [&](const SavedPlace& place) {
+        return (!damaged.after || *damaged.after < place) && (!damaged.before || place < *damaged.before);
+    };
+    for (const auto& [key, value] : older) {
+        const SavedPlace place(WrittenRank(SECTIONS[value.index()]), key);
+        if (!kept.contains(key) && isInStretch(place))
+            candidates.push_back({place, WrittenForm(nlohmann::json(key)), &value});
+    }
+    std::set<SavedPlace> known;
+    for (const Candidate& candidate : candidates) known.insert(candidate.place);
+    const auto add = [&](const std::string& keyText) {
+        const auto key = nlohmann::json::parse(keyText, nullptr, false);
+        if (!key.is_string() || WrittenForm(key) != keyText || kept.contains(key.get<std::string>())) return;
+        for (int rank = 0; rank < 3; ++rank) {
+            SavedPlace place(rank, key.get<std::string>());
+            if (isInStretch(place) && known.insert(place).second) candidates.push_back({place, keyText, nullptr});
+        }
+    };
+    // A key of a short stretch may be mended bit by bit: it is then only named, since its value is lost.
+    constexpr size_t LONGEST_MENDED_KEY = 256;
+    for (const std::string& keyText : damaged.stretch->keysRead) {
+        add(keyText);
+        if (damaged.stretch->count != 1 || keyText.size() > LONGEST_MENDED_KEY) continue;
+        for (size_t index = 1; index + 1 < keyText.size(); ++index) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string flipped = keyText;
+                flipped[index] = static_cast<char>(flipped[index] ^ (1 << bit));
+                add(flipped);
+            }
+        }
+    }
+    std::ranges::sort(candidates, {}, &Candidate::place);
+    return candidates;
+}
+
 } // namespace
 
 std::optional<SavedPreferences> ReadSave(std::string_view text, const SavedRanges& ranges) {
+    if (std::optional<SavedPreferences> checked = ReadChecked(text, ranges)) return checked;
+    // Written before the lines were checked.
     if (text.size() > LARGEST_SAVE || !IsShallow(text, DEEPEST_SAVE)) return ReadLines(text, ranges);
     std::set<std::string, std::less<>> damaged;
     const auto root = nlohmann::json::parse(RepairTexts(text, damaged), nullptr, false);
@@ -422,6 +850,40 @@ PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older) 
     PreferenceValues taken;
     static const PreferenceValues NONE;
     for (const DamagedValue& damaged : save.damaged) {
+        if (damaged.stretch) {
+            const LostStretch& stretch = *damaged.stretch;
+            const std::vector<Candidate> candidates = CandidatesOf(damaged, save.values, older ? *older : NONE);
+            // Each key by its own check where the record of them reads, else all of them by the check of their order.
+            std::vector<const Candidate*> keys;
+            if (stretch.keyChecks.size() == stretch.count) {
+                for (const std::uint32_t check : stretch.keyChecks) {
+                    const auto found = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
+                        return KeyCheck(candidate.place.first, candidate.keyText) == check;
+                    });
+                    if (found != candidates.end()) keys.push_back(&*found);
+                }
+            } else if (std::optional<std::vector<const Candidate*>> proven =
+                           ProveKeys(stretch, damaged.before, candidates)) {
+                keys = std::move(*proven);
+            }
+            const size_t unknown = stretch.count - keys.size();
+            if (stretch.count == 0)
+                TellPlayer(fmt::format("line {} of the save is damaged, and what it held was dropped", damaged.line));
+            else if (unknown > 0)
+                TellPlayer(
+                    fmt::format("line {} of the save is damaged, and {} saved value{} that no copy holds {} dropped",
+                                damaged.line, unknown, unknown == 1 ? "" : "s", unknown == 1 ? "was" : "were"));
+            for (const Candidate* candidate : keys) {
+                const std::string& key = candidate->place.second;
+                if (!reported.insert(key).second) continue;
+                if (candidate->older) taken.emplace(key, *candidate->older);
+                TellPlayer(candidate->older
+                               ? fmt::format(
+                                     "the saved value of {:?} is damaged; the one of the save before it was taken", key)
+                               : fmt::format("the saved value of {:?} is damaged and was dropped", key));
+            }
+            continue;
+        }
         bool isTaken = false;
         for (const auto& [key, value] : older ? *older : NONE) {
             if (save.values.contains(key)) continue;
@@ -451,11 +913,35 @@ std::optional<PreferenceValues> ParsePreferences(std::string_view text) {
 }
 
 std::string PrintPreferences(const PreferenceValues& values) {
-    nlohmann::json root;
-    for (const char* name : SECTIONS) root[name] = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        root[SECTIONS[value.index()]][key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-    return root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::array<std::vector<std::pair<const std::string*, const PreferenceValue*>>, std::size(SECTIONS_IN_ORDER)>
+        written;
+    for (const auto& [key, value] : values) written[WrittenRank(SECTIONS[value.index()])].emplace_back(&key, &value);
+    std::array<std::string, std::size(SECTIONS_IN_ORDER)> sections;
+    SavedRecord record{0, 0, {}};
+    for (int rank = 0; rank < static_cast<int>(written.size()); ++rank) {
+        for (size_t index = 0; index < written[rank].size(); ++index) {
+            const std::string& key = *written[rank][index].first;
+            const PreferenceValue& value = *written[rank][index].second;
+            const std::string keyText = WrittenForm(nlohmann::json(key));
+            record.keys = ChainKey(record.keys, rank, keyText);
+            record.keyChecks.push_back(KeyCheck(rank, keyText));
+            const std::string body =
+                fmt::format("{}: {}, \"#{}\": \"{:08x}", keyText,
+                            std::visit([](const auto& held) { return WrittenForm(nlohmann::json(held)); }, value),
+                            ++record.count, record.keys);
+            sections[rank] += fmt::format("  {} {:08x}\"{}\n", body, LineCheck(rank, body),
+                                          index + 1 == written[rank].size() ? "" : ",");
+        }
+    }
+    const std::string recordLine = Record(record);
+    std::string text = fmt::format("{{\n {},\n", recordLine);
+    for (size_t rank = 0; rank < sections.size(); ++rank) {
+        if (sections[rank].empty())
+            text += fmt::format(" \"{}\": {{}},\n", SECTIONS_IN_ORDER[rank]);
+        else
+            text += fmt::format(" \"{}\": {{\n{} }},\n", SECTIONS_IN_ORDER[rank], sections[rank]);
+    }
+    return text + fmt::format(" {}\n}}\n", recordLine);
 }
 
 // The lock ends with the process. It is on the folder, as it always was, and on a file in it, since a folder that can

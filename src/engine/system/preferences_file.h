@@ -34,15 +34,31 @@ struct SavedRange {
 };
 using SavedRanges = std::vector<SavedRange>;
 
+/// What a save written with its lines checked tells of the values that a stretch of damaged lines held: how many they
+/// were, and a check of their keys, which proves which keys they were.
+struct LostStretch {
+    size_t count = 0;
+    /// The check of the keys of every value up to `after`, and up to `before` or to the end of the save, or none
+    /// when that is lost too.
+    std::uint32_t keysAfter = 0;
+    std::optional<std::uint32_t> keysBefore;
+    /// The check of each key lost by itself, in their order, when the save's record of them still reads.
+    std::vector<std::uint32_t> keyChecks;
+    /// The keys as the damaged lines of the stretch still read them, in their written form.
+    std::vector<std::string> keysRead;
+};
+
 /// A value that damage took, or a line that no longer reads and may have held one.
 struct DamagedValue {
-    /// The key as it still reads, or empty.
+    /// The key, when it is known, or as it still reads; or empty.
     std::string key;
     /// From 1, when the text did not read as a whole and this line did not either; 0 otherwise.
     size_t line = 0;
     /// For such a line: the places of the values that read last before it and first after it, or none at the start
     /// or the end of the text. Whatever was written between them is lost.
     std::optional<SavedPlace> after, before;
+    /// In a save whose lines are checked, in place of the key: the values lost between `after` and `before`.
+    std::optional<LostStretch> stretch;
 };
 
 /// What a saved text still holds, and what damage took from it.
@@ -61,9 +77,13 @@ struct SavedPreferences {
 /// section is kept. What lies beyond the largest save the game writes, in size or in depth, is damage.
 std::optional<SavedPreferences> ReadSave(std::string_view text, const SavedRanges& ranges = {});
 /// The values of the save, with each one that damage took taken from `older` where it has it; reports each one lost.
+/// Of a save whose lines are checked, only a value that the save is shown to have held is taken, so that a key that
+/// the save left out does not come back from an older one.
 PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older);
 /// Reads and mends a save that has nothing older to draw on.
 std::optional<PreferenceValues> ParsePreferences(std::string_view text);
+/// One value a line, each with its place in the written order and checks of its own line and of the keys up to it,
+/// and the number of values with the check of all their keys at the start and at the end.
 std::string PrintPreferences(const PreferenceValues& values);
 
 /// Thrown when another game holds the data folder.

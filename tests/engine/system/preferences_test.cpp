@@ -308,8 +308,10 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheValuesItTouchedAndTheSaveBeforeItHasTh
         {"a byte that is not text after a backslash",
          [](std::string& text) { text.replace(text.find(R"(a\"b)"), 4, "a\\\xFF\"b"); },
          {"note"}},
-        {"a flipped quote", flip("\"coins", 0), {"coins"}},
-        {"a flipped line end", flip("\"kills\": 12,", 5), {"kills", "level"}},
+        // One bit is mended from the checks of its line, two are not.
+        {"a flipped quote", flip("\"coins", 0), {}},
+        {"two flipped bits", [&](std::string& text) { flip("\"coins", 0)(text), flip("\"co", 1)(text); }, {"coins"}},
+        {"a flipped line end", [](std::string& text) { text[text.find('\n', text.find("\"kills\""))] ^= 1 << 5; }, {}},
         {"a flipped section name", flip("\"i", 2), {}},
         {"a cut in a number",
          [](std::string& text) { text.resize(text.find("12,") + 1); },

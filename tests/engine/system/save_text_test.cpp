@@ -10,9 +10,30 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// The coins and the level of a player who has won four levels.
 const PreferenceValues LEVEL_AND_COINS{{"Currency_Soft", 90.0f}, {"saved_level_num", 4}};
+
+/// The save of a player who has won four levels, with the 300 coins of the fourth still owed, and the save before it.
+const PreferenceValues FOUR_WINS{{"Currency_Soft", 90.0f},
+                                 {"saved_level_num", 4},
+                                 {"unpaid_level_reward", 300},
+                                 {"Weapons_a_skin__MP5", 1},
+                                 {"Weapons_a_skin__M1911", 1},
+                                 {"WEAPON_UPGRADE_INDEX_MP5", 2},
+                                 {"WEAPON_UPGRADE_INDEX_M1911", 1},
+                                 {"WEAPON_UPGRADE_INDEX_MP4", 0},
+                                 {"tutorial_WEAPON_UNLOCK_finished", 1},
+                                 {"vibrations_on", 1},
+                                 {"Weapons_current_skin", "MP5"},
+                                 {"last_level_data", R"({"GameType":"main","LevelNumber":3,"State":2})"}};
+const PreferenceValues THREE_WINS = [] {
+    PreferenceValues values = FOUR_WINS;
+    values["saved_level_num"] = 3;
+    values.erase("unpaid_level_reward");
+    return values;
+}();
 
 /// Reads and mends the text, and gives what the player is told beside the values.
 std::pair<std::optional<PreferenceValues>, std::string> Mended(std::string_view text,
@@ -51,7 +72,7 @@ TEST(SaveTextTest, AnIntLineIsNeverReadAsAFloat) {
          [](std::string& text) { text.replace(0, text.find("\n  \"saved"), text.find("\n  \"saved"), '\0'); },
          {"Currency_Soft"}},
         // The closing line of the floats and the header of the ints.
-        {"zeros over the break between the sections", Zeros(" },\n \"ints\": {", 14), {"saved_level_num"}},
+        {"zeros over the break between the sections", Zeros(" },\n \"ints\": {", 14), {}},
         {"the coins' and the level's lines swapped",
          [](std::string& text) {
              const std::string coins = R"("Currency_Soft": 90.0)", level = R"("saved_level_num": 4)";
@@ -84,6 +105,137 @@ TEST(SaveTextTest, AnIntLineIsNeverReadAsAFloat) {
                     EXPECT_THAT(report, HasSubstr(fmt::format("the saved value of {:?} is damaged", key)));
             }
         }
+    }
+}
+
+TEST(SaveTextTest, EveryFlippedBitIsSeenAndMendedAndNoValueComesOutWrong) {
+    const std::string whole = PrintPreferences(FOUR_WINS);
+    for (size_t index = 0; index < whole.size(); ++index) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string text = whole;
+            text[index] = static_cast<char>(text[index] ^ (1 << bit));
+            const std::optional<SavedPreferences> save = ReadSave(text);
+            ASSERT_TRUE(save) << index << " " << bit;
+            // Seen, so that the file is set aside and written whole again; a space may stay one.
+            if (whole[index] != ' ') EXPECT_FALSE(save->isWhole) << index << " " << bit;
+            for (const PreferenceValues* before : {static_cast<const PreferenceValues*>(nullptr), &THREE_WINS}) {
+                testing::internal::CaptureStderr();
+                EXPECT_EQ(MendSave(*save, before), FOUR_WINS) << index << " " << bit;
+                EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << index << " " << bit;
+            }
+        }
+    }
+}
+
+TEST(SaveTextTest, ALineLostSwappedOrDoubledCostsOnlyWhatNoCopyHoldsAndNamesIt) {
+    const std::string whole = PrintPreferences(FOUR_WINS);
+    const auto lineOf = [](const std::string& text, std::string_view key) {
+        const size_t begin = text.rfind('\n', text.find(fmt::format("\"{}\"", key))) + 1;
+        return std::pair(begin, text.find('\n', begin) + 1 - begin);
+    };
+    const auto moved = [&](std::string_view key, std::string_view other) {
+        return [=](std::string& text) {
+            const auto [begin, length] = lineOf(text, key);
+            const std::string line = text.substr(begin, length);
+            text.erase(begin, length);
+            text.insert(lineOf(text, other).first, line);
+        };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+        std::vector<std::string> lost;
+    } cases[] = {
+        {"lines swapped", moved("saved_level_num", "Currency_Soft"), {}},
+        {"a line moved to another section", moved("Weapons_current_skin", "vibrations_on"), {}},
+        // The last of its section, whose copy reads as a value written twice.
+        {"a line written twice",
+         [&](std::string& text) {
+             const auto [begin, length] = lineOf(text, "vibrations_on");
+             text.insert(begin, text.substr(begin, length));
+         },
+         {}},
+        {"the level's line deleted",
+         [&](std::string& text) {
+             text.erase(lineOf(text, "saved_level_num").first, lineOf(text, "saved_level_num").second);
+         },
+         {"saved_level_num"}},
+        {"the owed coins' line deleted",
+         [&](std::string& text) {
+             text.erase(lineOf(text, "unpaid_level_reward").first, lineOf(text, "unpaid_level_reward").second);
+         },
+         {"unpaid_level_reward"}},
+        {"zeros over four lines",
+         [&](std::string& text) {
+             const size_t begin = lineOf(text, "WEAPON_UPGRADE_INDEX_M1911").first;
+             const size_t length = lineOf(text, "Weapons_a_skin__MP5").first - 1 - begin;
+             text.replace(begin, length, length, '\0');
+         },
+         {"WEAPON_UPGRADE_INDEX_M1911", "WEAPON_UPGRADE_INDEX_MP4", "WEAPON_UPGRADE_INDEX_MP5",
+          "Weapons_a_skin__M1911"}},
+        {"a cut before the level's line",
+         [&](std::string& text) { text.resize(lineOf(text, "saved_level_num").first); },
+         {"saved_level_num", "tutorial_WEAPON_UNLOCK_finished", "unpaid_level_reward", "vibrations_on",
+          "Weapons_current_skin", "last_level_data"}},
+        // Cut inside the record of the values, before any value.
+        {"a cut inside the first line", [](std::string& text) { text.resize(8); }, {}},
+    };
+    for (const auto& [damage, apply, lost] : cases) {
+        for (const PreferenceValues* before : {static_cast<const PreferenceValues*>(nullptr), &THREE_WINS}) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage, before ? "with a save before it" : "alone"));
+            std::string text = whole;
+            apply(text);
+            auto [values, report] = Mended(text, before);
+            if (std::string_view(damage) == "a cut inside the first line") {
+                // Nothing reads, and the save before it is taken whole.
+                EXPECT_EQ(values, std::nullopt);
+                EXPECT_EQ(report, "");
+                continue;
+            }
+            PreferenceValues expected = FOUR_WINS;
+            for (const std::string& key : lost) {
+                const bool isHeld = before && before->contains(key);
+                if (isHeld)
+                    expected[key] = before->at(key);
+                else
+                    expected.erase(key);
+                // Each loss is named by its key where a copy has it, and counted where none has.
+                EXPECT_THAT(report,
+                            HasSubstr(isHeld ? fmt::format("the saved value of {:?} is damaged; the one of", key)
+                                             : std::string("that no copy holds")))
+                    << key;
+            }
+            EXPECT_EQ(values, expected);
+            if (lost.empty()) EXPECT_EQ(report, "");
+            EXPECT_THAT(report, Not(HasSubstr("\"floats\""))) << "a section named as a value";
+        }
+    }
+}
+
+TEST(SaveTextTest, AKeyThatTheNewestSaveLeftOutDoesNotComeBackFromAnOlderOne) {
+    // The launch after the fourth win paid the coins owed, and the save before it still owes them.
+    PreferenceValues paid = FOUR_WINS;
+    paid["Currency_Soft"] = 390.0f;
+    paid.erase("unpaid_level_reward");
+    const std::string whole = PrintPreferences(paid);
+    const std::string flag = R"("tutorial_WEAPON_UNLOCK_finished": 1)";
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+    } cases[] = {
+        {"one flipped bit", [&](std::string& text) { text[text.find(flag) + flag.size() - 1] = 'q'; }},
+        {"two", [&](std::string& text) { text.replace(text.find(flag) + flag.size() - 1, 3, "q,\""); }},
+        {"the line zeroed",
+         [&](std::string& text) {
+             const size_t begin = text.find(flag);
+             text.replace(begin, text.find('\n', begin) - begin, text.find('\n', begin) - begin, '\0');
+         }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        std::string text = whole;
+        apply(text);
+        EXPECT_EQ(Mended(text, &FOUR_WINS).first, paid);
     }
 }
 
@@ -120,8 +272,17 @@ TEST(SaveTextTest, WhatLiesBeyondTheLargestSaveInDepthOrSizeIsDamage) {
     const std::string whole = PrintPreferences(LEVEL_AND_COINS);
     // Ten million arrays, each in the one before it.
     const std::string deep = fmt::format("{}{}", std::string(10'000'000, '['), std::string(10'000'000, ']'));
-    const std::string nested = std::string(whole).insert(whole.find("\"saved"), fmt::format("\"deep\": {},\n  ", deep));
-    auto [values, report] = Mended(nested);
+    // In place of a value, and beside the values of a save written before the lines were checked.
+    std::string checked = whole;
+    checked.replace(checked.find("90.0"), 4, deep);
+    auto [values, report] = Mended(checked);
+    EXPECT_EQ(values, (PreferenceValues{{"saved_level_num", 4}}));
+    EXPECT_THAT(report, HasSubstr(R"(the saved value of "Currency_Soft" is damaged)"));
+    const std::string old = fmt::format(
+        "{{\n \"floats\": {{\n  \"Currency_Soft\": 90.0\n }},\n \"ints\": {{\n  \"deep\": {},\n  \"saved_level_num\": "
+        "4\n }}\n}}\n",
+        deep);
+    std::tie(values, report) = Mended(old);
     EXPECT_EQ(values, LEVEL_AND_COINS);
     EXPECT_THAT(report, HasSubstr(R"(the saved value of "deep" is damaged)"));
 
