@@ -110,9 +110,9 @@ TEST_F(PurchasesTest, AThrowingHandlerLeavesThePurchasePendingWithoutPayingTwice
 
 TEST_F(PurchasesTest, APurchaseThatTheBalanceCannotTakeIsNeitherPaidNorConfirmedUntilItCan) {
     Launch();
-    // With 5e9 coins the pack would add nothing, and with 2^31 - 1 it would add 3,072. The store delivers it again at
-    // each launch.
-    for (const float coins : {5e9f, 2147483647.0f}) {
+    // With 5e9 coins the pack would add nothing, and with 2^24 - 1, the most that a save holds but one, it would add
+    // 3,001. The store delivers it again at each launch.
+    for (const float coins : {5e9f, 16777215.0f}) {
         SCOPED_TRACE(coins);
         SetCoins(coins);
         if (coins == 5e9f) {
@@ -143,7 +143,9 @@ TEST_F(PurchasesTest, APurchaseThatTheBalanceCannotTakeIsNeitherPaidNorConfirmed
 
 TEST_F(PurchasesTest, ABundleWhoseCoinsTheBalanceCannotTakeGivesNothingUntilItCan) {
     Launch();
-    SetCoins(5e9f);
+    // The most that a save holds but one, to which 2,500 coins cannot be added exactly.
+    constexpr float LARGE = 16777215;
+    SetCoins(LARGE);
     Buy("bundle_weapon");
     Wait(1);
     // The store holds the paid order and delivers it at each launch, while the balance still cannot take its coins.
@@ -151,7 +153,7 @@ TEST_F(PurchasesTest, ABundleWhoseCoinsTheBalanceCannotTakeGivesNothingUntilItCa
         SCOPED_TRACE(launch);
         if (launch > 0) Relaunch();
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The purchase of 'bundle_weapon' is not paid out")));
-        EXPECT_EQ(Coins(), 5e9f);
+        EXPECT_EQ(Coins(), LARGE);
         EXPECT_FALSE(Resolve<meta::SkinState>().IsAvailable("HW_TOMMY_GUN"));
         EXPECT_THAT(Calls("Billing", "ConfirmPurchase"), IsEmpty());
     }
