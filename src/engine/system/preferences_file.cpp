@@ -454,44 +454,44 @@ std::uint32_t LineCheck(int rank, std::string_view body) {
     return Crc32(body, SECTION_CHECKS[rank]);
 }
 
-/// The check of one key by itself.
-std::uint32_t KeyCheck(int rank, std::string_view keyText) {
-    return Crc32(fmt::format("{}\x1f{}", SECTIONS_IN_ORDER[rank], keyText));
-}
-
-/// What the save writes at its start and its end: the number of values, the check of all their keys, and the check of
-/// each key by itself, so that a value whose line is lost is known by its key.
+/// What the save writes at its start and its end: the number of values, the check of all their keys, and their keys,
+/// so that a value whose line is lost is known by its key.
 struct SavedRecord {
     size_t count;
     std::uint32_t keys;
-    std::vector<std::uint32_t> keyChecks;
+    std::vector<SavedPlace> places;
 };
 
+/// `"#": [count, "keys", rank, key, rank, key, ..., "check"]`.
 std::string Record(const SavedRecord& record) {
-    std::string body = fmt::format("{} {:08x} ", record.count, record.keys);
-    for (const std::uint32_t check : record.keyChecks) body += fmt::format("{:08x}", check);
-    return fmt::format("\"#\": \"{} {:08x}\"", body, Crc32("#\x1f" + body));
+    std::string body = fmt::format("\"#\": [{}, \"{:08x}\"", record.count, record.keys);
+    for (const auto& [rank, key] : record.places)
+        body += fmt::format(", {}, {}", rank, WrittenForm(nlohmann::json(key)));
+    return fmt::format("{}, \"{:08x}\"]", body, Crc32("#\x1f" + body));
 }
 
 std::optional<SavedRecord> ReadRecord(std::string_view line) {
-    constexpr std::string_view START = "\"#\": \"";
-    if (!line.starts_with(START) || !line.ends_with('"') || line.size() < START.size() + 2 * CHECK_DIGITS + 4)
+    // The check and what closes the line.
+    constexpr size_t END = CHECK_DIGITS + 5;
+    if (!line.starts_with("\"#\": [") || !line.ends_with("\"]") || line.size() < END + 8 ||
+        line.substr(line.size() - END, 3) != ", \"")
         return std::nullopt;
-    const std::string_view body = line.substr(START.size(), line.size() - START.size() - CHECK_DIGITS - 2);
-    const std::optional<std::uint32_t> check = ReadCheck(line.substr(line.size() - CHECK_DIGITS - 1, CHECK_DIGITS));
-    if (!check || line[line.size() - CHECK_DIGITS - 2] != ' ' || Crc32(fmt::format("#\x1f{}", body)) != *check)
+    const std::string_view body = line.substr(0, line.size() - END);
+    const std::optional<std::uint32_t> check = ReadCheck(line.substr(line.size() - CHECK_DIGITS - 2, CHECK_DIGITS));
+    if (!check || Crc32(fmt::format("#\x1f{}", body)) != *check || !IsShallow(body, DEEPEST_SAVE)) return std::nullopt;
+    const auto root = nlohmann::json::parse(fmt::format("{{{}]}}", body), nullptr, false);
+    if (!root.is_object() || !root.contains("#") || !root["#"].is_array()) return std::nullopt;
+    const nlohmann::json& fields = root["#"];
+    if (fields.size() < 2 || fields.size() % 2 != 0 || !fields[0].is_number_unsigned() || !fields[1].is_string())
         return std::nullopt;
-    const size_t space = body.find(' ');
-    const std::optional<size_t> count = ReadCount(body.substr(0, space));
-    if (!count || space == std::string_view::npos || body.size() != space + CHECK_DIGITS + 2 + *count * CHECK_DIGITS)
-        return std::nullopt;
-    const std::optional<std::uint32_t> keys = ReadCheck(body.substr(space + 1, CHECK_DIGITS));
-    if (!keys) return std::nullopt;
-    SavedRecord record{*count, *keys, {}};
-    for (size_t index = space + CHECK_DIGITS + 2; index < body.size(); index += CHECK_DIGITS) {
-        const std::optional<std::uint32_t> keyCheck = ReadCheck(body.substr(index, CHECK_DIGITS));
-        if (!keyCheck) return std::nullopt;
-        record.keyChecks.push_back(*keyCheck);
+    const std::optional<std::uint32_t> keys = ReadCheck(fields[1].get<std::string>());
+    if (!keys || fields[0].get<size_t>() != fields.size() / 2 - 1) return std::nullopt;
+    SavedRecord record{fields[0].get<size_t>(), *keys, {}};
+    for (size_t index = 2; index < fields.size(); index += 2) {
+        if (!fields[index].is_number_unsigned() || fields[index].get<size_t>() >= std::size(SECTIONS_IN_ORDER) ||
+            !fields[index + 1].is_string())
+            return std::nullopt;
+        record.places.emplace_back(fields[index].get<int>(), fields[index + 1].get<std::string>());
     }
     return record;
 }
@@ -587,7 +587,7 @@ bool IsSamePart(const CheckedPart& part, const CheckedPart& other) {
         return line->place == otherLine->place && line->rank == otherLine->rank &&
                line->keyText == otherLine->keyText && line->value == otherLine->value;
     return record && otherRecord && record->count == otherRecord->count && record->keys == otherRecord->keys &&
-           record->keyChecks == otherRecord->keyChecks;
+           record->places == otherRecord->places;
 }
 
 /// The parts of a damaged line in which one bit was flipped, when flipping one bit back, and only one, makes every
@@ -635,6 +635,7 @@ std::optional<SavedPreferences> ReadChecked(std::string_view text, const SavedRa
     // Each mended line costs some thousand readings of it.
     constexpr size_t MOST_MENDED_LINES = 16;
     size_t mendings = 0;
+    std::vector<std::pair<size_t, std::string_view>> unread;
     const auto take = [&](CheckedPart part, bool isMended) {
         if (const SavedRecord* read = std::get_if<SavedRecord>(&part)) {
             record = record.value_or(*read);
@@ -661,9 +662,15 @@ std::optional<SavedPreferences> ReadChecked(std::string_view text, const SavedRa
         }
         const std::string_view start = Trimmed(line);
         damagedLines.emplace_back(number, KeyTextOf(start.substr(0, std::min(start.size(), LARGEST_SAVE))));
-        if (mendings == MOST_MENDED_LINES) continue;
+        unread.emplace_back(number, line);
+    }
+    // Mending is worth its time only where a value is missing, or the record of them all.
+    const bool isMissing = !record || std::ranges::any_of(std::views::iota(size_t(1), record->count + 1),
+                                                          [&](size_t place) { return !lines.contains(place); });
+    for (const auto& [lineNumber, line] : unread) {
+        if (!isMissing || mendings == MOST_MENDED_LINES) break;
         ++mendings;
-        if (std::optional<std::vector<CheckedPart>> parts = MendLine(line, number))
+        if (std::optional<std::vector<CheckedPart>> parts = MendLine(line, lineNumber))
             for (CheckedPart& part : *parts) take(std::move(part), true);
     }
     // A line is mended only where the check of the keys, which it carries, agrees with a line around it that reads or
@@ -706,9 +713,9 @@ std::optional<SavedPreferences> ReadChecked(std::string_view text, const SavedRa
         if (place <= from) return;
         const size_t afterLine = last ? last->second->line : 0, beforeLine = next ? next->line : number;
         LostStretch stretch{.count = place - from, .keysAfter = last ? last->second->keys : 0};
-        if (record && record->keyChecks.size() == record->count)
-            stretch.keyChecks.assign(record->keyChecks.begin() + static_cast<std::ptrdiff_t>(from - 1),
-                                     record->keyChecks.begin() + static_cast<std::ptrdiff_t>(place - 1));
+        if (record)
+            stretch.keysLost.assign(record->places.begin() + static_cast<std::ptrdiff_t>(from - 1),
+                                    record->places.begin() + static_cast<std::ptrdiff_t>(place - 1));
         if (next)
             stretch.keysBefore = next->keys;
         else if (record)
@@ -853,15 +860,15 @@ PreferenceValues MendSave(SavedPreferences save, const PreferenceValues* older) 
         if (damaged.stretch) {
             const LostStretch& stretch = *damaged.stretch;
             const std::vector<Candidate> candidates = CandidatesOf(damaged, save.values, older ? *older : NONE);
-            // Each key by its own check where the record of them reads, else all of them by the check of their order.
+            // The keys from the record of them where it reads, else all of them by the check of their order.
+            std::vector<Candidate> recorded;
+            for (const SavedPlace& place : stretch.keysLost) {
+                const auto found = std::ranges::find(candidates, place, &Candidate::place);
+                recorded.push_back(found != candidates.end() ? *found : Candidate{place, "", nullptr});
+            }
             std::vector<const Candidate*> keys;
-            if (stretch.keyChecks.size() == stretch.count) {
-                for (const std::uint32_t check : stretch.keyChecks) {
-                    const auto found = std::ranges::find_if(candidates, [&](const Candidate& candidate) {
-                        return KeyCheck(candidate.place.first, candidate.keyText) == check;
-                    });
-                    if (found != candidates.end()) keys.push_back(&*found);
-                }
+            if (stretch.keysLost.size() == stretch.count && stretch.count > 0) {
+                for (const Candidate& candidate : recorded) keys.push_back(&candidate);
             } else if (std::optional<std::vector<const Candidate*>> proven =
                            ProveKeys(stretch, damaged.before, candidates)) {
                 keys = std::move(*proven);
@@ -924,7 +931,7 @@ std::string PrintPreferences(const PreferenceValues& values) {
             const PreferenceValue& value = *written[rank][index].second;
             const std::string keyText = WrittenForm(nlohmann::json(key));
             record.keys = ChainKey(record.keys, rank, keyText);
-            record.keyChecks.push_back(KeyCheck(rank, keyText));
+            record.places.emplace_back(rank, key);
             const std::string body =
                 fmt::format("{}: {}, \"#{}\": \"{:08x}", keyText,
                             std::visit([](const auto& held) { return WrittenForm(nlohmann::json(held)); }, value),

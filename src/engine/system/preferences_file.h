@@ -42,8 +42,8 @@ struct LostStretch {
     /// when that is lost too.
     std::uint32_t keysAfter = 0;
     std::optional<std::uint32_t> keysBefore;
-    /// The check of each key lost by itself, in their order, when the save's record of them still reads.
-    std::vector<std::uint32_t> keyChecks;
+    /// The keys lost, in their order, when the save's record of them still reads.
+    std::vector<SavedPlace> keysLost;
     /// The keys as the damaged lines of the stretch still read them, in their written form.
     std::vector<std::string> keysRead;
 };

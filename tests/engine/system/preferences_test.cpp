@@ -309,17 +309,22 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheValuesItTouchedAndTheSaveBeforeItHasTh
          [](std::string& text) { text.replace(text.find(R"(a\"b)"), 4, "a\\\xFF\"b"); },
          {"note"}},
         // One bit is mended from the checks of its line, two are not.
-        {"a flipped quote", flip("\"coins", 0), {}},
-        {"two flipped bits", [&](std::string& text) { flip("\"coins", 0)(text), flip("\"co", 1)(text); }, {"coins"}},
+        {"a flipped quote", flip("  \"coins", 0), {}},
+        {"two flipped bits",
+         [](std::string& text) {
+             const size_t value = text.find("\"coins\": 450") + 9;
+             text[value] ^= 1, text[value + 1] ^= 2;
+         },
+         {"coins"}},
         {"a flipped line end", [](std::string& text) { text[text.find('\n', text.find("\"kills\""))] ^= 1 << 5; }, {}},
         {"a flipped section name", flip("\"i", 2), {}},
         {"a cut in a number",
          [](std::string& text) { text.resize(text.find("12,") + 1); },
          {"kills", "level", "zeal", "guns", "note"}},
         {"a cut in a line",
-         [](std::string& text) { text.resize(text.find("\"level\"") + 4); },
+         [](std::string& text) { text.resize(text.find("\"level\": ") + 4); },
          {"level", "zeal", "guns", "note"}},
-        {"a cut after a line", [](std::string& text) { text.resize(text.find("\"guns\"")); }, {"guns", "note"}},
+        {"a cut after a line", [](std::string& text) { text.resize(text.find("  \"guns\": ")); }, {"guns", "note"}},
     };
     for (const auto& [damage, apply, lost] : cases) {
         for (const bool hasOlder : {false, true}) {

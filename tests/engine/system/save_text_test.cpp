@@ -130,7 +130,7 @@ TEST(SaveTextTest, EveryFlippedBitIsSeenAndMendedAndNoValueComesOutWrong) {
 TEST(SaveTextTest, ALineLostSwappedOrDoubledCostsOnlyWhatNoCopyHoldsAndNamesIt) {
     const std::string whole = PrintPreferences(FOUR_WINS);
     const auto lineOf = [](const std::string& text, std::string_view key) {
-        const size_t begin = text.rfind('\n', text.find(fmt::format("\"{}\"", key))) + 1;
+        const size_t begin = text.rfind('\n', text.find(fmt::format("\"{}\": ", key))) + 1;
         return std::pair(begin, text.find('\n', begin) + 1 - begin);
     };
     const auto moved = [&](std::string_view key, std::string_view other) {
@@ -177,6 +177,15 @@ TEST(SaveTextTest, ALineLostSwappedOrDoubledCostsOnlyWhatNoCopyHoldsAndNamesIt) 
          [&](std::string& text) { text.resize(lineOf(text, "saved_level_num").first); },
          {"saved_level_num", "tutorial_WEAPON_UNLOCK_finished", "unpaid_level_reward", "vibrations_on",
           "Weapons_current_skin", "last_level_data"}},
+        // Then the keys are known from the check of their order, which each line carries.
+        {"both records and the level's value damaged",
+         [&](std::string& text) {
+             for (const size_t record : {text.find("\"#\": ["), text.rfind("\"#\": [")})
+                 text.replace(record, 3, "\"x\"");
+             const size_t value = text.find("\"saved_level_num\": 4") + 19;
+             text.replace(value, 1, "44");
+         },
+         {"saved_level_num"}},
         // Cut inside the record of the values, before any value.
         {"a cut inside the first line", [](std::string& text) { text.resize(8); }, {}},
     };
@@ -199,11 +208,10 @@ TEST(SaveTextTest, ALineLostSwappedOrDoubledCostsOnlyWhatNoCopyHoldsAndNamesIt) 
                     expected[key] = before->at(key);
                 else
                     expected.erase(key);
-                // Each loss is named by its key where a copy has it, and counted where none has.
-                EXPECT_THAT(report,
-                            HasSubstr(isHeld ? fmt::format("the saved value of {:?} is damaged; the one of", key)
-                                             : std::string("that no copy holds")))
-                    << key;
+                // Each loss is named by its key, from the record of the keys at the start and the end of the save.
+                EXPECT_THAT(report, HasSubstr(fmt::format(
+                                        "the saved value of {:?} is damaged{}", key,
+                                        isHeld ? "; the one of the save before it was taken" : " and was dropped")));
             }
             EXPECT_EQ(values, expected);
             if (lost.empty()) EXPECT_EQ(report, "");
