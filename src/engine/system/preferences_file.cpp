@@ -271,18 +271,23 @@ std::optional<SavedPreferences> ReadWhole(const nlohmann::json& root, const std:
     return save;
 }
 
-/// The key that a line begins with, when it reads.
-std::string KeyOf(std::string_view line) {
+/// The written form of the key that a line begins with, when it reads as one.
+std::string KeyTextOf(std::string_view line) {
     if (!line.starts_with('"')) return {};
     for (size_t end = 1; end < line.size(); ++end) {
         if (line[end] == '\\') {
             ++end;
         } else if (line[end] == '"') {
-            const auto key = nlohmann::json::parse(line.substr(0, end + 1), nullptr, false);
-            return key.is_string() ? key.get<std::string>() : "";
+            return std::string(line.substr(0, end + 1));
         }
     }
     return {};
+}
+
+/// The key that a line begins with, when it reads.
+std::string KeyOf(std::string_view line) {
+    const auto key = nlohmann::json::parse(KeyTextOf(line), nullptr, false);
+    return key.is_string() ? key.get<std::string>() : "";
 }
 
 /// The game writes a value a line, so a file whose whole does not read still holds every line that does. A line is
@@ -506,19 +511,6 @@ struct CheckedLine {
     std::uint32_t keys;
     size_t line;
 };
-
-/// The written form of the key that a line begins with, when it reads as one.
-std::string KeyTextOf(std::string_view line) {
-    if (!line.starts_with('"')) return {};
-    for (size_t end = 1; end < line.size(); ++end) {
-        if (line[end] == '\\') {
-            ++end;
-        } else if (line[end] == '"') {
-            return std::string(line.substr(0, end + 1));
-        }
-    }
-    return {};
-}
 
 std::optional<CheckedLine> ReadCheckedLine(std::string_view line, size_t number) {
     const size_t checks = line.rfind(CHECKS);
