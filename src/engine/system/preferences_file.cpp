@@ -984,7 +984,7 @@ PreferenceValues PreferencesFile::Read() {
     // A file that is there but cannot be read stops the launch before anything is changed: the current one, and the
     // previous one, which is needed where the current one is not whole.
     const std::optional<std::string> current = ReadText(PathOf(CURRENT));
-    const std::optional<SavedPreferences> currentSave = current ? ReadSave(*current) : std::nullopt;
+    const std::optional<SavedPreferences> currentSave = current ? ReadSave(*current, _ranges) : std::nullopt;
     if (!currentSave || !IsUndamaged(*currentSave)) ReadText(PathOf(PREVIOUS));
     std::optional<SavedPreferences> save = ReadIncoming();
     if (!save) save = ReadOrSetAside(CURRENT);
@@ -1100,7 +1100,7 @@ bool PreferencesFile::PutInPlace(std::string_view name) {
         errno = error;
         return false;
     }
-    if (const std::optional<SavedPreferences> save = text ? ReadSave(*text) : std::nullopt;
+    if (const std::optional<SavedPreferences> save = text ? ReadSave(*text, _ranges) : std::nullopt;
         save && IsUndamaged(*save)) {
         // A previous file that cannot be replaced costs the save only its previous version, not every write after.
         const bool isKept =
