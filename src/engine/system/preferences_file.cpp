@@ -57,7 +57,9 @@ std::string_view SectionOf(const nlohmann::json& value) {
     return value.is_string() ? "strings" : "";
 }
 
-/// A value that its section cannot hold, or that lies outside what the game can hold under its key, is damage.
+/// A value that its section cannot hold, or that lies outside what the game can hold under its key, is damage. The
+/// store itself would take any int or float, but a stored number out of its range breaks the game for good (a balance
+/// that can no longer take a whole coin, a level below the first), so the save before stands in for it.
 std::optional<PreferenceValue> ReadValue(std::string_view section, std::string_view key, const nlohmann::json& value,
                                          const SavedRanges& ranges) {
     if (SectionOf(value) != section) return std::nullopt;
