@@ -735,8 +735,8 @@ std::optional<SavedPreferences> ReadChecked(std::string_view text, const SavedRa
         if (!value || !save.values.emplace(line.key, std::move(*value)).second) save.damaged.push_back({line.key});
     }
     lose(count + 1, nullptr);
-    // Without the number of values, a tail cut off cannot be told from the end.
-    if (!record) save.damaged.push_back({.line = number - 1, .stretch = LostStretch()});
+    // Without the number of values, what a text cut short held after its last value is not known.
+    if (!record && !isEnded) save.damaged.push_back({.line = number - 1, .stretch = LostStretch()});
     return save;
 }
 

@@ -186,6 +186,12 @@ TEST(SaveTextTest, ALineLostSwappedOrDoubledCostsOnlyWhatNoCopyHoldsAndNamesIt) 
              text.replace(value, 1, "44");
          },
          {"saved_level_num"}},
+        {"both records damaged",
+         [&](std::string& text) {
+             for (const size_t record : {text.find("\"#\": ["), text.rfind("\"#\": [")})
+                 text.replace(record, 3, "\"x\"");
+         },
+         {}},
         // Cut inside the record of the values, before any value.
         {"a cut inside the first line", [](std::string& text) { text.resize(8); }, {}},
     };
