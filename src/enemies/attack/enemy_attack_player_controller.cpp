@@ -37,11 +37,20 @@ void EnemyAttackPlayerController::Initialize() {
     _playerSpawner.ActorSpawned.Add(this, &EnemyAttackPlayerController::OnActorSpawned);
 }
 
+void EnemyAttackPlayerController::Dispose() {
+    _gameController.GameActiveChanged.RemoveAll(this);
+    _levelsController.LevelSegmentLoaded.RemoveAll(this);
+    _levelsController.LevelSegmentUnloaded.RemoveAll(this);
+    if (game::LevelSegment* segment = _levelsController.CurrentLevelSegment())
+        segment->CheckpointChanged.RemoveAll(this);
+    _playerSpawner.ActorSpawned.RemoveAll(this);
+}
+
 void EnemyAttackPlayerController::AddZombie(Zombie& zombie) {
     if (std::ranges::count(_zombies, &zombie, &Ref<Zombie>::Get) > 0) return;
     zombie.Died.Add(this, &EnemyAttackPlayerController::OnZombieDied);
     _zombies.emplace_back(zombie);
-    if (!_attackRoutine) _attackRoutine = _routinesRunner.StartRoutine(AttackRoutine());
+    if (_zombies.size() == 1 && !_attackRoutine) _attackRoutine = _routinesRunner.StartRoutine(AttackRoutine());
 }
 
 void EnemyAttackPlayerController::OnGameActiveChanged(bool isActive) {

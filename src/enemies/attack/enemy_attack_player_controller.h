@@ -38,13 +38,14 @@ private:
 };
 
 /// Makes the zombies in attacking slots swing at the player one after another.
-class EnemyAttackPlayerController final : public Object, public IInitializable {
+class EnemyAttackPlayerController final : public Object, public IInitializable, public IDisposable {
 public:
     EnemyAttackPlayerController(PlayerSlotsAttackConfig& config, foundation::SceneRoutinesRunner& routinesRunner,
                                 game::GameController& gameController, game::LevelsController& levelsController,
                                 game::PlayerSpawner& playerSpawner);
 
     void Initialize() override;
+    void Dispose() override;
 
     Ref<player::IDamageable> PlayerDamageable() const { return _playerDamageable; }
     /// A zombie that takes turns already keeps its place.
