@@ -79,6 +79,7 @@ void CheckpointLastEnemyDeathDetector::OnDamagePlanned(player::IDamageable& dama
 
     SetLastDamage(damage);
     _readyToDie.emplace_back(zombie);
+    zombie->Died.RemoveAll(this);
     zombie->Died.Add(this, &CheckpointLastEnemyDeathDetector::OnZombieDied);
     EnemyAboutToBeKilled(*zombie, *part, damage);
     if (_zombieCounter && std::ssize(_readyToDie) == _zombieCounter->LeftZombies()) {
