@@ -136,7 +136,8 @@ void SlowMotionPlayer::EndEffect() {
 void SlowMotionPlayer::Stop() {
     if (!std::exchange(_isPlaying, false)) return;
     PlayingStateChanged(false);
-    Tween::Kill(this);
+    // Completes, then kills: a flight completed here builds its after-hit phase, which the kill takes at once.
+    Tween::Complete(this);
     // A stop in flight ends before the after-hit phase that would put them back, so the bullet and the camera are
     // put back here whichever phase was running.
     EndEffect();
