@@ -40,7 +40,7 @@ public:
 private:
     struct ShadowTargetData {
         int Id;
-        /// The target's object.
+        /// The target's object: the engine numbers objects, not components, and an object carries one target.
         int TargetId;
         Ref<Transform> Target;
         std::unique_ptr<ShadowPresenter> Presenter;

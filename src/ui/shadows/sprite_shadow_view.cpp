@@ -14,6 +14,7 @@ void SpriteShadowView::Validate() const {
 }
 
 void SpriteShadowView::EnableShadow() {
+    Tween::Kill(this);
     _opacity = 1;
     _renderer->Overrides().Clear();
 }
