@@ -17,6 +17,12 @@ void SkinsAlertActiveStates::Initialize() {
     _skinState.Changed.Add(this, &SkinsAlertActiveStates::RaiseActiveStateChanged);
 }
 
+void SkinsAlertActiveStates::Dispose() {
+    _skinSystem.SkinUpdated.RemoveAll(this);
+    _skinSystem.ActiveSkinChanged.RemoveAll(this);
+    _skinState.Changed.RemoveAll(this);
+}
+
 bool SkinsAlertActiveStates::IsNeedToAlert(const ISkin& skin) const {
     if (IsSkinCurrent(skin) || IsSkinAvailable(skin)) return false;
     return IsUnlocked(skin) && !IsSeen(skin) && IsAlertLevelNumberAchieved(skin);

@@ -22,7 +22,7 @@ private:
 };
 
 /// Whether a skin deserves a "new" badge.
-class SkinsAlertActiveStates final : public Object, public IInitializable {
+class SkinsAlertActiveStates final : public Object, public IInitializable, public IDisposable {
 public:
     /// The answer for the skin may have changed.
     Event<ISkin&> Changed;
@@ -35,6 +35,7 @@ public:
           _skinsAlertConfig(config) {}
 
     void Initialize() override;
+    void Dispose() override;
     /// Neither current nor available, unlocked by level, not seen, and of a level that alerts.
     bool IsNeedToAlert(const ISkin& skin) const;
     bool IsSkinCurrent(const ISkin& skin) const;
