@@ -205,6 +205,19 @@ TEST_F(RangeTest, ScrollingSkipsEmptySlotsAndTheCompassPointsNorth) {
     EXPECT_EQ(HeldName(), "Pistol");
 }
 
+TEST_F(RangeTest, ScrollingFromAnEmptySlotChosenByNumberFindsTheOnlyWeapon) {
+    Input::FeedKey(EKeyCode::Alpha3, true);
+    Input::FeedText("3");
+    RunSeconds(0.6f);
+    ASSERT_NE(HeldName(), "Pistol");
+
+    player->ScrollValue.Set(-0.3f);
+    RunFrames();
+    player->ScrollValue.Set(0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(HeldName(), "Pistol");
+}
+
 TEST_F(RangeTest, ANumberKeyTakesUpWhatLiesInThatSlot) {
     Draw<EquipmentItem>("Knife");
     ASSERT_EQ(HeldName(), "Knife");

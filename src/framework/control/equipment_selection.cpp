@@ -63,6 +63,9 @@ void EquipmentSelection::SelectByScrolling() {
     m_NextTimeCanSelect = Time::Now() + m_ScrollPause;
 }
 
+// The search comes back to the slot it started from and takes that too if it holds an item: the scroll index stays
+// where the last scroll left it, and a number key may since have chosen an empty slot, so the start is not always
+// what is held. Stopping short of it, a player with one weapon who chose an empty slot could never scroll back to it.
 void EquipmentSelection::Scroll(int direction) {
     ItemContainer& holster = *m_HolsterContainer;
     for (int step = 0; step < holster.Count(); ++step) {

@@ -37,6 +37,8 @@ bool HealsManager::TryStart_Healing() {
 void HealsManager::OnStop_Healing() {
     Player& player = *GetPlayer();
     const std::shared_ptr<Item> used = player.EquippedItem.Get();
+    // A death ends a heal with nothing in hand (see PlayerEquipmentController::OnDeath): nothing to use up, and
+    // nothing to go back to.
     if (!used) return;
     player.GetInventory()->RemoveItemsWithName(used->Name(), 1, ItemContainerFlags::Storage);
     player.EquipItem.Try(player.EquippedItem.GetPreviousValue(), false);

@@ -55,6 +55,7 @@ Ref<EquipmentHandler> PlayerEquipmentController::HandlerOf(const Item& item) con
 bool PlayerEquipmentController::TryChangeItem(std::shared_ptr<Item> item, bool instantly) {
     // A heal under way keeps its item in hand: swapped away, it would never end the heal, nor could another begin.
     if (GetPlayer()->Healing.Active() || GetPlayer()->EquippedItem.Is(item)) return false;
+    // No handler holds an item without equipment: the hands would be left with nothing to hold or show.
     if (item && !ContainsEquipmentItem(*item)) return false;
     ChangeItem(std::move(item), instantly);
     return true;
