@@ -38,6 +38,7 @@ void DevToolController::Initialize() {
 
 void DevToolController::Dispose() {
     if (_view) _view->OnGUICallback.Remove(this, &DevToolController::OnGUIHandler);
+    Screen::Resized().RemoveAll(this);
 }
 
 void DevToolController::SetShownState(bool isShown) {
