@@ -198,6 +198,18 @@ TEST_F(RangeTest, HealsOnceAndGoesBackToTheWeapon) {
     EXPECT_EQ(HeldName(), "Pistol");
 }
 
+TEST_F(RangeTest, NeitherASwapNorADestroyTakesTheBandageOutOfAHeal) {
+    player->ChangeHealth.Try({.Delta = -50, .DamageType = DamageType::Bullet});
+    ASSERT_TRUE(player->Healing.TryStart());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(player->SwapItem.Try(Item::Create("Flashlight")));
+    EXPECT_FALSE(player->DestroyEquippedItem.Try());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(player->Healing.Active());
+    EXPECT_EQ(Count("Bandage"), 1) << "the heal uses up one bandage, and only that one";
+    EXPECT_EQ(HeldName(), "Pistol");
+}
+
 TEST_F(RangeTest, RespawnsArmedAfterDyingInAReloadOrAHeal) {
     for (Activity<>* interrupted : {&player->Reload, &player->Healing}) {
         UseAndWait();
