@@ -1,0 +1,43 @@
+#include <filesystem>
+
+#include "save_sweep/sweep.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveSweepTest : public EngineTest {
+protected:
+    static std::vector<save_sweep::Subject> Subjects() {
+        const fs::path folder = fs::canonical(Application::DefaultContentFolder()).parent_path() / "tests/faults/saves";
+        return {save_sweep::Subject::Load(folder, "playtester"), save_sweep::Subject::Load(folder, "spree")};
+    }
+
+    save_sweep::Launcher launcher{fs::path(testing::TempDir()) / "save_sweep"};
+};
+
+} // namespace
+
+// The saves are real: the playtester's after four won levels, launched once to pay the fourth, and a spree's of ten
+// levels with purchases and four guns besides the starting ones, each with the save just before it and the one before
+// its last payout. The whole sweep is tools/save_sweep; this takes about 40 cases of each kind of damage.
+TEST_F(SaveSweepTest, ADamagedSaveLosesOnlyWhatNoCopyHoldsNamesEachLossAndPaysNoRewardTwice) {
+    const save_sweep::Tallies tallies = save_sweep::Sweep(Subjects(), 40, launcher);
+    // A balance that the damage made too large to take the owed coins says so.
+    TakeErrors();
+    ASSERT_EQ(tallies.size(), std::size(save_sweep::KINDS) * std::size(save_sweep::OLDERS));
+    for (const auto& [place, tally] : tallies) {
+        const auto& [kind, older] = place;
+        SCOPED_TRACE(testing::Message() << kind << ", with " << save_sweep::NameOf(older) << " beside it");
+        EXPECT_GT(tally.cases, 30u);
+        const auto example = [&](const char* column) {
+            const auto found = tally.examples.find(column);
+            return found == tally.examples.end() ? std::string() : found->second;
+        };
+        EXPECT_EQ(tally.wrong, 0u) << example("wrong");
+        EXPECT_EQ(tally.paidTwice, 0u) << example("paid twice");
+        EXPECT_EQ(tally.lostHeld, 0u) << example("held before");
+        EXPECT_EQ(tally.lostUnnamed, 0u) << example("unnamed");
+    }
+}
