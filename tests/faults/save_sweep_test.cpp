@@ -11,7 +11,9 @@ class SaveSweepTest : public EngineTest {
 protected:
     static std::vector<save_sweep::Subject> Subjects() {
         const fs::path folder = fs::canonical(Application::DefaultContentFolder()).parent_path() / "tests/faults/saves";
-        return {save_sweep::Subject::Load(folder, "playtester"), save_sweep::Subject::Load(folder, "spree")};
+        const fs::path scratch = fs::path(testing::TempDir()) / "save_sweep_writes";
+        return {save_sweep::Subject::Load(folder, "playtester", scratch),
+                save_sweep::Subject::Load(folder, "spree", scratch)};
     }
 
     save_sweep::Launcher launcher{fs::path(testing::TempDir()) / "save_sweep"};

@@ -114,9 +114,22 @@ std::string Listed(const std::vector<std::string>& keys) {
 
 } // namespace
 
-Subject Subject::Load(const std::filesystem::path& folder, const std::string& name) {
-    return {name, ReadFile(folder / (name + ".json")), ReadFile(folder / (name + ".before.json")),
-            ReadFile(folder / (name + ".before_payout.json"))};
+Subject Subject::Load(const std::filesystem::path& folder, const std::string& name,
+                      const std::filesystem::path& scratch) {
+    std::filesystem::remove_all(scratch);
+    std::vector<std::string> written;
+    {
+        engine::PreferencesFile file(scratch.string());
+        for (const char* suffix : {".before_payout.json", ".before.json", ".json"}) {
+            const std::filesystem::path path = folder / (name + suffix);
+            const std::optional<engine::PreferenceValues> values = engine::ParsePreferences(ReadFile(path));
+            if (!values || !file.Write(*values))
+                throw std::runtime_error(fmt::format("cannot write the save of {} again", path.string()));
+            written.push_back(ReadFile(scratch / "preferences.json"));
+        }
+    }
+    std::filesystem::remove_all(scratch);
+    return {name, written[2], written[1], written[0]};
 }
 
 std::string_view NameOf(EOlder older) {

@@ -25,8 +25,10 @@ struct Subject {
     /// A save that still owes a won level's coins, which the newest one has paid.
     std::string beforePayout;
 
-    /// Reads NAME.json, NAME.before.json and NAME.before_payout.json of a folder.
-    static Subject Load(const std::filesystem::path& folder, const std::string& name);
+    /// The values of NAME.before_payout.json, NAME.before.json and NAME.json of a folder, in that order, as the game
+    /// writes them now, with PreferencesFile in `scratch`; so the sweep damages saves of today's format.
+    static Subject Load(const std::filesystem::path& folder, const std::string& name,
+                        const std::filesystem::path& scratch);
 };
 
 /// What stands beside the damaged save as preferences.previous.json.
