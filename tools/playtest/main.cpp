@@ -16,7 +16,7 @@ void RunMode(Session& session, const Options& options) {
     switch (options.mode) {
         case Options::EMode::Levels: return session.WinLevels(options.amount);
         case Options::EMode::Monkey: return RunMonkey(session, options.amount, options.seed);
-        case Options::EMode::Spree: return RunSpree(session, options.amount, options.seed);
+        case Options::EMode::Spree: return RunSpree(session, options.amount, options.seed, options.video);
         case Options::EMode::Crowd: return RunCrowd(session, options.amount);
         default: return RunScript(session, options.script);
     }

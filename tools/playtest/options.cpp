@@ -58,6 +58,8 @@ void ReadOption(std::string_view name, std::string_view value, Options& options)
         options.drawsEveryFrame = true;
     } else if (name == "--weapon") {
         options.weapon = value;
+    } else if (name == "--spree-video") {
+        options.video = value;
     } else if (name == "--script") {
         SetMode(options, Script);
         options.script = value;
@@ -80,7 +82,7 @@ const char* const Options::USAGE =
 playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--report FILE] [--shots DIR]
          [--sound FILE] [--from-level N] [--weapon ID] [--no-spending] [--allow-errors] [--verbose]
          [--developer-panel] [--draw] [--keep-shader-cache] [--quality N] [--record-draw-states FILE]
-         [--allocation-stacks N]
+         [--allocation-stacks N] [--spree-video PLACEMENT]
          (--levels N | --script FILE | --monkey SECONDS | --spree SECONDS | --crowd N)
 
   --levels N        a bot plays by touches until it has won N levels
@@ -93,6 +95,9 @@ playtest [--data-dir DIR] [--content DIR] [--seed N] [--fps N] [--size WxH] [--r
                     --allow-errors); then the bot must win a level
   --spree SECONDS   the bot also pays for what is on offer and loses a run in three, every frame is printed
                     for tools/kill_test, and writes are left to the disk's own pace
+  --spree-video PLACEMENT
+                    the spree goes after one video, and takes it whenever it is offered: win_view, lose_view,
+                    offer_view, short_of_cash, "store weapon", "store upgrade" or "win_view weapon"
   --crowd N         a minute of fighting with N zombies kept alive and a player who cannot die
 
   --draw                 draws every frame off screen at the lowest quality, and reports the frames that drew the

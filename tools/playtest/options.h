@@ -32,6 +32,8 @@ struct Options {
     std::string soundFile;
     std::optional<int> fromLevel;
     std::string weapon;
+    /// With --spree, the video that it goes after, by the placement under which analytics hears of it.
+    std::string video;
     bool allowsErrors = false;
     bool hasDeveloperPanel = false;
     bool isVerbose = false;

@@ -7,12 +7,18 @@
 #include "engine/system/preferences_store.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/views/views.h"
+#include "foundation/currency/currencies_controller.h"
 #include "game/flow/game_level_finisher_controller.h"
+#include "meta/economy/currencies_keys.h"
+#include "meta/skins/skin_state.h"
+#include "meta/skins/weapon_skin.h"
 #include "meta/store/store.h"
 #include "meta/store/ui_store_item.h"
 #include "platform/stand_ins/service_journal.h"
 #include "platform/stand_ins/stand_in_settings.h"
 #include "platform/stand_ins/stand_in_sheet.h"
+#include "player/upgrades/gun_upgrade_config.h"
+#include "player/upgrades/guns_upgrades_controller.h"
 #include "services/purchases/iap_manager.h"
 #include "session.h"
 
@@ -33,15 +39,20 @@ constexpr double REAL_TIME_SECONDS = 0.5;
 struct VideoOffer {
     std::string_view view;
     std::string_view button;
-    /// The store's button shows only for a gun, or an upgrade, that a video gives: it is on offer only then.
-    bool isOfferedByTheButton = false;
+    /// The placement under which analytics hears of what it gave.
+    std::string_view placement;
+    /// What shows only while the video is on offer: the win screen's gun, and the store's gun or upgrade.
+    std::string_view shownBy = {};
 };
 
-constexpr VideoOffer VIDEO_OFFERS[] = {{"Game/Win", "Multiply"},
-                                       {"Game/Lose", "Prize"},
-                                       {"Offer/Soft", "Video"},
-                                       {"Offer/ShortOfCash", "Video"},
-                                       {"Game/Store", "Video", true}};
+/// The first of a screen's that is on offer is taken.
+constexpr VideoOffer VIDEO_OFFERS[] = {{"Game/Win", "ClaimWithVideo", "win_view weapon", "ClaimWithVideo"},
+                                       {"Game/Win", "Multiply", "win_view"},
+                                       {"Game/Lose", "Prize", "lose_view"},
+                                       {"Offer/Soft", "Video", "offer_view"},
+                                       {"Offer/ShortOfCash", "Video", "short_of_cash"},
+                                       {"Game/Store", "Video", "store weapon", "UnlockPair/Video"},
+                                       {"Game/Store", "Video", "store upgrade", "UpgradePair/Video"}};
 /// In the store, the time that the list of guns takes to come in, and that a gun's buttons take once it is selected.
 constexpr double SECONDS_FOR_THE_STORE = 1;
 constexpr double SECONDS_FOR_A_GUN = 0.1;
@@ -49,14 +60,16 @@ constexpr double SECONDS_FOR_A_GUN = 0.1;
 /// Watches to their end, or not, the videos that pay coins or give a gun or an upgrade; the bot alone would close them.
 class VideoWatcher {
 public:
-    explicit VideoWatcher(std::mt19937& random) : _random(random) {}
+    VideoWatcher(std::mt19937& random, std::string_view aim) : _random(random), _aim(aim) {}
 
-    /// Decides once for each showing of an offer. True while it keeps the bot's hands off the screen.
+    /// Decides once for each showing of an offer; with an aim, it takes that video whenever it is offered, and no
+    /// other. True while it keeps the bot's hands off the screen.
     bool Act() {
-        const std::string_view offer = Offered();
+        const VideoOffer* offer = Offered();
         if (offer != _offer) {
             _offer = offer;
-            _step = !offer.empty() && _random() % 4 != 0 ? EStep::Pressing : EStep::None;
+            const bool isTaken = offer && (_aim.empty() ? _random() % 4 != 0 : offer->placement == _aim);
+            _step = isTaken ? EStep::Pressing : EStep::None;
             _deadline = Time::RealNow() + SECONDS_FOR_THE_BUTTON;
         }
         const bool isCardUp = !GameProbe::FindComponents<platform::StandInSheet>().empty();
@@ -64,7 +77,7 @@ public:
             case EStep::None: return false;
             case EStep::Pressing:
                 // The button responds once a video has loaded.
-                if (!isCardUp && TapFirst({_offer})) {
+                if (!isCardUp && TapFirst({_offer->button})) {
                     _step = EStep::Opening;
                     _deadline = Time::RealNow() + SECONDS_FOR_THE_CARD;
                 }
@@ -91,23 +104,27 @@ private:
     static constexpr double SECONDS_FOR_THE_BUTTON = 3;
     static constexpr double SECONDS_FOR_THE_CARD = 10;
 
-    static std::string_view Offered() {
+    static const VideoOffer* Offered() {
         for (const VideoOffer& offer : VIDEO_OFFERS) {
             if (!Views::IsVisible(offer.view)) continue;
-            if (!offer.isOfferedByTheButton || Inspector::FindVisible(offer.button)) return offer.button;
+            if (offer.shownBy.empty() || Inspector::FindVisible(offer.shownBy)) return &offer;
         }
-        return {};
+        return nullptr;
     }
 
     std::mt19937& _random;
-    std::string_view _offer;
+    std::string_view _aim;
+    const VideoOffer* _offer = nullptr;
     EStep _step = EStep::None;
     double _deadline = 0;
 };
 
 class Spree : public Object {
 public:
-    Spree(Session& session, unsigned seed) : _session(session), _random(seed) {
+    Spree(Session& session, unsigned seed, std::string_view aim) : _session(session), _random(seed), _aim(aim) {
+        if (!aim.empty() &&
+            std::ranges::none_of(VIDEO_OFFERS, [&](const VideoOffer& offer) { return offer.placement == aim; }))
+            throw std::invalid_argument(fmt::format("no video is watched at {:?}", aim));
         // Coins paid for a video, and a gun or an upgrade given for one, as analytics hears of them.
         platform::ServiceJournal::Recorded().Add(this, [this](const Json& line) {
             const Json* name = line.Find("name");
@@ -129,17 +146,25 @@ public:
         _hasSettled = true;
         platform::StandInSettings::Get().billing.delay = DELIVERY_SECONDS;
         while (_session.GameSeconds() < seconds) {
-            for (int count = _random() % 3; count > 0; --count) BuyProduct();
-            if (_random() % 2 == 0) TakeSoftOffer();
-            if (_random() % 2 == 0) VisitStore();
+            // Before any coins are bought, while the player may still be short of them: the store offers an upgrade
+            // for a video only then. Going after either video, it buys none.
+            if (Aims("short_of_cash") || _random() % 3 == 0) AskForAGunBeyondTheMoney();
+            if (Aims("store upgrade")) VisitStore();
+            if (!Aims("short_of_cash") && !Aims("store upgrade"))
+                for (int count = _random() % 3; count > 0; --count) BuyProduct();
+            if (Aims("offer_view") || _random() % 2 == 0) TakeSoftOffer();
+            if (Aims("store weapon") || _random() % 2 == 0) VisitStore();
             ActUntil(GameProbe::IsRunActive, &Bot::Act);
-            if (_random() % 3 == 0) LoseRun();
+            const bool isWinAimed = Aims("win_view") || Aims("win_view weapon");
+            if (Aims("lose_view") || (!isWinAimed && _random() % 3 == 0)) LoseRun();
             ActUntil(std::not_fn(GameProbe::IsRunActive), &Bot::Act);
             ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
         }
     }
 
 private:
+    bool Aims(std::string_view placement) const { return _aim == placement; }
+
     void ActUntil(const std::function<bool()>& isDone, void (Bot::*act)()) {
         _session.RunUntil(isDone, [&] {
             PrintFrame();
@@ -191,12 +216,46 @@ private:
         for (const auto& item : GameProbe::FindComponents<meta::UIStoreItem>())
             guns.push_back(item->GetSkinData().Skin);
         std::ranges::shuffle(guns, _random);
+        const std::string_view wanted = Aims("store weapon")    ? "UnlockPair/Video"
+                                        : Aims("store upgrade") ? "UpgradePair/Video"
+                                                                : "Video";
         for (const Ref<meta::ISkin>& gun : guns) {
-            if (!store || !Views::IsVisible("Game/Store") || Inspector::FindVisible("Video")) break;
+            if (!store || !Views::IsVisible("Game/Store") || Inspector::FindVisible(wanted)) break;
             store->SelectSkin(gun);
             ActFor(SECONDS_FOR_A_GUN, &Bot::Rest);
         }
         ActFor(SECONDS_TO_BUY, &Bot::Rest);
+        ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
+    }
+
+    /// Asks the store for a gun that costs more coins than the player has, whose short-of-cash offer gives coins for
+    /// a video, which the watcher then takes or not.
+    void AskForAGunBeyondTheMoney() {
+        if (!GameProbe::IsInMenu() || !TapFirst({"Store"})) return;
+        ActFor(SECONDS_FOR_THE_STORE, &Bot::Rest);
+        meta::Store* store = GameProbe::Find<meta::Store>();
+        const meta::SkinState* state = GameProbe::Find<meta::SkinState>();
+        const auto money = GameProbe::Find<foundation::CurrenciesController>()->GetCurrency(meta::CurrenciesKeys::SOFT);
+        const auto isBeyondTheMoney = [&](const Ref<meta::UIStoreItem>& item) {
+            auto* gun = item->GetSkinData().Skin->Cast<meta::WeaponSkin>();
+            if (!state || !gun || state->IsAvailable(*gun) || !state->IsUnlocked(*gun)) return false;
+            const auto* unlock = GameProbe::Find<player::GunsUpgradesController>()
+                                     ->GetUpgradeController(gun->GunId())
+                                     .GetCurrentUpgrade();
+            return unlock && unlock->Price() > 0 && !money->IsEnough(static_cast<float>(unlock->Price()));
+        };
+        for (const char* tab : {"AssaultTab", "SniperTab"}) {
+            if (!store || !TapFirst({tab})) continue;
+            ActFor(SECONDS_FOR_A_GUN, &Bot::Rest);
+            const auto items = GameProbe::FindComponents<meta::UIStoreItem>();
+            const auto item = std::ranges::find_if(items, isBeyondTheMoney);
+            if (item == items.end()) continue;
+            store->SelectSkin((*item)->GetSkinData().Skin);
+            ActFor(SECONDS_FOR_A_GUN, &Bot::Rest);
+            TapFirst({"Unlock"});
+            ActFor(SECONDS_TO_BUY, &Bot::Rest);
+            break;
+        }
         ActUntil(GameProbe::IsInMenu, &Bot::ActUntilMenu);
     }
 
@@ -234,7 +293,8 @@ private:
     std::mt19937 _random;
     std::optional<PreferenceValues> _printed;
     bool _hasSettled = false;
-    VideoWatcher _watcher{_random};
+    std::string _aim;
+    VideoWatcher _watcher{_random, _aim};
     Json::Array _videos;
     /// A game time, and the moment that it is to be reached again.
     std::pair<double, std::chrono::steady_clock::time_point> _realTimeFrom{-REAL_TIME_SECONDS, {}};
@@ -243,6 +303,8 @@ private:
 
 } // namespace
 
-void RunSpree(Session& session, int seconds, unsigned seed) { Spree(session, seed).Run(seconds); }
+void RunSpree(Session& session, int seconds, unsigned seed, const std::string& video) {
+    Spree(session, seed, video).Run(seconds);
+}
 
 } // namespace playtest
