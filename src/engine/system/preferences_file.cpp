@@ -503,6 +503,51 @@ std::optional<SavedRecord> ReadRecord(std::string_view line) {
     return record;
 }
 
+/// The keys that the record at the start of a save still lists where the record no longer reads, as a cut or a zeroed
+/// end leaves it: only to name what was lost, since its check no longer proves them.
+std::vector<std::string> KeysListedIn(std::string_view text) {
+    std::vector<std::string> keys;
+    constexpr std::string_view START = "\"#\": [";
+    // The record is the line after the opening brace.
+    const size_t start = text.substr(0, 16).find(START);
+    if (start == std::string_view::npos) return keys;
+    std::string_view rest = text.substr(start + START.size());
+    rest = rest.substr(0, std::min(rest.find('\n'), LARGEST_SAVE));
+    const auto skipNumber = [&] {
+        const size_t digits = rest.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string_view::npos) return false;
+        rest.remove_prefix(digits);
+        return true;
+    };
+    const auto readText = [&]() -> std::optional<std::string> {
+        if (!rest.starts_with('"')) return std::nullopt;
+        for (size_t index = 1; index < rest.size(); ++index) {
+            if (rest[index] == '\\') {
+                ++index;
+            } else if (rest[index] == '"') {
+                const auto read = nlohmann::json::parse(rest.substr(0, index + 1), nullptr, false);
+                rest.remove_prefix(index + 1);
+                if (!read.is_string()) return std::nullopt;
+                return read.get<std::string>();
+            }
+        }
+        return std::nullopt;
+    };
+    const auto skipComma = [&] {
+        if (!rest.starts_with(", ")) return false;
+        rest.remove_prefix(2);
+        return true;
+    };
+    // The count of the values and the check of their keys, then a rank and a key for each value.
+    if (!skipNumber() || !skipComma() || !readText()) return keys;
+    while (skipComma() && skipNumber() && skipComma()) {
+        std::optional<std::string> key = readText();
+        if (!key || key->empty()) break;
+        keys.push_back(std::move(*key));
+    }
+    return keys;
+}
+
 /// A value line whose check holds.
 struct CheckedLine {
     size_t place;
@@ -992,7 +1037,13 @@ PreferenceValues PreferencesFile::Read() {
     if (!save) save = ReadOrSetAside(CURRENT);
     if (!save) {
         std::optional<SavedPreferences> previous = ReadOrSetAside(PREVIOUS);
-        if (!previous) return {};
+        if (!previous) {
+            // Nothing of the newest save reads and nothing older is left: what its record of keys still lists is
+            // named, so that no value goes without a word.
+            for (const std::string& key : current ? KeysListedIn(*current) : std::vector<std::string>())
+                TellPlayer(fmt::format("the saved value of {:?} is damaged and was dropped", key));
+            return {};
+        }
         TellPlayer(fmt::format("continuing from the previous save, {}", PathOf(PREVIOUS)));
         return MendSave(std::move(*previous), nullptr);
     }

@@ -593,6 +593,36 @@ TEST_F(SecondGameTest, IsToldInTheSystemsBoxWhyTheSaveCannotBeRead) {
                                                                       testing::HasSubstr(std::strerror(EACCES)))));
 }
 
+TEST(PreferencesFile, ASaveCutInsideItsRecordOfKeysWithNothingOlderNamesWhatTheRecordStillLists) {
+    const fs::path folder = MakeFolder();
+    const PreferenceValues values{{"Currency_Soft", 90.0f},
+                                  {"saved_level_num", 4},
+                                  {"unpaid_level_reward", 300},
+                                  {"Weapons_current_skin", "MP5"}};
+    ASSERT_TRUE(PreferencesFile(folder).Write(values));
+    const std::string text = TextOf(folder / "preferences.json");
+    const size_t record = text.find("\"#\"");
+    ASSERT_NE(record, std::string::npos);
+    for (size_t cut = record; cut < text.find('\n', record); cut += 7) {
+        std::ofstream(folder / "preferences.json", std::ios::binary | std::ios::trunc) << text.substr(0, cut);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PreferencesFile(folder).Read(), PreferenceValues()) << cut;
+        const std::string told = testing::internal::GetCapturedStderr();
+        for (const auto& [key, value] : values) {
+            const bool isListed =
+                text.substr(record, cut - record).find(fmt::format("\"{}\"", key)) != std::string::npos;
+            EXPECT_EQ(told.find(fmt::format("the saved value of \"{}\" is damaged and was dropped", key)) !=
+                          std::string::npos,
+                      isListed)
+                << cut << " " << key << "\n"
+                << told;
+        }
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    fs::remove_all(folder);
+}
+
 TEST(PreferencesFile, KeepsTheValuesThatAreNotDamaged) {
     const auto values = ParsePreferences(
         R"({"ints": {"a": 1, "b": 1.5, "c": 4294967296, "d": "x"}, "floats": {"e": 2.0, "f": 1e99, "h": 2e0, "i": 2}, "strings": {"g": 0}})");
