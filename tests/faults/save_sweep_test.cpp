@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <set>
 #include <string_view>
-#include <tuple>
 
 #include "save_sweep/sweep.h"
 #include "support/engine_test.h"
@@ -9,17 +7,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using save_sweep::EOlder;
-
-/// What the reader does not meet yet, by kind of damage, save beside it and fault: these are printed rather than
-/// failed, and a mark fails once its fault is gone, so that it goes with it. A save cut inside its first line, with no
-/// save before it, loses its values unnamed although that line still lists their keys; a save cut to nothing is
-/// replaced whole by the save before it, whose values differ from it, and no report names them.
-const std::set<std::tuple<std::string_view, EOlder, std::string_view>> NOT_MET_YET = {
-    {"cut", EOlder::None, "unnamed"},
-    {"cut", EOlder::Before, "wrong"},
-    {"cut", EOlder::BeforePayout, "wrong"},
-};
 
 class SaveSweepTest : public EngineTest {
 protected:
@@ -55,14 +42,7 @@ TEST_F(SaveSweepTest, ADamagedSaveLosesOnlyWhatNoCopyHoldsNamesEachLossAndPaysNo
                                            {"paid twice", tally.paidTwice},
                                            {"held before", tally.lostHeld},
                                            {"unnamed", tally.lostUnnamed}}) {
-            if (!NOT_MET_YET.contains({kind, older, fault})) {
-                EXPECT_EQ(count, 0u) << fault << ": " << example(fault);
-            } else if (count == 0) {
-                ADD_FAILURE() << fault << " is met now: take its mark out of NOT_MET_YET";
-            } else {
-                std::cout << "not met yet: " << kind << ", " << save_sweep::NameOf(older) << ", " << fault << " ("
-                          << count << "): " << example(fault) << "\n";
-            }
+            EXPECT_EQ(count, 0u) << fault << ": " << example(fault);
         }
     }
 }

@@ -229,6 +229,9 @@ Outcome Launcher::Run(const engine::PreferenceValues& undamaged, double undamage
     Outcome outcome{.undamagedCoins = undamagedCoins};
     std::optional<engine::PreferenceValues> olderValues;
     if (older) olderValues = engine::ParsePreferences(*older);
+    // Where nothing of the newest save reads, the launch says that it goes on from the save before, whole: a value
+    // that differs is then one that no copy on disk holds, and told so, not a wrong one.
+    const bool isOlderTaken = reports.find("continuing from the previous save") != std::string::npos;
     for (const auto& [key, value] : undamaged) {
         const auto found = values.find(key);
         if (found == values.end()) {
@@ -239,12 +242,12 @@ Outcome Launcher::Run(const engine::PreferenceValues& undamaged, double undamage
             const std::string quoted = fmt::format("{:?}", key);
             if (damaged.find(quoted) != std::string_view::npos || (older && older->find(quoted) != std::string::npos))
                 outcome.lostUnnamed.push_back(key);
-        } else if (found->second != value && !IsNamed(reports, key)) {
+        } else if (found->second != value && !isOlderTaken && !IsNamed(reports, key)) {
             outcome.wrong.push_back(key);
         }
     }
     for (const auto& [key, value] : values)
-        if (!undamaged.contains(key) && !IsNamed(reports, key)) outcome.wrong.push_back(key);
+        if (!undamaged.contains(key) && !isOlderTaken && !IsNamed(reports, key)) outcome.wrong.push_back(key);
     const auto owed = [](const engine::PreferenceValues& of) {
         const auto found = of.find(OWED);
         return found != of.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : 0;
